@@ -1,0 +1,159 @@
+#include "database/connection.h"
+
+#include "database/error.h"
+#include "database/nocase.h"
+#include "database/statement.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace qx::db {
+
+namespace {
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+
+DbError sqliteError(sqlite3* db, int code) {
+    int extended = db ? sqlite3_extended_errcode(db) : code;
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    return DbError(extended, message);
+}
+
+std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password, int flags) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+    std::shared_ptr<sqlite3> handle(raw, Closer{});
+    if (rc != SQLITE_OK)
+        throw sqliteError(raw, rc);
+    QByteArray key = password.toUtf8();
+    rc = sqlite3_key(raw, key.constData(), key.size());
+    if (rc != SQLITE_OK)
+        throw sqliteError(raw, rc);
+    installNoCase(raw);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    return handle;
+}
+
+} // namespace
+
+Connection::Connection(std::shared_ptr<sqlite3> handle, QString path)
+    : handle_(std::move(handle)), path_(std::move(path)) {}
+
+Connection::~Connection() = default;
+
+Connection Connection::open(const QString& path, const QString& password) {
+    QFileInfo info(path);
+    if (!info.exists())
+        throw DbError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
+    // The key is only tried on the first read: a wrong password and a file that is no
+    // database both fail here.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt,
+                                nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if ((rc & 0xff) == SQLITE_NOTADB)
+        throw DbError(kErrUnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    if (rc != SQLITE_ROW)
+        throw sqliteError(handle.get(), rc);
+    return Connection(std::move(handle), path);
+}
+
+Connection Connection::create(const QString& path, const QString& password) {
+    QFile::remove(path);
+    auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return Connection(std::move(handle), path);
+}
+
+void Connection::exec(const QString& sql, const QVariantList& params) {
+    Statement stmt(handle_.get(), sql);
+    stmt.bind(params);
+    while (stmt.step()) {
+    }
+}
+
+Results Connection::query(const QString& sql, const QVariantList& params) {
+    Statement stmt(handle_.get(), sql);
+    stmt.bind(params);
+    Results r;
+    r.db_ = handle_;
+    const int n = stmt.columnCount();
+    int rowidColumn = -1;
+    for (int c = 0; c < n; ++c) {
+        QString name = stmt.columnName(c);
+        if (name == QLatin1String("__rowid")) {
+            rowidColumn = c;
+            continue;
+        }
+        r.index_.insert(name.toLower(), int(r.columns_.size()));
+        r.columns_ << name;
+        r.declaredTypes_ << stmt.declaredType(c);
+    }
+    while (stmt.step()) {
+        Results::Row row;
+        row.values.reserve(r.columns_.size());
+        for (int c = 0; c < n; ++c) {
+            if (c == rowidColumn)
+                row.rowid = stmt.int64(c);
+            else
+                row.values.push_back(stmt.value(c));
+        }
+        r.rows_.push_back(std::move(row));
+    }
+    if (!r.rows_.empty())
+        r.current_ = 0;
+    return r;
+}
+
+Results Connection::openTable(const QString& table) {
+    Results r = query(QStringLiteral("SELECT rowid AS __rowid, * FROM %1").arg(quoteIdentifier(table)));
+    r.table_ = table;
+    return r;
+}
+
+Results Connection::queryUpdatable(const QString& sql, const QString& table,
+                                   const QVariantList& params) {
+    Results r = query(sql, params);
+    r.table_ = table;
+    return r;
+}
+
+void Connection::checkWritable() {
+    if (sqlite3_db_readonly(handle_.get(), "main") == 1)
+        throw DbError(SQLITE_READONLY, QStringLiteral("The database file is read-only."));
+    // A real write in a transaction that is rolled back: it needs the file and its folder
+    // (for the rollback journal) to be writable.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        exec(QStringLiteral("CREATE TABLE quantix_write_check (x)"));
+        exec(QStringLiteral("DROP TABLE quantix_write_check"));
+    } catch (...) {
+        sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+    connection_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+    if (!done_)
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    connection_.exec(QStringLiteral("COMMIT"));
+    done_ = true;
+}
+
+void throwNoCurrentRecord() { throw DbError(kErrNoCurrentRecord, QStringLiteral("No current record.")); }
+
+} // namespace qx::db

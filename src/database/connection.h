@@ -1,0 +1,66 @@
+#pragma once
+// A connection to the encrypted conversion database: one SQLCipher handle, keyed once.
+// Statements always go through bound parameters; results are read whole into memory.
+
+#include "database/results.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+
+namespace qx::db {
+
+class Connection {
+public:
+    // Opens an existing database for reading and writing; never creates one.
+    // Fails with 3024 when the file is missing and 3343 when it is not a database or the
+    // password is wrong; other failures carry SQLite's extended result code.
+    static Connection open(const QString& path, const QString& password);
+    // Creates (or truncates) a database file; used by the generator only.
+    static Connection create(const QString& path, const QString& password);
+
+    Connection(Connection&&) noexcept = default;
+    Connection& operator=(Connection&&) noexcept = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    void exec(const QString& sql, const QVariantList& params = {});
+    // A snapshot of the statement's rows. With `table` set the result is updatable: the
+    // rows carry their rowid and edits, additions and deletions are written to that table.
+    Results query(const QString& sql, const QVariantList& params = {});
+    Results openTable(const QString& table);
+    // An updatable result of a statement over one table; the statement selects
+    // "rowid AS __rowid" so that each row can be written back.
+    Results queryUpdatable(const QString& sql, const QString& table,
+                           const QVariantList& params = {});
+
+    // Fails unless the file can be written: used by the start-up check.
+    void checkWritable();
+
+    sqlite3* handle() const { return handle_.get(); }
+    const QString& path() const { return path_; }
+
+private:
+    Connection(std::shared_ptr<sqlite3> handle, QString path);
+    std::shared_ptr<sqlite3> handle_;
+    QString path_;
+};
+
+// Groups writes that must land together; rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+} // namespace qx::db

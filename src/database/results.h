@@ -1,0 +1,80 @@
+#pragma once
+// A result read whole into memory: the snapshot that callers count, search and read.
+// An updatable result also knows its table and each row's rowid, and writes edits,
+// additions and deletions through at once.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace qx::db {
+
+class Results {
+public:
+    Results() = default;
+
+    int rowCount() const;
+    bool isEmpty() const { return rowCount() == 0; }
+    int columnCount() const { return int(columns_.size()); }
+    QString columnName(int column) const { return columns_.at(column); }
+    int columnIndex(const QString& field) const; // -1 when there is no such field
+
+    // Moving on an empty result fails with "no current record" (3021).
+    void moveFirst();
+    void moveLast();
+    bool moveNext(); // false (and no current row) past the last row
+    bool hasCurrent() const;
+    int currentRow() const { return current_; }
+
+    // Makes the first row whose field equals the value current (text ignoring case, as the
+    // database compares it). Without a match the current row stays; noMatch() tells.
+    bool findFirst(const QString& field, const QVariant& value);
+    bool noMatch() const { return noMatch_; }
+
+    // Field of the current row by name (names ignore case). No current row: 3021.
+    QVariant value(const QString& field) const;
+    QString text(const QString& field) const;
+    double number(const QString& field) const; // null fails like a missing row
+    bool yesNo(const QString& field) const;
+    // Any row, by index; for filling lists.
+    QVariant valueAt(int row, int column) const;
+
+    // Writing (updatable results only). Every change is stored at once by update() or
+    // deleteCurrent().
+    bool isUpdatable() const { return !table_.isEmpty(); }
+    void edit();
+    void addNew();
+    void setValue(const QString& field, const QVariant& value);
+    void update();
+    void deleteCurrent();
+
+private:
+    friend class Connection;
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<QVariant> values;
+        bool deleted = false;
+    };
+    enum class Pending { None, Edit, Add };
+
+    const Row& currentRowData() const;
+
+    std::shared_ptr<sqlite3> db_;
+    QString table_;
+    QStringList columns_;
+    QStringList declaredTypes_;
+    QHash<QString, int> index_; // lower-case field name -> column
+    std::vector<Row> rows_;
+    int current_ = -1;
+    bool noMatch_ = true;
+    Pending pending_ = Pending::None;
+    std::vector<QVariant> pendingValues_;
+    std::vector<bool> pendingSet_;
+};
+
+} // namespace qx::db

@@ -1,0 +1,91 @@
+#pragma once
+// Every statement and find criterion the program runs against the conversion database.
+// Values always travel as bound parameters ('?'); nothing from a name or a class is ever
+// pasted into a statement. Updatable statements select "rowid AS __rowid" so their rows
+// can be written back.
+
+#include <QString>
+
+namespace qx::db::sql {
+
+// --- Statements without a value ------------------------------------------------------
+// Distinct class names (column `class`): the converter window's class list.
+inline const QString kDistinctClasses =
+    QStringLiteral("SELECT DISTINCT allconversions.class FROM allconversions ORDER BY class");
+// All plural names: kept open to check that saved default units still exist.
+inline const QString kAllUnitNames = QStringLiteral("SELECT [input units] from allconversions");
+// Starting query of the converter window's primary-conversion source.
+inline const QString kAllPrimaryConversions = QStringLiteral("SELECT * FROM primaryconversion");
+// All units ordered by plural name: the unit lists before a class is chosen.
+inline const QString kAllUnitsSelect =
+    QStringLiteral("SELECT allconversions.[Input units], allconversions.class from allconversions");
+inline const QString kAllUnitsOrder = QStringLiteral(" ORDER BY allconversions.[Input units] ;");
+// Starting query of the two unit-record sources: the whole table.
+inline const QString kAllconversionsTable = QStringLiteral("SELECT * FROM allconversions");
+// All singular names, ordered by plural name: the general definition window's list.
+inline const QString kAllSingularNames = QStringLiteral(
+    "SELECT allconversions.[Input unit] FROM allconversions ORDER BY allconversions.[Input units] ;");
+// Plural and singular names, searched for duplicates before a save.
+inline const QString kPluralAndSingularNames = QStringLiteral(
+    "SELECT allconversions.[input units], allconversions.[input unit] FROM allconversions");
+// Class names, searched to refuse an existing class for a new primary conversion.
+inline const QString kDistinctClassesForCheck =
+    QStringLiteral("SELECT DISTINCT allconversions.class from Allconversions");
+// Tables opened for inserting rows.
+inline const QString kUnitsTable = QStringLiteral("Allconversions");
+inline const QString kPrimaryTable = QStringLiteral("primaryconversion");
+// Class of each primary unit.
+inline const QString kPrimaryClassAndInput =
+    QStringLiteral("SELECT [class], [input] from [primaryconversion]");
+// The primary units with their singular names and definitions (updatable).
+inline const QString kPrimaryUnitsWithDefinitions = QStringLiteral(
+    "select rowid AS __rowid, [class],[primary unit],[input unit],[comments],[Primary] from "
+    "allconversions WHERE [primary]= 1 ORDER BY [primary unit]");
+// Class list and primary-unit list of the secondary worksheet.
+inline const QString kDistinctPrimaryClasses =
+    QStringLiteral("SELECT DISTINCT [class] FROM [primaryconversion]");
+inline const QString kDistinctPrimaryInputs =
+    QStringLiteral("SELECT DISTINCT [input] FROM [primaryconversion]");
+// The user-entered units, ordered by plural name (updatable).
+inline const QString kUserUnitsOrdered = QStringLiteral(
+    "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units]");
+// All primary conversions, for the review grid (updatable).
+inline const QString kPrimaryConversionsForReview = QStringLiteral(
+    "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition],[Class],[user] FROM "
+    "[Primaryconversion] Order by [Input]");
+// The user-entered units and primary conversions, to count and to delete (updatable).
+inline const QString kUserUnits =
+    QStringLiteral("SELECT rowid AS __rowid, * FROM [allconversions] WHERE [user]= 'yes'");
+inline const QString kUserPrimaryConversions =
+    QStringLiteral("SELECT rowid AS __rowid, * FROM [primaryconversion] WHERE [user]= 1");
+
+// --- Statements with a value (one '?') -----------------------------------------------
+// The units of one class, ordered by plural name.
+inline const QString kClassUnits = QStringLiteral(
+    "SELECT allconversions.[Input units], allconversions.class FROM allconversions"
+    " WHERE allconversions.class = ? ORDER BY allconversions.[Input units] ;");
+// The unit record by plural name.
+inline const QString kUnitByPlural =
+    QStringLiteral("SELECT * FROM allconversions where [Input Units] = ? ;");
+// The primary conversion by its key (class + input primary unit + output primary unit).
+inline const QString kPrimaryByKey =
+    QStringLiteral("SELECT * FROM primaryconversion where [conversion name] = ? ;");
+// A unit record by singular name.
+inline const QString kUnitBySingular =
+    QStringLiteral("SELECT * FROM allconversions where [Input Unit] = ? ;");
+// The primary units of one class (secondary worksheet, review window).
+inline const QString kPrimaryUnitsOfClass =
+    QStringLiteral("SELECT DISTINCT [input],[class] FROM [primaryconversion] WHERE [class] = ?");
+// The primary conversions of one class (review grid, updatable).
+inline const QString kPrimaryConversionsOfClass = QStringLiteral(
+    "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition], [Class],[user] FROM "
+    "[Primaryconversion] WHERE [Class] = ? order by [Input],[Output]");
+
+// --- Find criteria: the field a value is compared with, ignoring case ------------------
+inline const QString kFindPlural = QStringLiteral("Input units");
+inline const QString kFindSingular = QStringLiteral("Input unit");
+inline const QString kFindClass = QStringLiteral("Class");
+inline const QString kFindInput = QStringLiteral("Input");
+inline const QString kFindPrimaryUnit = QStringLiteral("primary unit");
+
+} // namespace qx::db::sql
