@@ -1,0 +1,66 @@
+#include "converter/frmloadingconversions.h"
+
+#include "platform/resources.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace qx::converter {
+
+using platform::twipRect;
+
+frmLoadingConversions::frmLoadingConversions(QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmLoadingConversions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(platform::tw(4470), platform::tw(1020));
+    setWindowIcon(platform::programIcon());
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipRect(90, 0, 4290, 945));
+
+    const QPixmap logo = platform::programIcon().pixmap(64, 64);
+    imgLogo = new QLabel(Frame1);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(twipRect(105, 315 - 150, 570, 555));
+    imgLogo->setPixmap(logo);
+    imgLogo->setScaledContents(true);
+
+    Image1 = new QLabel(Frame1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipRect(3600, 315 - 150, 570, 555));
+    Image1->setPixmap(logo);
+    Image1->setScaledContents(true);
+
+    lblCompanyProduct = new QLabel(QStringLiteral("Loading Conversions..."), Frame1);
+    lblCompanyProduct->setObjectName(QStringLiteral("lblCompanyProduct"));
+    QFont f = lblCompanyProduct->font();
+    f.setPointSizeF(12);
+    f.setBold(true);
+    lblCompanyProduct->setFont(f);
+    lblCompanyProduct->setAlignment(Qt::AlignCenter);
+    lblCompanyProduct->setGeometry(twipRect(810, 390 - 150, 2700, 400));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmLoadingConversions::Timer1_Timer);
+    Timer1->start();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmLoadingConversions::Timer1_Timer() {
+    Timer1->stop();
+    emit ticked();
+    close();
+}
+
+} // namespace qx::converter

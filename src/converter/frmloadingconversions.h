@@ -1,0 +1,31 @@
+#pragma once
+// The splash window shown while the converter window loads: one timer tick of 1000 ms,
+// then the converter window is made visible and the splash closes.
+
+#include <QDialog>
+
+class QTimer;
+class QLabel;
+class QGroupBox;
+
+namespace qx::converter {
+
+class frmLoadingConversions : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLoadingConversions(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;
+    QLabel* imgLogo;
+    QLabel* Image1;
+    QLabel* lblCompanyProduct;
+    QTimer* Timer1;
+
+signals:
+    void ticked(); // the first tick: the converter window is to be shown
+
+private slots:
+    void Timer1_Timer();
+};
+
+} // namespace qx::converter

@@ -1,0 +1,189 @@
+#pragma once
+// The converter window. It owns the open conversion database, the six data sources that
+// feed its lists and unit records, and the state of the current conversion. The pure
+// arithmetic and number text live in src/engine; this class wires them to the controls.
+// Other windows talk to it through its public members (unit record, refill and clear
+// requests, definition-window flags).
+
+#include "database/connection.h"
+#include "database/datasource.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+
+namespace qx::platform {
+class BoundList;
+}
+
+namespace qx::converter {
+
+class frmQuantix : public QMainWindow {
+    Q_OBJECT
+public:
+    // programDir: the folder holding conversions.mdb, conv_def.txt and the documents.
+    // connection: an open connection to hand over (the start-up check's), or none.
+    explicit frmQuantix(const QString& programDir,
+                        std::optional<qx::db::Connection> connection = std::nullopt,
+                        QWidget* parent = nullptr);
+    ~frmQuantix() override;
+
+    // Runs the load once (the first time the window is made visible, or directly).
+    void Form_Load();
+    void InitialSQLFill();
+
+    // --- Public state read and set by the other windows ---------------------------------
+    QString strUserInputUnits, strUserOutputUnits;
+    QString strUserInputUnitsSingle, strUserOutputUnitsSingle;
+    double dblUserInputConversion = 0, dblUserInputAddition = 0;
+    double dblUserOutputConversion = 0, dblUserOutputAddition = 0;
+    QString strUserInputClass, strUserOutputClass;     // primary keys (USmetric)
+    QString strUserInputMeasure, strUserOutputMeasure; // classes, lower case
+    QString strUserInputMemo, strUserOutputMemo;       // definitions
+    bool bNeedsRefill = false;
+    bool bNeedsClear = false;
+    bool booInDefBox = false, booOutDefBox = false;
+    QString strInDefinitionBox, strOutDefinitionBox;
+
+    // --- Controls (objectName = member name) --------------------------------------------
+    QGroupBox* frmClass;
+    QLabel* lblClass;
+    qx::platform::BoundList* dbcUnitClass;
+    QGroupBox* frmUnitSelections;
+    QLabel* lblFrom;
+    QLabel* lblTo;
+    QLabel* lblArrow;
+    QPushButton* cmdReverse;
+    qx::platform::BoundList* dbcInputUnits;
+    qx::platform::BoundList* dbcOutputUnits;
+    QLineEdit* txtInputNumber;
+    QLabel* lblInputUnits;
+    QLineEdit* txtOutput;
+    QLabel* lblOutputNumber;
+    QPushButton* cmdConvert;
+    QPushButton* cmdClear;
+    QPushButton* cmdExit;
+    QGroupBox* frmOutputStyle;
+    QRadioButton* optDecimal;
+    QRadioButton* optScientific;
+    QLabel* lblResultBox;
+    QFrame* Line1;
+    QLabel* lblConversionFactors;
+    QLabel* lblError;
+    QPushButton* cmdSaveOne;
+    QPushButton* cmdSaveTwo;
+    QPushButton* cmdUseDefOne;
+    QPushButton* cmdUseDefTwo;
+    QGroupBox* Frame3;
+    QLabel* lblDefaultOne;
+    QGroupBox* Frame2;
+    QLabel* lblDefaultTwo;
+    QGroupBox* Frame1;
+    QPushButton* cmdSigDigMinus;
+    QPushButton* cmdSigDigPlus;
+    QLabel* lblSigDigMinus;
+    QLabel* lblSigDigPlus;
+    // keypad
+    QPushButton* cmdZero;
+    QPushButton* cmdOne;
+    QPushButton* cmdTwo;
+    QPushButton* cmdThree;
+    QPushButton* cmdFour;
+    QPushButton* cmdFive;
+    QPushButton* cmdSix;
+    QPushButton* cmdSeven;
+    QPushButton* cmdEight;
+    QPushButton* cmdNine;
+    QPushButton* cmdDecimal;
+    QPushButton* cmdSlash;
+    QPushButton* cmdEPlus;
+    QPushButton* cmdEMinus;
+    QPushButton* cmdChangeSign;
+    QPushButton* cmdCorrect;
+    // menus
+    QMenu* mnuFile;
+    QAction* mnuFileClear;
+    QAction* mnuFileClearDefaults;
+    QAction* mnuFilePrint;
+    QAction* mnuFileLine1;
+    QAction* mnuFileExit;
+    QMenu* mneEdit;
+    QAction* mnuEditCut;
+    QAction* mnuEditCopy;
+    QAction* mnuEditCopyOutput;
+    QAction* mnuEditPaste;
+    QMenu* mnuAdd;
+    QAction* mnuAddPrimary;
+    QAction* mnuAddSecondary;
+    QAction* mnuAddReview;
+    QAction* mnuAddDash;
+    QAction* mnuAddHelp;
+    QMenu* mnuHelp;
+    QAction* mnuHelpReadMe;
+    QAction* mnuHelpSources;
+    QAction* mnuHelpAdd;
+    QAction* mnuHelpDash;
+    QMenu* mnuHelpDefinitions;
+    QAction* mnuHelpDefInput;
+    QAction* mnuHelpDefOutput;
+    QAction* mnuHelpDefGen;
+    QAction* mnudash;
+    QAction* mnuHelpAbout;
+
+    // --- Data sources --------------------------------------------------------------------
+    qx::db::DataSource dataClass, dataInput, dataOutput, DataInVars, DataOutVars,
+        dataConversions;
+
+    // Read-only views for tests and the other windows.
+    const QString& programDir() const { return programDir_; }
+    const QString& strAllUnitsSQL() const { return strAllUnitsSQL_; }
+    bool isLoaded() const { return loaded_; }
+    QString strOutputStyle = QStringLiteral("Undefined");
+    int bytDecimals = 3;
+    bool booKeepDecimals = false;
+    bool booUserDecimals = false;
+    bool booReversing = false;
+    QString strCurrentClass;
+    QString strDefOneClass, strDefOneInput, strDefOneOutput;
+    QString strDefTwoClass, strDefTwoInput, strDefTwoOutput;
+
+    // Menu state of the Edit items from the clipboard and the selections.
+    void Edit_Menu_State();
+    // The summary panel; filled in by the conversion code.
+    void Show_Summary();
+    // Saved defaults: read conv_def.txt (creating it when missing) and check the slots.
+    void Read_Defaults();
+    void Check_Defaults();
+    // Shows the two slots on their labels and Use buttons.
+    void Show_Defaults();
+
+signals:
+    // The load has begun: the splash window closes.
+    void loadStarted();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void buildKeypad();
+    void buildMenus();
+    void centreOnScreen();
+
+    QString programDir_;
+    std::optional<qx::db::Connection> dbConversions;
+    qx::db::Results rsUnitNames;
+    QString strAllUnitsSQL_;
+    bool loaded_ = false;
+};
+
+} // namespace qx::converter

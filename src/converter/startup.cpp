@@ -1,0 +1,63 @@
+#include "converter/startup.h"
+
+#include "database/error.h"
+#include "database/settings.h"
+
+#include <QDir>
+
+namespace qx::converter {
+
+using qx::platform::BoxButtons;
+using qx::platform::BoxIcon;
+using qx::platform::BoxRequest;
+
+BoxRequest startupFailure(const QString& programDir, int number, const QString& description) {
+    const QString nl = QStringLiteral("\r\n");
+    const QString error = QStringLiteral("Error #%1 = %2").arg(number).arg(description);
+    BoxRequest r;
+    r.icon = BoxIcon::None;
+    r.buttons = BoxButtons::Ok;
+    if (number == qx::db::kErrFileNotFound) {
+        r.title = QStringLiteral("Can't Find Database!");
+        r.text = QStringLiteral("Problem:") + nl + QStringLiteral("--------------------") + nl +
+                 QStringLiteral("Unable to find Quantix database!") + nl + nl +
+                 QStringLiteral("'Conversions.mdb' needs to be located in ") +
+                 QDir::toNativeSeparators(programDir) + QDir::separator() +
+                 QStringLiteral(", and be in Quantix database format.") + nl + nl +
+                 QStringLiteral("Ending Quantix...") + nl + nl + error;
+    } else if (number == qx::db::kErrUnrecognizedFormat) {
+        r.title = QStringLiteral("Can't Find Database!");
+        r.text = QStringLiteral("Problem:") + nl + QStringLiteral("--------------------") + nl +
+                 QStringLiteral("Unable to use Quantix database!  It's either in the wrong format "
+                                "or corrupted.") +
+                 nl + nl + QStringLiteral("'Conversions.mdb' needs to be in Quantix database format.") +
+                 nl + nl + QStringLiteral("Ending Quantix...") + nl + nl + error;
+    } else {
+        r.title = QStringLiteral("Problem!");
+        r.text = error + nl + nl +
+                 QStringLiteral("It's possible that the database 'Conversions.mdb' is set to "
+                                "'Read-only', which will crash the program.  ") +
+                 QStringLiteral("Find 'Conversions.mdb' with your file manager, then right-click on "
+                                "it and select 'Properties'.  ") +
+                 QStringLiteral("Make sure that 'Read-only' is turned off.") + nl + nl +
+                 QStringLiteral("Ending Quantix...");
+    }
+    return r;
+}
+
+StartupCheck checkDatabase(const QString& programDir) {
+    StartupCheck result;
+    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
+    try {
+        auto connection =
+            qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+        // A file that cannot be written fails now rather than at the first save.
+        connection.checkWritable();
+        result.connection = std::move(connection);
+    } catch (const qx::db::DbError& e) {
+        result.failure = startupFailure(programDir, e.number(), e.description());
+    }
+    return result;
+}
+
+} // namespace qx::converter

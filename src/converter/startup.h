@@ -1,0 +1,25 @@
+#pragma once
+// The start-up check of the conversion database: opened once, with the password setting,
+// for reading and writing. A failure is described by the message box that ends the
+// program; success hands over the open connection so the key is derived once.
+
+#include "database/connection.h"
+#include "platform/messagebox.h"
+
+#include <optional>
+
+namespace qx::converter {
+
+struct StartupCheck {
+    std::optional<qx::db::Connection> connection; // set on success
+    qx::platform::BoxRequest failure;             // the message on failure
+    bool ok() const { return connection.has_value(); }
+};
+
+StartupCheck checkDatabase(const QString& programDir);
+
+// The texts of the three failure messages, for an engine error number and description.
+qx::platform::BoxRequest startupFailure(const QString& programDir, int number,
+                                        const QString& description);
+
+} // namespace qx::converter

@@ -1,0 +1,46 @@
+#pragma once
+// A drop-down list filled from one column of a data source. Its text is empty (index -1)
+// or one of its rows. Setting the text from the program counts as a choice: the caller's
+// choice handler runs once, whichever Qt signals fire.
+
+#include <QComboBox>
+#include <functional>
+
+namespace qx::db {
+class DataSource;
+}
+
+namespace qx::platform {
+
+class BoundList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit BoundList(QWidget* parent = nullptr);
+
+    void bind(qx::db::DataSource* source, const QString& column);
+    // Re-reads the rows of the data source's current result; the text becomes empty.
+    void refill();
+    QString text() const;
+    // Sets the text (empty, or an entry matched ignoring case) and runs the choice handler.
+    void setTextAndChoose(const QString& text);
+    // Sets the text without running the handler.
+    void setTextQuietly(const QString& text);
+    void setChoiceHandler(std::function<void()> handler) { onChoice_ = std::move(handler); }
+    // Widens the drop-down so that the longest entry shows in full.
+    void fitPopupToContents();
+
+signals:
+    void mouseReleased(int button); // 1 left, 2 right
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    qx::db::DataSource* source_ = nullptr;
+    QString column_;
+    std::function<void()> onChoice_;
+    bool quiet_ = false;
+};
+
+} // namespace qx::platform
