@@ -51,6 +51,13 @@ StartupCheck checkDatabase(const QString& programDir) {
     try {
         auto connection =
             qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+        // A database without the two conversion tables is not ours.
+        auto tables = connection.query(QStringLiteral(
+            "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN "
+            "('Allconversions', 'Primaryconversion') COLLATE NOCASE"));
+        if (tables.number(QStringLiteral("n")) != 2)
+            throw qx::db::DbError(qx::db::kErrUnrecognizedFormat,
+                                  QStringLiteral("Unrecognized database format '%1'.").arg(path));
         // A file that cannot be written fails now rather than at the first save.
         connection.checkWritable();
         result.connection = std::move(connection);

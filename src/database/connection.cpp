@@ -48,6 +48,10 @@ Connection Connection::open(const QString& path, const QString& password) {
     QFileInfo info(path);
     if (!info.exists())
         throw DbError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // An empty file would silently become a new, empty database.
+    if (info.isFile() && info.size() == 0)
+        throw DbError(kErrUnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1'.").arg(path));
     auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
     // The key is only tried on the first read: a wrong password and a file that is no
     // database both fail here.

@@ -1,0 +1,245 @@
+// The database layer: opening and its error numbers, snapshot results, case-insensitive
+// look-ups beyond ASCII, names with quote characters, writes and transactions.
+
+#include "database/connection.h"
+#include "database/datasource.h"
+#include "database/error.h"
+#include "database/statements.h"
+#include "support/fixturedb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qx::db;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("conversions.mdb")); }
+    const QString password = QStringLiteral("wren");
+
+    static int errorNumber(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DbError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+private slots:
+    void init() {
+        QFile::remove(path());
+        qx::test::createFixture(path(), password);
+    }
+
+    void openFailuresCarryTheirNumbers_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << "missing" << kErrFileNotFound;
+        QTest::newRow("not a database") << "garbage" << kErrUnrecognizedFormat;
+        QTest::newRow("wrong password") << "password" << kErrUnrecognizedFormat;
+        QTest::newRow("empty file") << "empty" << kErrUnrecognizedFormat;
+    }
+    void openFailuresCarryTheirNumbers() {
+        QFETCH(QString, setup);
+        QFETCH(int, number);
+        QString pw = password;
+        if (setup == QLatin1String("missing")) {
+            QFile::remove(path());
+        } else if (setup == QLatin1String("garbage") || setup == QLatin1String("empty")) {
+            QFile f(path());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (setup == QLatin1String("garbage"))
+                f.write(QByteArray(4096, 'x'));
+        } else {
+            pw = QStringLiteral("not-the-password");
+        }
+        QCOMPARE(errorNumber([&] { Connection::open(path(), pw); }), number);
+        // A failed open never creates the file.
+        if (setup == QLatin1String("missing"))
+            QVERIFY(!QFile::exists(path()));
+    }
+
+    void aFolderInPlaceOfTheFileIsAnotherFailure() {
+        QFile::remove(path());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conversions.mdb")));
+        int n = errorNumber([&] { Connection::open(path(), password).checkWritable(); });
+        QVERIFY(n != 0 && n != kErrFileNotFound && n != kErrUnrecognizedFormat);
+        QDir(dir.path()).rmdir(QStringLiteral("conversions.mdb"));
+    }
+
+    void emptyResultHasNoCurrentRecord() {
+        auto c = Connection::open(path(), password);
+        Results r = c.query(sql::kUnitByPlural, {QStringLiteral("no such unit")});
+        QCOMPARE(r.rowCount(), 0);
+        QCOMPARE(errorNumber([&] { r.value(QStringLiteral("input unit")); }), kErrNoCurrentRecord);
+        QCOMPARE(errorNumber([&] { r.moveFirst(); }), kErrNoCurrentRecord);
+        QCOMPARE(errorNumber([&] { r.moveLast(); }), kErrNoCurrentRecord);
+        QCOMPARE(errorNumber([&] { r.number(QStringLiteral("input conversion")); }), kErrNoCurrentRecord);
+    }
+
+    void fieldsByNameIgnoreCaseAndMovesWork() {
+        auto c = Connection::open(path(), password);
+        Results r = c.query(sql::kAllUnitsSelect + sql::kAllUnitsOrder);
+        QCOMPARE(r.rowCount(), 6);
+        QCOMPARE(r.text(QStringLiteral("INPUT UNITS")), QStringLiteral("degrees Celsius"));
+        r.moveLast();
+        QCOMPARE(r.text(QStringLiteral("input Units")), QStringLiteral("Ångströms"));
+        r.moveFirst();
+        QCOMPARE(r.text(QStringLiteral("Class")), QStringLiteral("Temperature"));
+    }
+
+    void orderIgnoresCase() {
+        auto c = Connection::open(path(), password);
+        qx::test::addUnit(c, {QStringLiteral("Barleycorns"), QStringLiteral("barleycorn"), QStringLiteral("feet"), QStringLiteral("Length"), 1.0 / 36});
+        Results r = c.query(sql::kAllUnitsSelect + sql::kAllUnitsOrder);
+        QStringList names;
+        for (int i = 0; i < r.rowCount(); ++i)
+            names << r.valueAt(i, 0).toString();
+        QCOMPARE(names, QStringList({"Barleycorns", "degrees Celsius", "degrees Fahrenheit",
+                                     "feet", "inches", "meters", "Ångströms"}));
+    }
+
+    void lookUpsIgnoreCaseBeyondAscii_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ascii upper") << "FEET" << "feet";
+        QTest::newRow("mixed") << "Degrees celsius" << "degrees Celsius";
+        QTest::newRow("beyond ascii") << "ångströms" << "Ångströms";
+        QTest::newRow("beyond ascii upper") << "ÅNGSTRÖMS" << "Ångströms";
+    }
+    void lookUpsIgnoreCaseBeyondAscii() {
+        QFETCH(QString, asked);
+        QFETCH(QString, stored);
+        auto c = Connection::open(path(), password);
+        Results r = c.query(sql::kUnitByPlural, {asked});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("input units")), stored);
+        Results names = c.query(sql::kAllUnitNames);
+        QVERIFY(names.findFirst(sql::kFindPlural, asked));
+        QVERIFY(!names.noMatch());
+        QCOMPARE(names.text(QStringLiteral("input units")), stored);
+    }
+
+    void primaryKeyFoundInLowerCase() {
+        auto c = Connection::open(path(), password);
+        Results r = c.query(sql::kPrimaryByKey, {QStringLiteral("temperaturedegrees celsiusdegrees fahrenheit")});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("Conversion")), 1.8);
+        QCOMPARE(r.number(QStringLiteral("addition")), 32.0);
+    }
+
+    void findWithoutMatchKeepsTheCurrentRow() {
+        auto c = Connection::open(path(), password);
+        Results r = c.query(sql::kAllUnitNames);
+        QVERIFY(r.findFirst(sql::kFindPlural, QStringLiteral("inches")));
+        QVERIFY(!r.findFirst(sql::kFindPlural, QStringLiteral("furlongs")));
+        QVERIFY(r.noMatch());
+        QCOMPARE(r.text(QStringLiteral("input units")), QStringLiteral("inches"));
+    }
+
+    void namesWithQuoteCharactersRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("double quote") << "12\" rulers";
+        QTest::newRow("single quote") << "miner's inches";
+        QTest::newRow("bracket") << "cubits] (royal)";
+        QTest::newRow("semicolon and comment") << "x\"; DELETE FROM allconversions; --";
+        QTest::newRow("or true") << "' OR '1'='1";
+    }
+    void namesWithQuoteCharactersRoundTrip() {
+        QFETCH(QString, name);
+        auto c = Connection::open(path(), password);
+        qx::test::addUnit(c, {name, name + QStringLiteral(" (one)"), QStringLiteral("feet"), name, 2});
+        Results r = c.query(sql::kUnitByPlural, {name});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("input units")), name);
+        QCOMPARE(c.query(sql::kClassUnits, {name}).rowCount(), 1);
+        QCOMPARE(c.query(sql::kUnitBySingular, {name + QStringLiteral(" (one)")}).rowCount(), 1);
+        // Nothing else is selected and nothing was removed.
+        QCOMPARE(c.query(sql::kAllUnitNames).rowCount(), 7);
+        Results names = c.query(sql::kAllUnitNames);
+        QVERIFY(names.findFirst(sql::kFindPlural, name));
+    }
+
+    void editAddAndDeleteAreStoredAtOnce() {
+        {
+            auto c = Connection::open(path(), password);
+            Results t = c.openTable(sql::kUnitsTable);
+            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("inches")));
+            t.edit();
+            t.setValue(QStringLiteral("Input Conversion"), QStringLiteral("0.25")); // text into a double field
+            t.setValue(QStringLiteral("comments"), QStringLiteral("edited"));
+            t.update();
+            t.addNew();
+            t.setValue(QStringLiteral("input units"), QStringLiteral("yards"));
+            t.setValue(QStringLiteral("input unit"), QStringLiteral("yard"));
+            t.setValue(QStringLiteral("input conversion"), 3.0);
+            t.setValue(QStringLiteral("user"), QStringLiteral("Yes"));
+            t.update();
+            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("feet")));
+            const int before = t.rowCount();
+            t.deleteCurrent();
+            QCOMPARE(t.rowCount(), before - 1);
+            QCOMPARE(errorNumber([&] { t.value(QStringLiteral("input units")); }), 3167);
+            t.moveFirst();
+            QVERIFY(t.hasCurrent());
+        }
+        auto c = Connection::open(path(), password);
+        Results inches = c.query(sql::kUnitByPlural, {QStringLiteral("inches")});
+        QCOMPARE(inches.number(QStringLiteral("input conversion")), 0.25);
+        QCOMPARE(inches.value(QStringLiteral("input conversion")).typeId(), int(QMetaType::Double));
+        QCOMPARE(inches.text(QStringLiteral("comments")), QStringLiteral("edited"));
+        QCOMPARE(c.query(sql::kUnitByPlural, {QStringLiteral("feet")}).rowCount(), 0);
+        // The user mark "Yes" is found by 'yes'.
+        Results user = c.query(sql::kUserUnitsOrdered);
+        QCOMPARE(user.rowCount(), 1);
+        QCOMPARE(user.text(QStringLiteral("input units")), QStringLiteral("yards"));
+    }
+
+    void textThatIsNoNumberIsRefusedByADoubleField() {
+        auto c = Connection::open(path(), password);
+        Results t = c.openTable(sql::kUnitsTable);
+        t.edit();
+        QCOMPARE(errorNumber([&] { t.setValue(QStringLiteral("input conversion"), QStringLiteral("abc")); }), 3421);
+    }
+
+    void transactionRollsBackUnlessCommitted() {
+        auto c = Connection::open(path(), password);
+        {
+            Transaction t(c);
+            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"), 2);
+        }
+        QCOMPARE(c.query(sql::kPrimaryByKey, {QStringLiteral("xab")}).rowCount(), 0);
+        {
+            Transaction t(c);
+            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"), 2);
+            t.commit();
+        }
+        QCOMPARE(c.query(sql::kPrimaryByKey, {QStringLiteral("xab")}).rowCount(), 1);
+    }
+
+    void dataSourceStatementCanBeReplaced() {
+        auto c = Connection::open(path(), password);
+        DataSource s;
+        s.setConnection(&c);
+        s.setStatement(sql::kDistinctClasses);
+        s.refresh();
+        QCOMPARE(s.results().rowCount(), 2);
+        s.setStatement(sql::kClassUnits, {QStringLiteral("length")});
+        s.refresh();
+        QCOMPARE(s.results().rowCount(), 4);
+    }
+
+    void writableCheckPassesOnAWritableFile() {
+        auto c = Connection::open(path(), password);
+        c.checkWritable();
+        QCOMPARE(c.query(sql::kAllUnitNames).rowCount(), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
