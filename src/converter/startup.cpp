@@ -2,6 +2,8 @@
 
 #include "database/error.h"
 #include "database/settings.h"
+#include "converter/frmloadingconversions.h"
+#include "converter/frmquantix.h"
 
 #include <QDir>
 
@@ -43,6 +45,21 @@ BoxRequest startupFailure(const QString& programDir, int number, const QString& 
                  QStringLiteral("Ending Quantix...");
     }
     return r;
+}
+
+bool startQuantix(const QString& programDir) {
+    auto check = checkDatabase(programDir);
+    if (!check.ok()) {
+        qx::platform::messageBox(nullptr, check.failure);
+        return false;
+    }
+    auto* splash = new frmLoadingConversions;
+    auto* window = new frmQuantix(programDir, std::move(check.connection));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &frmQuantix::loadStarted, splash, &QWidget::close);
+    QObject::connect(splash, &frmLoadingConversions::ticked, window, [window] { window->show(); });
+    splash->show();
+    return true;
 }
 
 StartupCheck checkDatabase(const QString& programDir) {

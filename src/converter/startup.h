@@ -22,4 +22,8 @@ StartupCheck checkDatabase(const QString& programDir);
 qx::platform::BoxRequest startupFailure(const QString& programDir, int number,
                                         const QString& description);
 
+// The whole start-up: the check (its message box and false on failure, nothing else
+// shown), then the splash window, whose first tick shows the converter window.
+bool startQuantix(const QString& programDir);
+
 } // namespace qx::converter

@@ -1,0 +1,253 @@
+// Start-up: the database check and its three messages, the splash window's tick, and the
+// converter window's load (lists, start state of every control, the defaults file).
+
+#include "converter/frmloadingconversions.h"
+#include "converter/frmquantix.h"
+#include "converter/startup.h"
+#include "database/statements.h"
+#include "platform/boundlist.h"
+#include "platform/messagebox.h"
+#include "support/fixturedb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qx::converter;
+using qx::platform::BoxAnswer;
+using qx::platform::BoxRequest;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QList<BoxRequest> boxes;
+
+    QString folder() const { return dir->path(); }
+    QString dbPath() const { return dir->filePath(QStringLiteral("conversions.mdb")); }
+    QString defaultsPath() const { return dir->filePath(QStringLiteral("conv_def.txt")); }
+
+    static QList<QWidget*> topLevels(const char* name) {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                found << w;
+        return found;
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        qx::test::createFixture(dbPath(), QStringLiteral("wren"));
+        boxes.clear();
+        qx::platform::setBoxResponder([this](const BoxRequest& r) {
+            boxes << r;
+            return BoxAnswer::Ok;
+        });
+    }
+    void cleanup() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget())
+                windows << w;
+        for (const auto& w : windows)
+            delete w.data();
+        qx::platform::setBoxResponder({});
+    }
+
+    void failedCheckShowsItsMessageAndNoSplash_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("missing") << "missing" << "Can't Find Database!"
+                                 << QStringList{"Unable to find Quantix database!",
+                                                "needs to be located in FOLDER/, and be in Quantix database format.",
+                                                "Ending Quantix...", "Error #3024 = "};
+        QTest::newRow("not a database") << "garbage" << "Can't Find Database!"
+                                        << QStringList{"It's either in the wrong format or corrupted.",
+                                                       "Error #3343 = "};
+        QTest::newRow("wrong password") << "password" << "Can't Find Database!"
+                                        << QStringList{"It's either in the wrong format or corrupted.",
+                                                       "Error #3343 = "};
+        QTest::newRow("folder in its place") << "folder" << "Problem!"
+                                             << QStringList{"Error #", "with your file manager",
+                                                            "Make sure that 'Read-only' is turned off.",
+                                                            "Ending Quantix..."};
+    }
+    void failedCheckShowsItsMessageAndNoSplash() {
+        QFETCH(QString, setup);
+        QFETCH(QString, title);
+        QFETCH(QStringList, phrases);
+        if (setup == QLatin1String("missing")) {
+            QFile::remove(dbPath());
+        } else if (setup == QLatin1String("garbage")) {
+            QFile f(dbPath());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("Standard Jet DB, or so it says");
+        } else if (setup == QLatin1String("password")) {
+            QFile ini(dir->filePath(QStringLiteral("quantix.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Database]\nPassword=finch\n");
+        } else {
+            QFile::remove(dbPath());
+            QVERIFY(QDir(folder()).mkdir(QStringLiteral("conversions.mdb")));
+        }
+        QVERIFY(!startQuantix(folder()));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, title);
+        QCOMPARE(boxes[0].icon, qx::platform::BoxIcon::None);
+        QCOMPARE(boxes[0].buttons, qx::platform::BoxButtons::Ok);
+        for (QString phrase : phrases) {
+            phrase.replace(QLatin1String("FOLDER"), folder());
+            QVERIFY2(boxes[0].text.contains(phrase), qPrintable(boxes[0].text));
+        }
+        QVERIFY(topLevels("frmLoadingConversions").isEmpty());
+        QVERIFY(topLevels("frmQuantix").isEmpty());
+    }
+
+    void readOnlyFileFailsAtStartUp() {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind root; covered by the folder case");
+        QFile::setPermissions(dbPath(), QFileDevice::ReadOwner);
+        QVERIFY(!startQuantix(folder()));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Problem!"));
+    }
+
+    void splashTicksOnceThenTheWindowShows() {
+        QVERIFY(startQuantix(folder()));
+        QVERIFY(boxes.isEmpty());
+        auto splash = topLevels("frmLoadingConversions");
+        QCOMPARE(splash.size(), 1);
+        auto* s = static_cast<frmLoadingConversions*>(splash[0]);
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->lblCompanyProduct->text(), QStringLiteral("Loading Conversions..."));
+        QCOMPARE(s->Timer1->interval(), 1000);
+        QVERIFY(s->Timer1->isActive());
+        QVERIFY(topLevels("frmQuantix").isEmpty() || !topLevels("frmQuantix")[0]->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!topLevels("frmQuantix").isEmpty() &&
+                                     topLevels("frmQuantix")[0]->isVisible(),
+                                 3000);
+        QTRY_VERIFY(topLevels("frmLoadingConversions").isEmpty());
+        auto* w = static_cast<frmQuantix*>(topLevels("frmQuantix")[0]);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quantix"));
+        QCOMPARE(w->dbcUnitClass->count(), 2);
+    }
+
+    void missingDefaultsFileIsCreated() {
+        QVERIFY(!QFile::exists(defaultsPath()));
+        frmQuantix w(folder());
+        w.Form_Load();
+        QFile f(defaultsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Undefined, Undefined, Undefined, Undefined, "
+                                         "Undefined, Undefined\r\n"));
+        QCOMPARE(w.cmdUseDefOne->text(), QStringLiteral("Undefined"));
+        QVERIFY(!w.cmdUseDefOne->isEnabled());
+        QCOMPARE(w.lblDefaultTwo->text(), QStringLiteral("Undefined"));
+    }
+
+    void savedDefaultsAreReadAndChecked() {
+        QFile f(defaultsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("length, FEET, meters, Temperature, furlongs, degrees Celsius\r\n");
+        f.close();
+        frmQuantix w(folder());
+        w.Form_Load();
+        QCOMPARE(w.strDefOneInput, QStringLiteral("FEET"));
+        QCOMPARE(w.cmdUseDefOne->text(), QStringLiteral("Use FEET ---> Meters"));
+        QVERIFY(w.cmdUseDefOne->isEnabled());
+        // A unit that is no longer in the database undefines its slot.
+        QCOMPARE(w.strDefTwoClass, QStringLiteral("Undefined"));
+        QCOMPARE(w.strDefTwoInput, QStringLiteral("Undefined"));
+        QVERIFY(!w.cmdUseDefTwo->isEnabled());
+    }
+
+    void loadFillsTheListsAndSetsTheStartState() {
+        qx::test::FixtureUnit odd{QStringLiteral("Zebra lengths"), QStringLiteral("zebra length"),
+                                  QStringLiteral("feet"), QStringLiteral("Length"), 7};
+        {
+            auto c = qx::db::Connection::open(dbPath(), QStringLiteral("wren"));
+            qx::test::addUnit(c, odd);
+        }
+        frmQuantix w(folder());
+        w.Form_Load();
+
+        QStringList classes;
+        for (int i = 0; i < w.dbcUnitClass->count(); ++i)
+            classes << w.dbcUnitClass->itemText(i);
+        QCOMPARE(classes, QStringList({"Length", "Temperature"}));
+        const QStringList units{"degrees Celsius", "degrees Fahrenheit", "feet", "inches",
+                                "meters", "Zebra lengths", "Ångströms"};
+        for (auto* list : {w.dbcInputUnits, w.dbcOutputUnits}) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+            QCOMPARE(shown, units);
+            QCOMPARE(list->text(), QString());
+        }
+        QCOMPARE(w.dbcUnitClass->text(), QString());
+        QCOMPARE(w.strAllUnitsSQL(), qx::db::sql::kAllUnitsSelect + qx::db::sql::kAllUnitsOrder);
+
+        for (QWidget* off : std::initializer_list<QWidget*>{
+                 w.cmdReverse, w.cmdSaveOne, w.cmdSaveTwo, w.cmdSlash, w.cmdCorrect, w.cmdEPlus,
+                 w.cmdEMinus, w.cmdSigDigPlus, w.cmdSigDigMinus, w.lblSigDigPlus, w.lblSigDigMinus})
+            QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
+        QVERIFY(!w.mnuFilePrint->isEnabled());
+        QVERIFY(w.cmdConvert->isEnabled());
+        QVERIFY(w.optDecimal->isChecked());
+        QCOMPARE(w.strOutputStyle, QStringLiteral("Undefined"));
+        QCOMPARE(w.bytDecimals, 3);
+        QVERIFY(w.txtInputNumber->text().isEmpty());
+        QVERIFY(w.txtOutput->text().isEmpty());
+        QCOMPARE(w.lblInputUnits->text(), QStringLiteral("Input"));
+        QCOMPARE(w.lblOutputNumber->text(), QStringLiteral("Output"));
+        QVERIFY(w.lblError->isHidden());
+        QVERIFY(w.lblConversionFactors->isHidden());
+        QCOMPARE(w.lblResultBox->text(),
+                 QStringLiteral(" Measurement Class:  Undefined\r\n  Input:  Undefined -- Output:  Undefined"));
+        QVERIFY(w.strUserInputUnits.isEmpty() && w.strUserOutputUnits.isEmpty());
+        QCOMPARE(w.dblUserInputConversion, 0.0);
+        QVERIFY(!w.bNeedsRefill && !w.bNeedsClear && !w.booInDefBox && !w.booOutDefBox);
+    }
+
+    void everyControlIsFoundByItsName() {
+        frmQuantix w(folder());
+        w.Form_Load();
+        const char* widgets[] = {
+            "frmClass", "lblClass", "dbcUnitClass", "frmUnitSelections", "lblFrom", "lblTo",
+            "lblArrow", "cmdReverse", "dbcInputUnits", "dbcOutputUnits", "txtInputNumber",
+            "lblInputUnits", "txtOutput", "lblOutputNumber", "cmdConvert", "cmdClear", "cmdExit",
+            "frmOutputStyle", "optDecimal", "optScientific", "lblResultBox", "Line1",
+            "lblConversionFactors", "lblError", "cmdSaveOne", "cmdSaveTwo", "cmdUseDefOne",
+            "cmdUseDefTwo", "Frame1", "Frame2", "Frame3", "lblDefaultOne", "lblDefaultTwo",
+            "cmdSigDigMinus", "cmdSigDigPlus", "lblSigDigMinus", "lblSigDigPlus", "cmdZero",
+            "cmdOne", "cmdTwo", "cmdThree", "cmdFour", "cmdFive", "cmdSix", "cmdSeven",
+            "cmdEight", "cmdNine", "cmdDecimal", "cmdSlash", "cmdEPlus", "cmdEMinus",
+            "cmdChangeSign", "cmdCorrect"};
+        for (const char* name : widgets)
+            QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
+        const char* actions[] = {
+            "mnuFileClear", "mnuFileClearDefaults", "mnuFilePrint", "mnuFileExit", "mnuEditCut",
+            "mnuEditCopy", "mnuEditCopyOutput", "mnuEditPaste", "mnuAddPrimary",
+            "mnuAddSecondary", "mnuAddReview", "mnuAddHelp", "mnuHelpReadMe", "mnuHelpSources",
+            "mnuHelpAdd", "mnuHelpDefInput", "mnuHelpDefOutput", "mnuHelpDefGen", "mnuHelpAbout"};
+        for (const char* name : actions)
+            QVERIFY2(w.findChild<QAction*>(QString::fromLatin1(name)), name);
+        // Places in twips (15 per pixel).
+        QCOMPARE(w.cmdConvert->geometry(), QRect(485, 79, 89, 25));
+        QCOMPARE(w.centralWidget()->size(), QSize(579, 316));
+        QCOMPARE(w.cmdEPlus->toolTip(), QStringLiteral("E to positive power"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
