@@ -1,0 +1,106 @@
+// The conversion chain: evaluation order, additions, the "% (slope)" variants, and a unit
+// converted to itself.
+
+#include "engine/chain.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace qx::engine;
+
+class TestChain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chain_data();
+    void chain();
+    void unitToItself_data();
+    void unitToItself();
+};
+
+void TestChain::chain_data() {
+    QTest::addColumn<QString>("inUnits");
+    QTest::addColumn<QString>("outUnits");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("inAdd");
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("o");
+    QTest::addColumn<double>("outAdd");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const QString slope = kSlopeUnit;
+    QTest::newRow("212 to 100 by 5/9 and -160/9")
+        << "degrees Fahrenheit" << "degrees Celsius" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9
+        << 1.0 << 0.0 << 212.0 << 100.0;
+    QTest::newRow("100 to 212 by 1.8 and 32") << "degrees Celsius" << "degrees Fahrenheit" << 1.0
+                                              << 0.0 << 1.8 << 32.0 << 1.0 << 0.0 << 100.0
+                                              << 212.0;
+    QTest::newRow("input addition before the factor")
+        << "odd" << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0;
+    QTest::newRow("primary addition not scaled by the output factor")
+        << "feet" << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 17.0;
+    QTest::newRow("output addition after the output factor")
+        << "feet" << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0;
+    QTest::newRow("kelvin to degrees Fahrenheit")
+        << "kelvin" << "degrees Fahrenheit" << 1.0 << -273.15 << 1.8 << 32.0 << 1.0 << 0.0
+        << 273.15 << 32.0;
+    QTest::newRow("only output in % (slope): the primary factor is the result")
+        << "circ. degrees" << slope << 7.0 << 3.0 << 100.0 << 9.0 << 5.0 << 4.0 << 45.0 << 100.0;
+    QTest::newRow("only input in % (slope): input factors skipped")
+        << slope << "grads" << 7.0 << 3.0 << 45.0 << 1.0 << 2.0 << 0.5 << 100.0 << 91.5;
+    QTest::newRow("both in % (slope): normal chain")
+        << slope << slope << 1.0 << 0.0 << 1.0 << 0.0 << 1.0 << 0.0 << 12.5 << 12.5;
+    QTest::newRow("slope names compared exactly")
+        << "% (Slope)" << "grads" << 2.0 << 0.0 << 3.0 << 0.0 << 1.0 << 0.0 << 1.0 << 6.0;
+}
+
+void TestChain::chain() {
+    QFETCH(QString, inUnits);
+    QFETCH(QString, outUnits);
+    QFETCH(double, k);
+    QFETCH(double, inAdd);
+    QFETCH(double, p);
+    QFETCH(double, a);
+    QFETCH(double, o);
+    QFETCH(double, outAdd);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const ChainValues v{inUnits, outUnits, k, inAdd, p, a, o, outAdd};
+    const double r = runChain(v, x);
+    QVERIFY2(std::fabs(r - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
+             qPrintable(QString::number(r, 'g', 17)));
+}
+
+void TestChain::unitToItself_data() {
+    QTest::addColumn<double>("inConversion");
+    QTest::addColumn<double>("inAddition");
+    QTest::addColumn<double>("outConversion");
+    QTest::addColumn<double>("outAddition");
+    QTest::addColumn<double>("x");
+    QTest::newRow("primary unit") << 1.0 << 0.0 << 1.0 << 0.0 << 7.25;
+    QTest::newRow("inches of feet") << 1.0 / 12 << 0.0 << 12.0 << 0.0 << 7.25;
+    QTest::newRow("miles of feet") << 5280.0 << 0.0 << 1.0 / 5280 << 0.0 << 0.003;
+    QTest::newRow("nautical miles of meters") << 1852.0 << 0.0 << 1.0 / 1852 << 0.0 << 1e6;
+    QTest::newRow("kelvin") << 1.0 << -273.15 << 1.0 << 273.15 << 300.0;
+    QTest::newRow("degrees Rankine") << 1.0 << -459.67 << 1.0 << 459.67 << -40.0;
+    QTest::newRow("scaled offset unit") << 0.001 << -273150.0 << 1000.0 << 273150.0 << 5.0;
+}
+
+// The same unit on both sides: the self row of its primary unit (factor 1, addition 0) is used
+// and the input comes back.
+void TestChain::unitToItself() {
+    QFETCH(double, inConversion);
+    QFETCH(double, inAddition);
+    QFETCH(double, outConversion);
+    QFETCH(double, outAddition);
+    QFETCH(double, x);
+    const ChainValues v{"unit", "unit", inConversion, inAddition, 1, 0, outConversion,
+                        outAddition};
+    const double r = runChain(v, x);
+    QVERIFY2(std::fabs(r - x) <= 1e-9 * std::max(1.0, std::fabs(x)),
+             qPrintable(QString::number(r, 'g', 17)));
+}
+
+QTEST_APPLESS_MAIN(TestChain)
+#include "tst_chain.moc"

@@ -1,0 +1,241 @@
+// The twelve special pairs: their pseudo-factors run through the chain agree with the closed
+// formulas (slope and angle, area and diameter of a circle), both ways.
+
+#include "engine/chain.h"
+#include "engine/special.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace qx::engine;
+
+namespace {
+
+struct Pair {
+    QString cls, inPrimary, outPrimary; // as a unit stores them (any case)
+    QString inUnits, outUnits;          // plural names: "% (slope)" picks the chain variant
+    double k = 1, o = 1, b = 0, a = 0;  // input factor, output factor and addition, primary add.
+};
+
+// x in the input unit converted to the output unit: look-up, special factor, chain.
+double convert(const Pair& p, double x, Failure* failure = nullptr) {
+    const QString key = primaryConversionKey(p.cls, p.inPrimary, p.outPrimary);
+    const SpecialFactor s = specialFactor(key, x, p.k);
+    if (failure)
+        *failure = s.failure;
+    ChainValues v;
+    v.inputUnits = p.inUnits;
+    v.outputUnits = p.outUnits;
+    v.inputConversion = p.k;
+    v.primaryConversion = s.matched ? s.factor : 1;
+    v.primaryAddition = p.a;
+    v.outputConversion = p.o;
+    v.outputAddition = p.b;
+    return runChain(v, x);
+}
+
+Pair reversed(const Pair& p, double kBack, double oBack) {
+    Pair r;
+    r.cls = p.cls;
+    r.inPrimary = p.outPrimary;
+    r.outPrimary = p.inPrimary;
+    r.inUnits = p.outUnits;
+    r.outUnits = p.inUnits;
+    r.k = kBack;
+    r.o = oBack;
+    return r;
+}
+
+bool close(double actual, double expected) {
+    return std::fabs(actual - expected) <= 1e-12 * std::max(1.0, std::fabs(expected));
+}
+
+const QString kCircular = QStringLiteral("circular");
+const QString kArea = QStringLiteral("Circular Area");
+const QString kDbh = QStringLiteral("dbh (Forestry)");
+const QString kDeg = QStringLiteral("circ. degrees");
+const QString kSlope = QStringLiteral("% (slope)");
+const double pi = kRoundedPi;
+
+double circleArea(double d) {
+    return pi * (d / 2) * (d / 2);
+}
+double circleDiameter(double area) {
+    return 2 * std::sqrt(area / pi);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pair)
+
+class TestSpecial : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closedFormula_data();
+    void closedFormula();
+    void zeroDiameter_data();
+    void zeroDiameter();
+    void negativeArea_data();
+    void negativeArea();
+    void notSpecial_data();
+    void notSpecial();
+    void keyIsLowerCase();
+};
+
+void TestSpecial::closedFormula_data() {
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("kBack"); // factors of the two units when converting back
+    QTest::addColumn<double>("oBack");
+
+    const Pair angleToSlope{kCircular, kDeg, kSlope, kDeg, kSlope};
+    QTest::newRow("45 circ. degrees is 100 % (slope)") << angleToSlope << 45.0 << 100.0 << 1.0
+                                                       << 1.0;
+    QTest::newRow("30 circ. degrees") << angleToSlope << 30.0 << std::tan(pi / 6) * 100 << 1.0
+                                      << 1.0;
+    const Pair radiansToSlope{kCircular, kDeg, kSlope, "radians", kSlope, 180 / pi};
+    QTest::newRow("pi/4 radians is 100 % (slope)")
+        << radiansToSlope << pi / 4 << 100.0 << 1.0 << pi / 180;
+    const Pair slopeToGrads{kCircular, kSlope, kDeg, kSlope, "grads", 1, 400.0 / 360};
+    QTest::newRow("100 % (slope) is 50 grads") << slopeToGrads << 100.0 << 50.0 << 360.0 / 400
+                                               << 1.0;
+
+    const Pair feetDiameter{kArea, "feet diameter", "sq ft (circular)", "feet diameter",
+                            "sq ft (circular)"};
+    QTest::newRow("2 feet diameter is pi sq ft") << feetDiameter << 2.0 << pi << 1.0 << 1.0;
+    QTest::newRow("7 feet diameter") << feetDiameter << 7.0 << circleArea(7) << 1.0 << 1.0;
+    const Pair inchesDiameter{kArea,    "feet diameter", "sq ft (circular)", "inches diameter",
+                              "sq ft (circular)", 1.0 / 12};
+    QTest::newRow("24 inches diameter is pi sq ft") << inchesDiameter << 24.0 << pi << 1.0
+                                                    << 12.0;
+    const Pair sqftToFeet{kArea, "sq ft (circular)", "feet diameter", "sq ft (circular)",
+                          "feet diameter"};
+    QTest::newRow("pi sq ft is 2 feet diameter") << sqftToFeet << pi << 2.0 << 1.0 << 1.0;
+    const Pair metersDiameter{kArea, "meters diameter", "sq m (circular)", "meters diameter",
+                              "sq m (circular)"};
+    QTest::newRow("2 meters diameter is pi sq m") << metersDiameter << 2.0 << pi << 1.0 << 1.0;
+    const Pair sqmToMeters{kArea, "sq m (circular)", "meters diameter", "sq m (circular)",
+                           "meters diameter"};
+    QTest::newRow("pi sq m is 2 meters diameter") << sqmToMeters << pi << 2.0 << 1.0 << 1.0;
+    const Pair feetToSqm{kArea, "feet diameter", "sq m (circular)", "feet diameter",
+                         "sq m (circular)"};
+    QTest::newRow("2 feet diameter in sq m") << feetToSqm << 2.0 << pi * kSqFeetToSqMeters << 1.0
+                                             << 1.0;
+    const Pair metersToSqft{kArea, "meters diameter", "sq ft (circular)", "meters diameter",
+                            "sq ft (circular)"};
+    QTest::newRow("2 meters diameter in sq ft") << metersToSqft << 2.0 << pi * kSqMetersToSqFeet
+                                                << 1.0 << 1.0;
+    const Pair sqftToMeters{kArea, "sq ft (circular)", "meters diameter", "sq ft (circular)",
+                            "meters diameter"};
+    QTest::newRow("pi sq ft in meters diameter") << sqftToMeters << pi << 2 * kFeetToMeters << 1.0
+                                                 << 1.0;
+    const Pair sqmToFeet{kArea, "sq m (circular)", "feet diameter", "sq m (circular)",
+                         "feet diameter"};
+    QTest::newRow("pi sq m in feet diameter") << sqmToFeet << pi << 2 * kMetersToFeet << 1.0
+                                              << 1.0;
+    const Pair dbh{kDbh, "feet dbh", "sq ft (BA/tree)", "feet dbh", "sq ft (BA/tree)"};
+    QTest::newRow("1 foot dbh") << dbh << 1.0 << circleArea(1) << 1.0 << 1.0;
+    const Pair inchesDbh{kDbh, "feet dbh", "sq ft (BA/tree)", "inches dbh", "sq ft (BA/tree)",
+                         1.0 / 12};
+    QTest::newRow("12 inches dbh") << inchesDbh << 12.0 << circleArea(1) << 1.0 << 12.0;
+    const Pair basalArea{kDbh, "sq ft (BA/tree)", "feet dbh", "sq ft (BA/tree)", "feet dbh"};
+    QTest::newRow("basal area of 1 sq ft") << basalArea << 1.0 << circleDiameter(1) << 1.0
+                                           << 1.0;
+}
+
+// Converted by the special factor and the chain, the result is the closed formula's; and the
+// result converted back gives x again.
+void TestSpecial::closedFormula() {
+    QFETCH(Pair, pair);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    QFETCH(double, kBack);
+    QFETCH(double, oBack);
+    Failure failure = Failure::Overflow;
+    const double y = convert(pair, x, &failure);
+    QCOMPARE(failure, Failure::None);
+    QVERIFY2(close(y, expected), qPrintable(QString::number(y, 'g', 17)));
+    const double back = convert(reversed(pair, kBack, oBack), y);
+    QVERIFY2(close(back, x), qPrintable(QString::number(back, 'g', 17)));
+}
+
+void TestSpecial::zeroDiameter_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("inPrimary");
+    QTest::addColumn<QString>("outPrimary");
+    const char* area = "circular area";
+    QTest::newRow("3") << kDbh << "feet dbh" << "sq ft (BA/tree)";
+    QTest::newRow("4") << kDbh << "sq ft (BA/tree)" << "feet dbh";
+    QTest::newRow("5") << area << "feet diameter" << "sq ft (circular)";
+    QTest::newRow("6") << area << "sq ft (circular)" << "feet diameter";
+    QTest::newRow("7") << area << "meters diameter" << "sq m (circular)";
+    QTest::newRow("8") << area << "sq m (circular)" << "meters diameter";
+    QTest::newRow("9") << area << "feet diameter" << "sq m (circular)";
+    QTest::newRow("10") << area << "meters diameter" << "sq ft (circular)";
+    QTest::newRow("11") << area << "sq ft (circular)" << "meters diameter";
+    QTest::newRow("12") << area << "sq m (circular)" << "feet diameter";
+}
+
+// A diameter (or area) of 0 gives P = 0, and the chain gives the output addition plus the
+// primary addition, without a division by zero.
+void TestSpecial::zeroDiameter() {
+    QFETCH(QString, cls);
+    QFETCH(QString, inPrimary);
+    QFETCH(QString, outPrimary);
+    const SpecialFactor s = specialFactor(primaryConversionKey(cls, inPrimary, outPrimary), 0, 2);
+    QVERIFY(s.matched);
+    QCOMPARE(s.failure, Failure::None);
+    QCOMPARE(s.factor, 0.0);
+    const Pair p{cls, inPrimary, outPrimary, inPrimary, outPrimary, 2, 3, 5, 7};
+    QCOMPARE(convert(p, 0), 12.0);
+}
+
+void TestSpecial::negativeArea_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("4") << "dbh (forestry)sq ft (ba/tree)feet dbh" << true;
+    QTest::newRow("6") << "circular areasq ft (circular)feet diameter" << true;
+    QTest::newRow("8") << "circular areasq m (circular)meters diameter" << true;
+    QTest::newRow("11") << "circular areasq ft (circular)meters diameter" << true;
+    QTest::newRow("12") << "circular areasq m (circular)feet diameter" << true;
+    QTest::newRow("3 takes no root") << "dbh (forestry)feet dbhsq ft (ba/tree)" << false;
+    QTest::newRow("5 takes no root") << "circular areafeet diametersq ft (circular)" << false;
+    QTest::newRow("negative slope") << "circular% (slope)circ. degrees" << false;
+}
+
+void TestSpecial::negativeArea() {
+    QFETCH(QString, key);
+    QFETCH(bool, fails);
+    const SpecialFactor s = specialFactor(key, -2, 1);
+    QVERIFY(s.matched);
+    QCOMPARE(s.failure, fails ? Failure::NegativeRoot : Failure::None);
+    if (!fails)
+        QVERIFY(std::isfinite(s.factor));
+}
+
+void TestSpecial::notSpecial_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("linear") << "lengthfeetmeters";
+    QTest::newRow("same primary") << "circular areafeet diameterfeet diameter";
+    QTest::newRow("slope to slope") << "circular% (slope)% (slope)";
+    QTest::newRow("not lower-cased") << "Circular areafeet diametersq ft (circular)";
+    QTest::newRow("empty") << "";
+}
+
+void TestSpecial::notSpecial() {
+    QFETCH(QString, key);
+    const SpecialFactor s = specialFactor(key, 5, 1);
+    QVERIFY(!s.matched);
+    QCOMPARE(s.failure, Failure::None);
+}
+
+void TestSpecial::keyIsLowerCase() {
+    QCOMPARE(primaryConversionKey("Length", "Feet", "meters"), QString("lengthfeetmeters"));
+    QCOMPARE(primaryConversionKey(kDbh, "feet dbh", "sq ft (BA/tree)"),
+             QString("dbh (forestry)feet dbhsq ft (ba/tree)"));
+}
+
+QTEST_APPLESS_MAIN(TestSpecial)
+#include "tst_special.moc"
