@@ -53,6 +53,18 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildControls();
     buildKeypad();
     buildMenus();
+    connectHandlers();
+}
+
+void frmQuantix::connectHandlers() {
+    dbcUnitClass->setChoiceHandler([this] { dbcUnitClass_Click(); });
+    dbcInputUnits->setChoiceHandler([this] { dbcInputUnits_Click(); });
+    dbcOutputUnits->setChoiceHandler([this] { dbcOutputUnits_Click(); });
+    connect(dbcInputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcInputUnits_MouseUp);
+    connect(dbcOutputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcOutputUnits_MouseUp);
+    connect(cmdReverse, &QPushButton::clicked, this, &frmQuantix::cmdReverse_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
 }
 
 frmQuantix::~frmQuantix() = default;

@@ -9,6 +9,7 @@
 #include "database/datasource.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -156,6 +157,43 @@ public:
     QString strDefOneClass, strDefOneInput, strDefOneOutput;
     QString strDefTwoClass, strDefTwoInput, strDefTwoOutput;
 
+    // --- Unit records and the conversion (the chain's arithmetic is in src/engine) ------
+    void Calc_In_Variables();
+    void Calc_Out_Variables();
+    void Calc_Primary_Conversion();
+    void Calc_Factors();
+
+    // --- Unit selection ---------------------------------------------------------------
+    void dbcUnitClass_Click();
+    void dbcInputUnits_Click();
+    void dbcOutputUnits_Click();
+    void dbcInputUnits_MouseUp(int button);
+    void dbcOutputUnits_MouseUp(int button);
+    void cmdReverse_Click();
+
+    // The input-unit and output-unit definition windows. Until they exist the texts are
+    // handed to these hooks (set by the definition windows when they open).
+    std::function<void()> openInDefinitionWindow, openOutDefinitionWindow;
+    std::function<void(const QString&)> showInDefinition, showOutDefinition;
+    void In_Definition(const QString& text);
+    void Out_Definition(const QString& text);
+
+    // State of the current conversion.
+    bool booApplyingDefOne = false, booApplyingDefTwo = false;
+    bool booKeepInOutput = false, booKeepOutOutput = false;
+    QString strClassUnitsSQL;
+    QString strConversionName;
+    double dblPrimaryConversion = 0;
+    double varPrimaryAddition = 0;
+    double dblInputNumber = 1;
+    double dblResult = 0;
+    bool booConvertError = false;
+    bool booConverting = false;
+    double dblForwardFactor = 0, dblReverseFactor = 0;
+    QString strForwardFactor, strReverseFactor;
+    QString strInSingleLabel, strOutSingleLabel, strInPluralLabel, strOutPluralLabel;
+    QString strFactorsText;
+
     // Menu state of the Edit items from the clipboard and the selections.
     void Edit_Menu_State();
     // The summary panel; filled in by the conversion code.
@@ -177,6 +215,7 @@ private:
     void buildControls();
     void buildKeypad();
     void buildMenus();
+    void connectHandlers();
     void centreOnScreen();
 
     QString programDir_;

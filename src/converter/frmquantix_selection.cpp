@@ -1,0 +1,223 @@
+// Unit selection: the class list narrows the unit lists, each unit list loads its side of
+// the unit record, and Reverse swaps the two units.
+
+#include "converter/frmquantix.h"
+
+#include "database/statements.h"
+#include "platform/boundlist.h"
+#include "platform/colours.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qx::converter {
+
+using platform::clearMark;
+namespace sql = qx::db::sql;
+
+namespace {
+// TEMPORARY until the engine's label helpers land.
+QString degreeCaptionLocal(const QString& name, const QString& empty) {
+    if (name.isEmpty())
+        return empty;
+    if (name.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("\u00b0 ") + name.mid(7).trimmed();
+    return name;
+}
+} // namespace
+
+void frmQuantix::Calc_In_Variables() {
+    DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
+    DataInVars.refresh();
+    const auto& r = DataInVars.results();
+    strUserInputUnitsSingle = r.text(QStringLiteral("input unit"));
+    dblUserInputConversion = r.number(QStringLiteral("input conversion"));
+    dblUserInputAddition = r.number(QStringLiteral("input addition"));
+    strUserInputClass = r.text(QStringLiteral("USmetric"));
+    strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
+    strUserInputMemo = r.text(QStringLiteral("Comments"));
+}
+
+void frmQuantix::Calc_Out_Variables() {
+    DataOutVars.setStatement(sql::kUnitByPlural, {strUserOutputUnits});
+    DataOutVars.refresh();
+    const auto& r = DataOutVars.results();
+    strUserOutputUnitsSingle = r.text(QStringLiteral("input unit"));
+    dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
+    dblUserOutputAddition = r.number(QStringLiteral("output addition"));
+    strUserOutputClass = r.text(QStringLiteral("USmetric"));
+    strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
+    strUserOutputMemo = r.text(QStringLiteral("Comments"));
+}
+
+void frmQuantix::In_Definition(const QString& text) {
+    if (showInDefinition)
+        showInDefinition(text);
+}
+
+void frmQuantix::Out_Definition(const QString& text) {
+    if (showOutDefinition)
+        showOutDefinition(text);
+}
+
+void frmQuantix::dbcUnitClass_Click() {
+    mnuFilePrint->setEnabled(false);
+    clearMark(dbcUnitClass);
+    if (dbcUnitClass->text().isEmpty())
+        return;
+    strCurrentClass = dbcUnitClass->text();
+    strUserInputUnits = dbcInputUnits->text();
+    strUserOutputUnits = dbcOutputUnits->text();
+    const QString keptInput = strUserInputUnits;
+    const QString keptOutput = strUserOutputUnits;
+    txtOutput->clear();
+
+    strClassUnitsSQL = sql::kClassUnits;
+    dataInput.setStatement(strClassUnitsSQL, {strCurrentClass});
+    dataInput.refresh();
+    dbcInputUnits->refill();
+    dataOutput.setStatement(strClassUnitsSQL, {strCurrentClass});
+    dataOutput.refresh();
+    dbcOutputUnits->refill();
+
+    const QString currentLower = strCurrentClass.toLower();
+    if (currentLower != strUserInputMeasure) {
+        dbcInputUnits->setTextQuietly(QString());
+        lblInputUnits->setText(QStringLiteral("Input"));
+        strUserInputUnits.clear();
+        strUserInputMeasure.clear();
+        strUserInputUnitsSingle.clear();
+        strUserInputClass.clear();
+        dblUserInputConversion = 0;
+        dblUserInputAddition = 0;
+    } else {
+        dbcInputUnits->setTextAndChoose(keptInput);
+        clearMark(dbcInputUnits);
+    }
+    if (currentLower != strUserOutputMeasure) {
+        dbcOutputUnits->setTextQuietly(QString());
+        lblOutputNumber->setText(QStringLiteral("Output"));
+        strUserOutputUnits.clear();
+        strUserOutputMeasure.clear();
+        strUserOutputUnitsSingle.clear();
+        strUserOutputClass.clear();
+        dblUserOutputConversion = 0;
+        dblUserOutputAddition = 0;
+    } else {
+        dbcOutputUnits->setTextAndChoose(keptOutput);
+        clearMark(dbcOutputUnits);
+    }
+
+    if (!dbcOutputUnits->text().isEmpty() && booOutDefBox)
+        Out_Definition(strUserOutputMemo);
+    if (!dbcInputUnits->text().isEmpty() && booInDefBox)
+        In_Definition(strUserInputMemo);
+    if (dbcOutputUnits->text().isEmpty() && booOutDefBox)
+        Out_Definition(QString());
+    if (dbcInputUnits->text().isEmpty() && booInDefBox)
+        In_Definition(QString());
+    Show_Summary();
+}
+
+void frmQuantix::dbcInputUnits_Click() {
+    if (!booReversing)
+        strUserInputUnits = dbcInputUnits->text();
+    if (booApplyingDefOne)
+        strUserInputUnits = strDefOneInput;
+    if (booApplyingDefTwo)
+        strUserInputUnits = strDefTwoInput;
+    if (!dbcInputUnits->text().isEmpty())
+        Calc_In_Variables();
+    mnuFilePrint->setEnabled(false);
+    clearMark(dbcInputUnits);
+    lblInputUnits->setText(degreeCaptionLocal(strUserInputUnits, QStringLiteral("Input")));
+    const bool complete =
+        !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
+    if (complete) {
+        strCurrentClass = strUserInputMeasure;
+        clearMark(dbcOutputUnits);
+        clearMark(dbcUnitClass);
+    }
+    for (QPushButton* b : {cmdSaveOne, cmdSaveTwo, cmdReverse})
+        b->setEnabled(complete);
+    Show_Summary();
+    if (booInDefBox)
+        In_Definition(strUserInputMemo);
+    if (!booKeepInOutput)
+        txtOutput->clear();
+    booKeepInOutput = false;
+}
+
+void frmQuantix::dbcOutputUnits_Click() {
+    if (!booReversing)
+        strUserOutputUnits = dbcOutputUnits->text();
+    if (booApplyingDefOne)
+        strUserOutputUnits = strDefOneOutput;
+    if (booApplyingDefTwo)
+        strUserOutputUnits = strDefTwoOutput;
+    if (!dbcOutputUnits->text().isEmpty())
+        Calc_Out_Variables();
+    mnuFilePrint->setEnabled(false);
+    clearMark(dbcOutputUnits);
+    lblOutputNumber->setText(degreeCaptionLocal(strUserOutputUnits, QStringLiteral("Output")));
+    const bool complete =
+        !strUserOutputMeasure.isEmpty() && strUserOutputMeasure == strUserInputMeasure;
+    if (complete) {
+        strCurrentClass = strUserInputMeasure;
+        clearMark(dbcInputUnits);
+        clearMark(dbcUnitClass);
+    }
+    for (QPushButton* b : {cmdSaveOne, cmdSaveTwo, cmdReverse})
+        b->setEnabled(complete);
+    Show_Summary();
+    if (booOutDefBox)
+        Out_Definition(strUserOutputMemo);
+    if (!booKeepOutOutput)
+        txtOutput->clear();
+    booKeepOutOutput = false;
+}
+
+void frmQuantix::dbcInputUnits_MouseUp(int button) {
+    if (button == 2) {
+        if (openInDefinitionWindow)
+            openInDefinitionWindow();
+        booKeepInOutput = true;
+    }
+    if (button == 2 || (button == 1 && booInDefBox)) {
+        strInDefinitionBox = dbcInputUnits->text().isEmpty()
+                                 ? QStringLiteral("No Input Units selected...")
+                                 : strUserInputMemo;
+        In_Definition(strInDefinitionBox);
+    }
+}
+
+void frmQuantix::dbcOutputUnits_MouseUp(int button) {
+    if (button == 2) {
+        if (openOutDefinitionWindow)
+            openOutDefinitionWindow();
+        booKeepOutOutput = true;
+    }
+    if (button == 2 || (button == 1 && booOutDefBox)) {
+        strOutDefinitionBox = dbcOutputUnits->text().isEmpty()
+                                  ? QStringLiteral("No Output Units selected...")
+                                  : strUserOutputMemo;
+        Out_Definition(strOutDefinitionBox);
+    }
+}
+
+void frmQuantix::cmdReverse_Click() {
+    booReversing = true;
+    strUserOutputUnits = dbcInputUnits->text();
+    strUserInputUnits = dbcOutputUnits->text();
+    // Setting a list's text counts as a choice; then both handlers run once more in a
+    // fixed order, so the output box ends empty whatever the keep flags said.
+    dbcOutputUnits->setTextAndChoose(strUserOutputUnits);
+    dbcInputUnits->setTextAndChoose(strUserInputUnits);
+    dbcOutputUnits_Click();
+    dbcInputUnits_Click();
+    booReversing = false;
+}
+
+} // namespace qx::converter
