@@ -63,6 +63,14 @@ void frmQuantix::connectHandlers() {
     connect(dbcInputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcInputUnits_MouseUp);
     connect(dbcOutputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcOutputUnits_MouseUp);
     connect(cmdReverse, &QPushButton::clicked, this, &frmQuantix::cmdReverse_Click);
+    connect(cmdConvert, &QPushButton::clicked, this, &frmQuantix::cmdConvert_Click);
+    connect(cmdSigDigPlus, &QPushButton::clicked, this, [this] { changeDecimals(+1); });
+    connect(cmdSigDigMinus, &QPushButton::clicked, this, [this] { changeDecimals(-1); });
+    connect(optDecimal, &QRadioButton::clicked, this,
+            [this] { optionChosen(qx::engine::OutputStyle::Decimal); });
+    connect(optScientific, &QRadioButton::clicked, this,
+            [this] { optionChosen(qx::engine::OutputStyle::Scientific); });
+    connect(txtOutput, &QLineEdit::textChanged, this, [this] { txtOutput_Change(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
 }

@@ -7,6 +7,7 @@
 
 #include "database/connection.h"
 #include "database/datasource.h"
+#include "engine/resultformat.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -163,6 +164,12 @@ public:
     void Calc_Primary_Conversion();
     void Calc_Factors();
 
+    // --- Convert and result formatting -------------------------------------------------
+    void cmdConvert_Click();
+    void Calc_Decimals();
+    void Check_Decimals();
+    void Format_Output();
+
     // --- Unit selection ---------------------------------------------------------------
     void dbcUnitClass_Click();
     void dbcInputUnits_Click();
@@ -212,6 +219,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A failure of the calculation, reported by the Convert command's message boxes.
+    struct CalculationFailure {
+        qx::engine::Failure failure;
+    };
+    void convert();
+    void reportFailure(qx::engine::Failure failure);
+    qx::engine::OutputState outputState() const;
+    void applyOutputState(const qx::engine::OutputState& state);
+    void applyDecimalControls(const qx::engine::DecimalControls& controls);
+    void setDecimalControlsEnabled(bool plus, bool minus);
+    void changeDecimals(int delta);
+    void optionChosen(qx::engine::OutputStyle style);
+    void txtOutput_Change();
+
     void buildControls();
     void buildKeypad();
     void buildMenus();
@@ -222,6 +243,7 @@ private:
     std::optional<qx::db::Connection> dbConversions;
     qx::db::Results rsUnitNames;
     QString strAllUnitsSQL_;
+    QString factorLines_;
     bool loaded_ = false;
 };
 

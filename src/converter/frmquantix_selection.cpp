@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 
 #include "database/statements.h"
+#include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
 
@@ -17,16 +18,6 @@ namespace qx::converter {
 using platform::clearMark;
 namespace sql = qx::db::sql;
 
-namespace {
-// TEMPORARY until the engine's label helpers land.
-QString degreeCaptionLocal(const QString& name, const QString& empty) {
-    if (name.isEmpty())
-        return empty;
-    if (name.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("\u00b0 ") + name.mid(7).trimmed();
-    return name;
-}
-} // namespace
 
 void frmQuantix::Calc_In_Variables() {
     DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
@@ -132,7 +123,7 @@ void frmQuantix::dbcInputUnits_Click() {
         Calc_In_Variables();
     mnuFilePrint->setEnabled(false);
     clearMark(dbcInputUnits);
-    lblInputUnits->setText(degreeCaptionLocal(strUserInputUnits, QStringLiteral("Input")));
+    lblInputUnits->setText(qx::engine::degreeCaption(strUserInputUnits, QStringLiteral("Input")));
     const bool complete =
         !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
     if (complete) {
@@ -161,7 +152,7 @@ void frmQuantix::dbcOutputUnits_Click() {
         Calc_Out_Variables();
     mnuFilePrint->setEnabled(false);
     clearMark(dbcOutputUnits);
-    lblOutputNumber->setText(degreeCaptionLocal(strUserOutputUnits, QStringLiteral("Output")));
+    lblOutputNumber->setText(qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")));
     const bool complete =
         !strUserOutputMeasure.isEmpty() && strUserOutputMeasure == strUserInputMeasure;
     if (complete) {

@@ -1,43 +1,84 @@
-// The summary panel: the class and the two units, and under the rule the two factor lines.
+// The summary panel: the class and the two units, and under the rule the two factor lines;
+// the saved default conversions are checked and shown with every refresh.
 
 #include "converter/frmquantix.h"
+
+#include "engine/factors.h"
+#include "engine/defaultcaption.h"
+#include "engine/summary.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace qx::converter {
 
-namespace {
-QString unitText(const QString& name) {
-    if (name.isEmpty())
-        return QStringLiteral("Undefined");
-    QString t = name;
-    if (t.left(13).compare(QLatin1String("hundredweight"), Qt::CaseInsensitive) == 0)
-        t = QStringLiteral("cwt") + t.mid(13);
-    t[0] = t[0].toUpper();
-    if (t.left(7).compare(QLatin1String("degrees"), Qt::CaseInsensitive) == 0)
-        t = QStringLiteral("\u00b0") + t.mid(7);
-    return t;
+namespace engine = qx::engine;
+
+void frmQuantix::Calc_Factors() {
+    Calc_Primary_Conversion();
+    engine::UnitPair pair;
+    pair.currentClass = strCurrentClass;
+    pair.inputUnits = strUserInputUnits;
+    pair.inputUnitsSingle = strUserInputUnitsSingle;
+    pair.outputUnits = strUserOutputUnits;
+    pair.outputUnitsSingle = strUserOutputUnitsSingle;
+    pair.inputPrimary = strUserInputClass;
+    pair.outputPrimary = strUserOutputClass;
+    pair.inputMeasure = strUserInputMeasure;
+    pair.outputMeasure = strUserOutputMeasure;
+    pair.inputConversion = dblUserInputConversion;
+    pair.inputAddition = dblUserInputAddition;
+    pair.outputConversion = dblUserOutputConversion;
+    pair.outputAddition = dblUserOutputAddition;
+    const engine::Factors f = engine::calcFactors(pair, dblPrimaryConversion, varPrimaryAddition);
+    if (f.failure != engine::Failure::None)
+        throw CalculationFailure{f.failure};
+    dblForwardFactor = f.forward;
+    dblReverseFactor = f.reverse;
+    strForwardFactor = f.forwardText;
+    strReverseFactor = f.reverseText;
+    strInSingleLabel = f.inSingleLabel;
+    strOutSingleLabel = f.outSingleLabel;
+    strInPluralLabel = f.inPluralLabel;
+    strOutPluralLabel = f.outPluralLabel;
+    factorLines_ = engine::factorLines(f);
 }
-} // namespace
 
 void frmQuantix::Show_Summary() {
     Edit_Menu_State();
-    QString classText;
-    if (strCurrentClass.isEmpty()) {
-        classText = QStringLiteral("Undefined");
-        lblConversionFactors->hide();
-    } else if (strCurrentClass == QLatin1String("dbh (Forestry)")) {
-        classText = strCurrentClass;
-    } else {
-        classText = strCurrentClass;
-        classText[0] = classText[0].toUpper();
+    const QString inMeasure = strUserInputMeasure.toLower();
+    const QString outMeasure = strUserOutputMeasure.toLower();
+    if (inMeasure == outMeasure && !outMeasure.isEmpty() && !strUserOutputUnits.isEmpty() &&
+        !booConvertError) {
+        lblError->hide();
+        lblConversionFactors->show();
     }
-    if (strUserInputUnits.isEmpty() || strUserOutputUnits.isEmpty())
+    if (inMeasure != outMeasure)
         lblConversionFactors->hide();
-    lblResultBox->setText(QStringLiteral(" Measurement Class:  ") + classText +
-                          QStringLiteral("\r\n  Input:  ") + unitText(strUserInputUnits) +
-                          QStringLiteral(" -- Output:  ") + unitText(strUserOutputUnits));
+    if (strCurrentClass.isEmpty() || strUserInputUnits.isEmpty() || strUserOutputUnits.isEmpty())
+        lblConversionFactors->hide();
+    if (!outMeasure.isEmpty() && inMeasure == outMeasure &&
+        strCurrentClass.toLower() != outMeasure)
+        lblConversionFactors->hide();
+    lblResultBox->setText(engine::summaryCaption(strCurrentClass, strUserInputUnits,
+                                                 strUserOutputUnits));
+
+    bool shown = false;
+    if (dblUserOutputConversion * dblUserInputConversion != 0 &&
+        !lblConversionFactors->isHidden()) {
+        // A pair whose factors cannot be computed (a missing primary conversion, a zero
+        // factor) shows no factor lines; the Convert command reports the same case.
+        try {
+            Calc_Factors();
+            strFactorsText = factorLines_;
+            lblConversionFactors->setText(strFactorsText);
+            shown = true;
+        } catch (...) {
+        }
+    }
+    if (!shown)
+        lblConversionFactors->hide();
+
     // The saved default conversions are checked and shown with every refresh.
     Check_Defaults();
     Show_Defaults();
@@ -46,25 +87,10 @@ void frmQuantix::Show_Summary() {
 void frmQuantix::Show_Defaults() {
     auto show = [](const QString& cls, const QString& in, const QString& out, QLabel* label,
                    QPushButton* button) {
-        auto strip = [](const QString& name) { return name.mid(7).trimmed(); };
-        auto capital = [](QString name) {
-            if (!name.isEmpty())
-                name[0] = name[0].toUpper();
-            return name;
-        };
         const bool undefined = cls.compare(QLatin1String("undefined"), Qt::CaseInsensitive) == 0;
-        QString text;
-        if (in.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0) {
-            text = QStringLiteral("\u00b0 ") + strip(in) + QStringLiteral(" ---> ") +
-                   QStringLiteral("\u00b0 ") + strip(out);
-            label->setEnabled(true);
-        } else if (undefined) {
-            text = QStringLiteral("Undefined");
-            label->setEnabled(false);
-        } else {
-            text = capital(in) + QStringLiteral(" ---> ") + capital(out);
-            label->setEnabled(true);
-        }
+        const QString text = engine::defaultCaption(cls, in, out);
+        label->setEnabled(!undefined || in.left(6).compare(QLatin1String("degree"),
+                                                           Qt::CaseInsensitive) == 0);
         label->setText(text);
         label->adjustSize();
         button->setText(undefined ? QStringLiteral("Undefined") : QStringLiteral("Use ") + text);

@@ -1,0 +1,174 @@
+// The Convert command: check the units, resolve a fraction, look up the primary conversion,
+// run the chain, refresh the summary and show the formatted result. Failures of the
+// calculation or the database end in a message box; problems the user can fix show in the
+// error label with yellow marks.
+
+#include "converter/frmquantix.h"
+
+#include "database/error.h"
+#include "database/statements.h"
+#include "engine/chain.h"
+#include "engine/summary.h"
+#include "engine/numbertext.h"
+#include "engine/special.h"
+#include "platform/boundlist.h"
+#include "platform/colours.h"
+#include "platform/messagebox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace qx::converter {
+
+using platform::markYellow;
+namespace engine = qx::engine;
+
+void frmQuantix::Calc_Primary_Conversion() {
+    strConversionName =
+        engine::primaryConversionKey(strCurrentClass, strUserInputClass, strUserOutputClass);
+    dataConversions.setStatement(qx::db::sql::kPrimaryByKey, {strConversionName});
+    dataConversions.refresh();
+    const auto& r = dataConversions.results();
+    dblPrimaryConversion = r.number(QStringLiteral("Conversion"));
+    varPrimaryAddition = r.number(QStringLiteral("Addition"));
+    const auto special = engine::specialFactor(
+        strConversionName, engine::numericValue(txtInputNumber->text()), dblUserInputConversion);
+    if (special.matched) {
+        if (special.failure != engine::Failure::None)
+            throw CalculationFailure{special.failure};
+        dblPrimaryConversion = special.factor;
+    }
+}
+
+void frmQuantix::cmdConvert_Click() {
+    try {
+        convert();
+    } catch (const CalculationFailure& f) {
+        reportFailure(f.failure);
+    } catch (const qx::db::DbError& e) {
+        platform::messageBox(this, {QStringLiteral("Problem:"),
+                                    QStringLiteral("some kind of error:  ") +
+                                        QString::number(e.number()) + e.description(),
+                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+    }
+    booConverting = false;
+}
+
+void frmQuantix::reportFailure(engine::Failure failure) {
+    if (failure == engine::Failure::Overflow) {
+        platform::messageBox(this, {QStringLiteral("Can't Calculate!"),
+                                    QStringLiteral("Number is too large to calculate!\r\n"
+                                                   "Result must be between -1.79 E+308 and 179 E+308"),
+                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+        txtInputNumber->clear();
+        txtInputNumber->setFocus();
+        return;
+    }
+    platform::messageBox(this, {QStringLiteral("Problem:"),
+                                QStringLiteral("some kind of error:  ") +
+                                    QString::number(engine::failureNumber(failure)) +
+                                    engine::failureText(failure),
+                                platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+}
+
+void frmQuantix::convert() {
+    // 1. Start clean.
+    booConvertError = false;
+    lblError->clear();
+    lblConversionFactors->hide();
+
+    // 2. The units.
+    const QString inMeasure = strUserInputMeasure.toLower();
+    const QString outMeasure = strUserOutputMeasure.toLower();
+    if (inMeasure != outMeasure) {
+        if (!strUserInputUnits.isEmpty() && !strUserOutputUnits.isEmpty()) {
+            lblError->setText(QStringLiteral("Problem!  Differing measurement classes!"));
+            markYellow(dbcInputUnits);
+            markYellow(dbcOutputUnits);
+            markYellow(dbcUnitClass);
+        } else {
+            lblError->setText(QStringLiteral("Problem!  Need input AND output units!"));
+            markYellow(strUserInputUnits.isEmpty() ? static_cast<QWidget*>(dbcInputUnits)
+                                                   : dbcOutputUnits);
+        }
+        lblError->show();
+        booConvertError = true;
+    } else if (strUserInputUnits.isEmpty() && strUserOutputUnits.isEmpty()) {
+        lblError->setText(QStringLiteral("Problem!  Need some measurement units!"));
+        lblError->show();
+        booConvertError = true;
+        markYellow(dbcInputUnits);
+        markYellow(dbcOutputUnits);
+    }
+
+    // 3. A fraction or mixed number is replaced by its decimal value.
+    const auto fraction = engine::resolveFraction(txtInputNumber->text());
+    if (fraction.isFraction) {
+        if (fraction.failure == engine::Failure::DivisionByZero) {
+            const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
+            lblError->setText(lblError->text().isEmpty() ? problem
+                                                         : lblError->text() + QStringLiteral("\r\n") + problem);
+            lblError->show();
+            booConvertError = true;
+            markYellow(txtInputNumber);
+        } else if (fraction.failure != engine::Failure::None) {
+            throw CalculationFailure{fraction.failure};
+        } else {
+            txtInputNumber->setText(fraction.text);
+            dblInputNumber = fraction.value;
+        }
+    }
+
+    // 4. A failed check ends the command here.
+    if (booConvertError) {
+        txtOutput->clear();
+        dblResult = 0;
+        setDecimalControlsEnabled(false, false);
+        Show_Summary();
+        return;
+    }
+
+    // 5-8.
+    booConverting = true;
+    if (txtInputNumber->text().isEmpty()) {
+        txtInputNumber->setText(QStringLiteral("1"));
+        dblInputNumber = 1;
+    }
+    lblInputUnits->setText(engine::inputUnitsCaption(
+        engine::numericValue(txtInputNumber->text()), strUserInputUnits, strUserInputUnitsSingle));
+    lblError->hide();
+
+    // 9-11.
+    if (!booUserDecimals)
+        Calc_Decimals();
+    Calc_Primary_Conversion();
+    engine::ChainValues chain;
+    chain.inputUnits = strUserInputUnits;
+    chain.outputUnits = strUserOutputUnits;
+    chain.inputConversion = dblUserInputConversion;
+    chain.inputAddition = dblUserInputAddition;
+    chain.primaryConversion = dblPrimaryConversion;
+    chain.primaryAddition = varPrimaryAddition;
+    chain.outputConversion = dblUserOutputConversion;
+    chain.outputAddition = dblUserOutputAddition;
+    const double result = engine::runChain(chain, dblInputNumber);
+    if (std::isinf(result))
+        throw CalculationFailure{engine::Failure::Overflow};
+    if (std::isnan(result))
+        throw CalculationFailure{engine::Failure::NegativeRoot};
+    dblResult = result;
+
+    // 12-14.
+    Calc_Factors();
+    lblConversionFactors->show();
+    Show_Summary();
+    Format_Output();
+    booKeepDecimals = false;
+    mnuFilePrint->setEnabled(true);
+    booConverting = false;
+}
+
+} // namespace qx::converter

@@ -1,0 +1,124 @@
+// Result formatting: the window keeps its output state in its members and hands it to the
+// engine's formatting functions, then shows what they decided.
+
+#include "converter/frmquantix.h"
+
+#include "engine/numbertext.h"
+#include "engine/resultformat.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace qx::converter {
+
+namespace engine = qx::engine;
+
+engine::OutputState frmQuantix::outputState() const {
+    engine::OutputState s;
+    s.text = txtOutput->text();
+    s.result = dblResult;
+    s.decimals = bytDecimals;
+    s.style = strOutputStyle == QLatin1String("decimal")      ? engine::OutputStyle::Decimal
+              : strOutputStyle == QLatin1String("scientific") ? engine::OutputStyle::Scientific
+                                                              : engine::OutputStyle::Undefined;
+    s.scientificSelected = optScientific->isChecked();
+    s.userDecimals = booUserDecimals;
+    s.keepDecimals = booKeepDecimals;
+    return s;
+}
+
+void frmQuantix::applyOutputState(const engine::OutputState& s) {
+    dblResult = s.result;
+    bytDecimals = s.decimals;
+    switch (s.style) {
+    case engine::OutputStyle::Decimal:
+        strOutputStyle = QStringLiteral("decimal");
+        break;
+    case engine::OutputStyle::Scientific:
+        strOutputStyle = QStringLiteral("scientific");
+        break;
+    case engine::OutputStyle::Undefined:
+        strOutputStyle = QStringLiteral("Undefined");
+        break;
+    }
+    booUserDecimals = s.userDecimals;
+    booKeepDecimals = s.keepDecimals;
+    {
+        // The engine has already recorded the style the program chose.
+        const QSignalBlocker a(optDecimal), b(optScientific);
+        (s.scientificSelected ? optScientific : optDecimal)->setChecked(true);
+    }
+    if (txtOutput->text() != s.text)
+        txtOutput->setText(s.text);
+}
+
+void frmQuantix::setDecimalControlsEnabled(bool plus, bool minus) {
+    cmdSigDigPlus->setEnabled(plus);
+    lblSigDigPlus->setEnabled(plus);
+    cmdSigDigMinus->setEnabled(minus);
+    lblSigDigMinus->setEnabled(minus);
+}
+
+void frmQuantix::applyDecimalControls(const engine::DecimalControls& c) {
+    setDecimalControlsEnabled(c.plusEnabled, c.minusEnabled);
+    if (c.focus == engine::DecimalControls::Focus::Plus)
+        cmdSigDigPlus->setFocus();
+    else if (c.focus == engine::DecimalControls::Focus::Minus)
+        cmdSigDigMinus->setFocus();
+}
+
+void frmQuantix::Calc_Decimals() {
+    bytDecimals = engine::calcDecimals(txtInputNumber->text());
+    Check_Decimals();
+}
+
+void frmQuantix::Check_Decimals() {
+    auto s = outputState();
+    const auto controls = engine::checkDecimals(s, booConverting);
+    bytDecimals = s.decimals;
+    applyDecimalControls(controls);
+}
+
+void frmQuantix::Format_Output() {
+    auto s = outputState();
+    const auto failure = engine::formatOutput(s, strCurrentClass);
+    if (failure != engine::Failure::None)
+        throw CalculationFailure{failure};
+    applyOutputState(s);
+}
+
+void frmQuantix::changeDecimals(int delta) {
+    auto s = outputState();
+    const auto change = engine::changeDecimals(s, delta, strCurrentClass);
+    if (change.failure != engine::Failure::None) {
+        reportFailure(change.failure);
+        return;
+    }
+    applyOutputState(s);
+    applyDecimalControls(change.controls);
+}
+
+void frmQuantix::optionChosen(engine::OutputStyle style) {
+    auto s = outputState();
+    const auto failure = engine::chooseStyle(s, style, strCurrentClass);
+    if (failure != engine::Failure::None) {
+        reportFailure(failure);
+        return;
+    }
+    applyOutputState(s);
+}
+
+void frmQuantix::txtOutput_Change() {
+    setDecimalControlsEnabled(true, true);
+    const QString completed = engine::completeExponent(txtOutput->text());
+    if (completed != txtOutput->text()) {
+        txtOutput->setText(completed);
+        return;
+    }
+    Edit_Menu_State();
+}
+
+} // namespace qx::converter

@@ -1,0 +1,24 @@
+#include "engine/defaultcaption.h"
+
+namespace qx::engine {
+
+namespace {
+QString capitalised(QString s) {
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+QString withoutDegrees(const QString& name) {
+    return QStringLiteral("\u00b0 ") + name.mid(7).trimmed();
+}
+} // namespace
+
+QString defaultCaption(const QString& cls, const QString& input, const QString& output) {
+    if (input.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0)
+        return withoutDegrees(input) + QStringLiteral(" ---> ") + withoutDegrees(output);
+    if (cls.compare(QLatin1String("undefined"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Undefined");
+    return capitalised(input) + QStringLiteral(" ---> ") + capitalised(output);
+}
+
+} // namespace qx::engine
