@@ -1,0 +1,163 @@
+#include "engine/factors.h"
+
+#include "engine/chain.h"
+#include "engine/pictures.h"
+#include "engine/special.h"
+
+#include <cmath>
+
+namespace qx::engine {
+
+namespace {
+
+enum class Form { Linear, Area, Diameter };
+
+struct CircleRow {
+    const char* in;
+    const char* out;
+    Form forward;     // reverse is the other form
+    double forwardBy; // constant of the forward factor
+    double reverseBy; // constant of the reverse factor
+};
+
+// The diameter/area pairs by primary unit; one unit of the input is converted exactly.
+const CircleRow kCircleRows[] = {
+    {"feet dbh", "sq ft (BA/tree)", Form::Area, 1, 1},
+    {"sq ft (BA/tree)", "feet dbh", Form::Diameter, 1, 1},
+    {"feet diameter", "sq ft (circular)", Form::Area, 1, 1},
+    {"sq ft (circular)", "feet diameter", Form::Diameter, 1, 1},
+    {"meters diameter", "sq m (circular)", Form::Area, 1, 1},
+    {"sq m (circular)", "meters diameter", Form::Diameter, 1, 1},
+    {"meters diameter", "sq ft (circular)", Form::Area, kSqMetersToSqFeet, kFeetToMeters},
+    {"sq m (circular)", "feet diameter", Form::Diameter, kMetersToFeet, kSqFeetToSqMeters},
+    {"feet diameter", "sq m (circular)", Form::Area, kSqFeetToSqMeters, kMetersToFeet},
+    {"sq ft (circular)", "meters diameter", Form::Diameter, kFeetToMeters, kSqMetersToSqFeet},
+};
+
+const CircleRow* circleRow(const QString& in, const QString& out) {
+    for (const CircleRow& row : kCircleRows) {
+        if (in.compare(QLatin1String(row.in), Qt::CaseInsensitive) == 0 &&
+            out.compare(QLatin1String(row.out), Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+const QChar kDegree(0x00B0);
+const QChar kBlank(u' ');
+
+bool startsWith(const QString& s, const char* prefix) {
+    return s.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+
+QString formatFactor(double v, bool temperature, const QLocale& loc) {
+    if (temperature)
+        return formatFixed(v, 1, 3, loc);
+    if (v >= -10000000 && v <= 10000000 && std::fabs(v) >= 0.00000001)
+        return formatGrouped(v, loc);
+    return formatShortScientific(v, loc);
+}
+
+QString offsetNote(double v, const QString& singleLabel, const QLocale& loc) {
+    return QStringLiteral(" (") + (v > 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+           formatFixed(std::fabs(v), 1, 2, loc) + singleLabel.left(3) + QStringLiteral(")");
+}
+
+bool isKelvinOrRankine(const QString& plural) {
+    const QString lower = plural.toLower();
+    return lower == QLatin1String("kelvin") || lower == QLatin1String("degrees rankine");
+}
+
+} // namespace
+
+Factors calcFactors(const UnitPair& u, double P, double A, const QLocale& loc) {
+    Factors f;
+    const double k = u.inputConversion;
+    const double o = u.outputConversion;
+    const double pi = kRoundedPi;
+    const bool inSlope = u.inputUnits == kSlopeUnit;
+    const bool outSlope = u.outputUnits == kSlopeUnit;
+
+    const double x = 1 / o; // one output unit in its primary unit
+    if (o == 0)
+        f.failure = Failure::DivisionByZero;
+    if (inSlope == outSlope) {
+        if (const CircleRow* row = circleRow(u.inputPrimary, u.outputPrimary)) {
+            const double areaForm = k * ((std::pow(k / 2, 2) * pi) / k) * o;
+            const double diameterForm = k * ((2 * std::pow(k / pi, 0.5)) / k) * o;
+            const double reverseArea = std::pow(x / 2, 2) * pi / x / (o * k);
+            const double reverseDiameter = std::pow(x / pi, 0.5) * 2 / x / (o * k);
+            const bool area = row->forward == Form::Area;
+            f.forward = (area ? areaForm : diameterForm) * row->forwardBy;
+            f.reverse = (area ? reverseDiameter : reverseArea) * row->reverseBy;
+            if ((area ? x : k) / pi < 0)
+                f.failure = Failure::NegativeRoot;
+        } else {
+            f.forward = o * k * P;
+            if (o * k * P == 0)
+                f.failure = Failure::DivisionByZero;
+            f.reverse = 1 / (o * k * P);
+        }
+    } else if (outSlope) {
+        f.forward = std::tan(pi / 180 * k) * 100;
+        f.reverse = std::atan(0.01) * (180 / pi) * (1 / k);
+        if (k == 0)
+            f.failure = Failure::DivisionByZero;
+    } else {
+        f.forward = std::atan(0.01) * (180 / pi) * o;
+        f.reverse = std::tan(x * pi / 180) * 100;
+    }
+    if (f.failure == Failure::None && !(std::isfinite(f.forward) && std::isfinite(f.reverse)))
+        f.failure = (k == 0) ? Failure::DivisionByZero : Failure::Overflow;
+    if (f.failure != Failure::None)
+        return f;
+
+    const bool temperature = u.currentClass.toLower() == QLatin1String("temperature");
+    f.forwardText = formatFactor(f.forward, temperature, loc);
+    f.reverseText = formatFactor(f.reverse, temperature, loc);
+
+    f.inSingleLabel = kBlank + u.inputUnitsSingle;
+    f.outSingleLabel = kBlank + u.outputUnitsSingle;
+    f.inPluralLabel = kBlank + u.inputUnits;
+    f.outPluralLabel = kBlank + u.outputUnits;
+    if (startsWith(u.inputUnits, "degree"))
+        f.inSingleLabel = kDegree + u.inputUnitsSingle.mid(6);
+    if (startsWith(u.inputUnits, "degrees"))
+        f.inPluralLabel = kDegree + u.inputUnits.mid(7);
+    if (startsWith(u.inputUnits, "hundredweight")) {
+        f.inPluralLabel = QStringLiteral(" cwt") + u.inputUnits.mid(13);
+        f.inSingleLabel = QStringLiteral(" cwt") + u.inputUnitsSingle.mid(13);
+    }
+    if (startsWith(u.outputUnits, "hundredweight")) {
+        f.outPluralLabel = QStringLiteral(" cwt") + u.outputUnits.mid(13);
+        f.outSingleLabel = QStringLiteral(" cwt") + u.outputUnitsSingle.mid(13);
+    }
+    if (startsWith(u.outputUnits, "degree"))
+        f.outSingleLabel = kDegree + u.outputUnitsSingle.mid(6);
+    if (startsWith(u.outputUnits, "degrees"))
+        f.outPluralLabel = kDegree + u.outputUnits.mid(7);
+
+    const bool offset = A != 0 || u.inputAddition != 0 || u.outputAddition != 0;
+    if (offset && !(isKelvinOrRankine(u.inputUnits) && isKelvinOrRankine(u.outputUnits))) {
+        const double s = f.forward * u.inputAddition + u.outputAddition + A;
+        f.outPluralLabel += offsetNote(s, f.outSingleLabel, loc);
+        const double t = -(u.outputAddition * f.reverse + u.inputAddition) - f.reverse * A;
+        f.inPluralLabel += offsetNote(t, f.inSingleLabel, loc);
+    }
+    return f;
+}
+
+QString factorLines(const Factors& f) {
+    QString inSingle = f.inSingleLabel;
+    QString outPlural = f.outPluralLabel;
+    if (outPlural == QLatin1String(" sq links (Gunter)") &&
+        inSingle == QLatin1String(" sq chain (Ramden)")) {
+        outPlural = QStringLiteral(" sq links (Gunt.)");
+        inSingle = QStringLiteral(" sq chn (Ram.)");
+    }
+    return QStringLiteral("1") + inSingle + QStringLiteral(" = ") + f.forwardText + outPlural +
+           QStringLiteral("\n1") + f.outSingleLabel + QStringLiteral(" = ") + f.reverseText +
+           f.inPluralLabel;
+}
+
+} // namespace qx::engine
