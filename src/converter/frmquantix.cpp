@@ -156,11 +156,14 @@ void frmQuantix::buildControls() {
     Frame1 = named(new QGroupBox(client), "Frame1");
     Frame1->setGeometry(twipRect(2760, 1965, 4185, 645));
     lblSigDigMinus = named(new QLabel(QStringLiteral("D&ecrease Decimal"), Frame1), "lblSigDigMinus");
-    lblSigDigMinus->setGeometry(twipRect(75, 270, 1410, 240));
+    // Two lines where one would clip the caption in the desktop's font.
+    lblSigDigMinus->setGeometry(twipRect(75, 135, 1410, 480));
+    lblSigDigMinus->setWordWrap(true);
     lblSigDigMinus->setAlignment(Qt::AlignCenter);
     lblSigDigMinus->setEnabled(false);
     lblSigDigPlus = named(new QLabel(QStringLiteral("&Increase Decimal"), Frame1), "lblSigDigPlus");
-    lblSigDigPlus->setGeometry(twipRect(2715, 270, 1410, 240));
+    lblSigDigPlus->setGeometry(twipRect(2715, 135, 1410, 480));
+    lblSigDigPlus->setWordWrap(true);
     lblSigDigPlus->setAlignment(Qt::AlignCenter);
     lblSigDigPlus->setEnabled(false);
     cmdSigDigMinus = named(new QPushButton(client), "cmdSigDigMinus");

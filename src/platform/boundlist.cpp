@@ -9,8 +9,12 @@
 
 namespace qx::platform {
 
-BoundList::BoundList(QWidget* parent) : QComboBox(parent) {
+BoundList::BoundList(QWidget* parent)
+    : QComboBox(parent), model_(new QStringListModel(this)) {
     setEditable(false);
+    // A plain string model fills a thousand entries at once, where adding items one by one
+    // would cost tens of milliseconds per list.
+    setModel(model_);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMaxVisibleItems(20);
     // A choice by mouse or keyboard in the popup.
@@ -27,20 +31,19 @@ void BoundList::bind(qx::db::DataSource* source, const QString& column) {
 
 void BoundList::refill() {
     quiet_ = true;
-    clear();
+    QStringList items;
     if (source_) {
         const auto& r = source_->results();
         const int column = r.columnIndex(column_);
         if (column >= 0) {
-            QStringList items;
             items.reserve(r.rowCount());
             for (int row = 0; row < r.rowCount(); ++row)
                 items << r.valueAt(row, column).toString();
-            addItems(items);
         }
     }
+    model_->setStringList(items);
     setCurrentIndex(-1);
-    fitPopupToContents();
+    popupWidth_ = -1;
     quiet_ = false;
 }
 
@@ -67,12 +70,16 @@ void BoundList::setTextAndChoose(const QString& text) {
         onChoice_();
 }
 
-void BoundList::fitPopupToContents() {
-    int widest = width();
-    const QFontMetrics fm(view()->font());
-    for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(itemText(i)) + 40);
-    view()->setMinimumWidth(widest);
+void BoundList::showPopup() {
+    // The drop-down is wide enough to show the longest entry in full.
+    if (popupWidth_ < 0) {
+        const QFontMetrics fm(view()->font());
+        popupWidth_ = width();
+        for (const QString& item : model_->stringList())
+            popupWidth_ = std::max(popupWidth_, fm.horizontalAdvance(item) + 40);
+    }
+    view()->setMinimumWidth(popupWidth_);
+    QComboBox::showPopup();
 }
 
 void BoundList::keyReleaseEvent(QKeyEvent* event) {

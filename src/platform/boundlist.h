@@ -4,6 +4,7 @@
 // choice handler runs once, whichever Qt signals fire.
 
 #include <QComboBox>
+#include <QStringListModel>
 #include <functional>
 
 namespace qx::db {
@@ -26,8 +27,7 @@ public:
     // Sets the text without running the handler.
     void setTextQuietly(const QString& text);
     void setChoiceHandler(std::function<void()> handler) { onChoice_ = std::move(handler); }
-    // Widens the drop-down so that the longest entry shows in full.
-    void fitPopupToContents();
+    void showPopup() override;
 
 signals:
     void mouseReleased(int button); // 1 left, 2 right
@@ -41,6 +41,8 @@ private:
     QString column_;
     std::function<void()> onChoice_;
     bool quiet_ = false;
+    QStringListModel* model_;
+    int popupWidth_ = -1; // the widest entry, measured when the popup first opens
 };
 
 } // namespace qx::platform
