@@ -4,7 +4,8 @@
 // a result that would show as zero, the Increase/Decrease Decimal controls and the truncation
 // of temperatures. The window keeps one OutputState and hands it to these functions; it
 // shows state.text in the output box, selects the option button given by
-// state.scientificSelected and applies the DecimalControls returned.
+// state.scientificSelected (without running its click handler again: a selection made by the
+// program has already been handled here) and applies the DecimalControls returned.
 //
 // A conversion uses them in this order: unless state.userDecimals, state.decimals =
 // calcDecimals(input text) and checkDecimals(state, true) (before the look-up); after the

@@ -130,6 +130,8 @@ void TestResultFormat::formatOutput_data() {
                                               << kEnglish << "-5.00 e-9" << 3 << S << -5e-9;
     QTest::newRow("scientific, exponent 0 completed")
         << 5.0 << "length" << S << 3 << false << kEnglish << "5.00 e+0" << 3 << S << 5.0;
+    QTest::newRow("5.5 in scientific style")
+        << 5.5 << "length" << S << 3 << false << kEnglish << "5.50 e+0" << 3 << S << 5.5;
     QTest::newRow("decimal style keeps large values decimal")
         << 12e6 << "length" << D << 3 << false << kEnglish << "12,000,000.00" << 3 << D << 12e6;
     QTest::newRow("zero in automatic style")
