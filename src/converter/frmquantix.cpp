@@ -54,6 +54,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildKeypad();
     buildMenus();
     connectHandlers();
+    connectEntry();
 }
 
 void frmQuantix::connectHandlers() {

@@ -7,6 +7,8 @@
 
 #include "database/connection.h"
 #include "database/datasource.h"
+#include "engine/factors.h"
+#include "engine/keyfilter.h"
 #include "engine/resultformat.h"
 
 #include <QMainWindow>
@@ -22,6 +24,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QFrame;
+class QKeyEvent;
 
 namespace qx::platform {
 class BoundList;
@@ -217,6 +220,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A failure of the calculation, reported by the Convert command's message boxes.
@@ -224,6 +228,7 @@ private:
         qx::engine::Failure failure;
     };
     void convert();
+    qx::engine::UnitPair unitPair() const;
     void reportFailure(qx::engine::Failure failure);
     qx::engine::OutputState outputState() const;
     void applyOutputState(const qx::engine::OutputState& state);
@@ -232,6 +237,11 @@ private:
     void changeDecimals(int delta);
     void optionChosen(qx::engine::OutputStyle style);
     void txtOutput_Change();
+    void connectEntry();
+    void setInputBox(const qx::engine::InputBox& box);
+    void keypadAppend(const qx::engine::InputBox& box);
+    bool txtInputNumber_KeyPress(QKeyEvent* event);
+    void txtInputNumber_Change();
 
     void buildControls();
     void buildKeypad();

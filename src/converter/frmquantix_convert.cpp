@@ -110,7 +110,7 @@ void frmQuantix::convert() {
         if (fraction.failure == engine::Failure::DivisionByZero) {
             const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
             lblError->setText(lblError->text().isEmpty() ? problem
-                                                         : lblError->text() + QStringLiteral("\r\n") + problem);
+                                                         : lblError->text() + QLatin1Char('\n') + problem);
             lblError->show();
             booConvertError = true;
             markYellow(txtInputNumber);

@@ -14,8 +14,7 @@ namespace qx::converter {
 
 namespace engine = qx::engine;
 
-void frmQuantix::Calc_Factors() {
-    Calc_Primary_Conversion();
+engine::UnitPair frmQuantix::unitPair() const {
     engine::UnitPair pair;
     pair.currentClass = strCurrentClass;
     pair.inputUnits = strUserInputUnits;
@@ -30,6 +29,12 @@ void frmQuantix::Calc_Factors() {
     pair.inputAddition = dblUserInputAddition;
     pair.outputConversion = dblUserOutputConversion;
     pair.outputAddition = dblUserOutputAddition;
+    return pair;
+}
+
+void frmQuantix::Calc_Factors() {
+    Calc_Primary_Conversion();
+    const engine::UnitPair pair = unitPair();
     const engine::Factors f = engine::calcFactors(pair, dblPrimaryConversion, varPrimaryAddition);
     if (f.failure != engine::Failure::None)
         throw CalculationFailure{f.failure};
@@ -46,26 +51,13 @@ void frmQuantix::Calc_Factors() {
 
 void frmQuantix::Show_Summary() {
     Edit_Menu_State();
-    const QString inMeasure = strUserInputMeasure.toLower();
-    const QString outMeasure = strUserOutputMeasure.toLower();
-    if (inMeasure == outMeasure && !outMeasure.isEmpty() && !strUserOutputUnits.isEmpty() &&
-        !booConvertError) {
-        lblError->hide();
-        lblConversionFactors->show();
-    }
-    if (inMeasure != outMeasure)
-        lblConversionFactors->hide();
-    if (strCurrentClass.isEmpty() || strUserInputUnits.isEmpty() || strUserOutputUnits.isEmpty())
-        lblConversionFactors->hide();
-    if (!outMeasure.isEmpty() && inMeasure == outMeasure &&
-        strCurrentClass.toLower() != outMeasure)
-        lblConversionFactors->hide();
-    lblResultBox->setText(engine::summaryCaption(strCurrentClass, strUserInputUnits,
-                                                 strUserOutputUnits));
-
+    const auto layout = engine::summaryLayout(unitPair(), booConvertError,
+                                              !lblConversionFactors->isHidden(),
+                                              !lblError->isHidden());
+    lblResultBox->setText(layout.caption);
+    lblError->setVisible(layout.errorVisible);
     bool shown = false;
-    if (dblUserOutputConversion * dblUserInputConversion != 0 &&
-        !lblConversionFactors->isHidden()) {
+    if (layout.computeFactors) {
         // A pair whose factors cannot be computed (a missing primary conversion, a zero
         // factor) shows no factor lines; the Convert command reports the same case.
         try {
@@ -76,8 +68,7 @@ void frmQuantix::Show_Summary() {
         } catch (...) {
         }
     }
-    if (!shown)
-        lblConversionFactors->hide();
+    lblConversionFactors->setVisible(shown);
 
     // The saved default conversions are checked and shown with every refresh.
     Check_Defaults();

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(w.lblError->isHidden());
         QVERIFY(w.lblConversionFactors->isHidden());
         QCOMPARE(w.lblResultBox->text(),
-                 QStringLiteral(" Measurement Class:  Undefined\r\n  Input:  Undefined -- Output:  Undefined"));
+                 QStringLiteral(" Measurement Class:  Undefined\n  Input:  Undefined -- Output:  Undefined"));
         QVERIFY(w.strUserInputUnits.isEmpty() && w.strUserOutputUnits.isEmpty());
         QCOMPARE(w.dblUserInputConversion, 0.0);
         QVERIFY(!w.bNeedsRefill && !w.bNeedsClear && !w.booInDefBox && !w.booOutDefBox);

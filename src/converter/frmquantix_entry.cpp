@@ -1,0 +1,179 @@
+// Number entry: the key filter of the input box, the keypad, and the handling of every
+// change of the input text. The rules themselves are in engine/keyfilter.
+
+#include "converter/frmquantix.h"
+
+#include "engine/keyfilter.h"
+#include "platform/colours.h"
+#include "platform/messagebox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace qx::converter {
+
+namespace engine = qx::engine;
+
+namespace {
+
+engine::InputBox boxOf(const QLineEdit* edit) {
+    engine::InputBox box;
+    box.text = edit->text();
+    if (edit->hasSelectedText()) {
+        box.selStart = edit->selectionStart();
+        box.selLength = int(edit->selectedText().size());
+    } else {
+        box.selStart = edit->cursorPosition();
+    }
+    return box;
+}
+
+// The character code of a key press, as the filter knows keys; 0 for keys that type no
+// character (arrows, Delete, Home), which the box handles itself.
+char16_t keyCode(const QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy))
+        return engine::kKeyCtrlC;
+    if (e->matches(QKeySequence::Cut))
+        return engine::kKeyCtrlX;
+    if (e->matches(QKeySequence::Paste))
+        return engine::kKeyCtrlV;
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        return engine::kKeyBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return engine::kKeyEnter;
+    default:
+        break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString t = e->text();
+    return t.isEmpty() || !t.at(0).isPrint() ? 0 : t.at(0).unicode();
+}
+
+} // namespace
+
+void frmQuantix::setInputBox(const engine::InputBox& box) {
+    if (txtInputNumber->text() != box.text)
+        txtInputNumber->setText(box.text); // runs the change handling
+    if (box.selLength > 0)
+        txtInputNumber->setSelection(box.selStart, box.selLength);
+    else
+        txtInputNumber->setCursorPosition(std::min<int>(box.selStart, txtInputNumber->text().size()));
+}
+
+void frmQuantix::keypadAppend(const engine::InputBox& box) {
+    setInputBox(box);
+    txtInputNumber->setFocus();
+    txtInputNumber->setCursorPosition(int(txtInputNumber->text().size()));
+}
+
+bool frmQuantix::txtInputNumber_KeyPress(QKeyEvent* event) {
+    const char16_t code = keyCode(event);
+    if (code == 0)
+        return false; // the box moves the caret or deletes forward itself
+    const auto result = engine::filterKey(boxOf(txtInputNumber), code);
+    if (result.outcome == engine::KeyOutcome::Clipboard) {
+        // Copy, cut and paste go through the box's own clipboard handling.
+        setInputBox(result.box);
+        return false;
+    }
+    setInputBox(result.box);
+    return true;
+}
+
+void frmQuantix::txtInputNumber_Change() {
+    platform::clearMark(txtInputNumber);
+    txtOutput->clear();
+    setDecimalControlsEnabled(false, false);
+    const auto change = engine::inputChanged(txtInputNumber->text());
+    if (change.rangeMessage)
+        platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
+                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+    if (change.textChanged) {
+        // Writing the shortened text runs this handling again for it.
+        txtInputNumber->setText(change.text);
+        txtInputNumber->setCursorPosition(int(change.text.size()));
+        return;
+    }
+    dblInputNumber = change.inputNumber;
+    cmdCorrect->setEnabled(change.enabling.correct);
+    cmdEPlus->setEnabled(change.enabling.exponents);
+    cmdEMinus->setEnabled(change.enabling.exponents);
+    cmdDecimal->setEnabled(change.enabling.decimal);
+    cmdSlash->setEnabled(change.enabling.slash);
+}
+
+void frmQuantix::connectEntry() {
+    const std::pair<QPushButton*, QChar> characters[] = {
+        {cmdZero, u'0'}, {cmdOne, u'1'},   {cmdTwo, u'2'},   {cmdThree, u'3'},
+        {cmdFour, u'4'}, {cmdFive, u'5'},  {cmdSix, u'6'},   {cmdSeven, u'7'},
+        {cmdEight, u'8'}, {cmdNine, u'9'}, {cmdDecimal, u'.'}, {cmdSlash, u'/'}};
+    for (const auto& [button, c] : characters) {
+        const QChar ch = c;
+        connect(button, &QPushButton::clicked, this,
+                [this, ch] { keypadAppend(engine::appendCharacter(boxOf(txtInputNumber), ch)); });
+    }
+    connect(cmdEPlus, &QPushButton::clicked, this,
+            [this] { keypadAppend(engine::appendExponent(boxOf(txtInputNumber), false)); });
+    connect(cmdEMinus, &QPushButton::clicked, this,
+            [this] { keypadAppend(engine::appendExponent(boxOf(txtInputNumber), true)); });
+    connect(cmdCorrect, &QPushButton::clicked, this,
+            [this] { keypadAppend(engine::keypadBackspace(boxOf(txtInputNumber))); });
+    connect(cmdChangeSign, &QPushButton::clicked, this,
+            [this] { keypadAppend(engine::changeSign(boxOf(txtInputNumber))); });
+    connect(txtInputNumber, &QLineEdit::textChanged, this, [this] { txtInputNumber_Change(); });
+    txtInputNumber->installEventFilter(this);
+    txtOutput->installEventFilter(this);
+    lblSigDigPlus->installEventFilter(this);
+    lblSigDigMinus->installEventFilter(this);
+    // The output box takes no typing; Ctrl+C and Ctrl+X work through the Edit menu.
+    txtOutput->setReadOnly(true);
+}
+
+bool frmQuantix::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtInputNumber) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return txtInputNumber_KeyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            txtOutput->deselect();
+            Edit_Menu_State();
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            Edit_Menu_State();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == txtOutput) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            txtOutput->selectAll();
+            txtInputNumber->deselect();
+            Edit_Menu_State();
+            return true;
+        case QEvent::FocusIn:
+            txtInputNumber->deselect();
+            Edit_Menu_State();
+            break;
+        default:
+            break;
+        }
+    } else if ((watched == lblSigDigPlus || watched == lblSigDigMinus) &&
+               event->type() == QEvent::MouseButtonRelease) {
+        auto* label = static_cast<QLabel*>(watched);
+        if (label->isEnabled())
+            changeDecimals(watched == lblSigDigPlus ? +1 : -1);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qx::converter
