@@ -1,0 +1,912 @@
+// The shipped conversion database, generated from data/units into a temporary program
+// folder: the rules its rows obey, what it must hold, and every factor that GNU units also
+// knows, compared through the whole conversion chain.
+
+#include "database/connection.h"
+#include "database/nocase.h"
+#include "database/settings.h"
+#include "engine/chain.h"
+#include "unitsource/writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kUnitsFolder = QStringLiteral(QUANTIX_SOURCE_DIR "/data/units");
+
+struct Unit {
+    int index = 0;
+    QString plural, singular;
+    double inConv = 0, inAdd = 0, outConv = 0, outAdd = 0;
+    QVariant primaryField;
+    bool primary = false;
+    QString primaryUnit, cls, usmetric, comments, user;
+    QVariant indexField;
+    // From the sources: the GNU units expression and where the unit is written.
+    QString gnu, gnuException, where;
+};
+
+struct Primary {
+    QString key, input, output;
+    double conversion = 0, addition = 0;
+    QString description, cls;
+    QVariant user;
+};
+
+// The keys of the non-linear pairs: their stored factor is replaced by one computed from the
+// number converted, so the linear checks leave them out.
+const QSet<QString> kSpecialKeys{
+    QStringLiteral("circularcirc. degrees% (slope)"),
+    QStringLiteral("circular% (slope)circ. degrees"),
+    QStringLiteral("dbh (forestry)feet dbhsq ft (ba/tree)"),
+    QStringLiteral("dbh (forestry)sq ft (ba/tree)feet dbh"),
+    QStringLiteral("circular areafeet diametersq ft (circular)"),
+    QStringLiteral("circular areasq ft (circular)feet diameter"),
+    QStringLiteral("circular areameters diametersq m (circular)"),
+    QStringLiteral("circular areasq m (circular)meters diameter"),
+    QStringLiteral("circular areafeet diametersq m (circular)"),
+    QStringLiteral("circular areameters diametersq ft (circular)"),
+    QStringLiteral("circular areasq ft (circular)meters diameter"),
+    QStringLiteral("circular areasq m (circular)feet diameter"),
+};
+
+const QStringList kClasses{
+    QStringLiteral("Area"),
+    QStringLiteral("Circular"),
+    QStringLiteral("Circular Area"),
+    QStringLiteral("Basal Area (Forestry)"),
+    QStringLiteral("dbh (Forestry)"),
+    QStringLiteral("Energy"),
+    QStringLiteral("Flow"),
+    QStringLiteral("Force"),
+    QStringLiteral("Length"),
+    QStringLiteral("Power"),
+    QStringLiteral("Pressure/Stress"),
+    QStringLiteral("Temperature"),
+    QStringLiteral("Time"),
+    QStringLiteral("Velocity"),
+    QStringLiteral("Volume"),
+    QStringLiteral("Weight/Mass"),
+};
+
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// GNU units run once in batch for a list of expressions, each of which should come out as a
+// plain number. After every expression an unknown name is asked for: its error message marks
+// where the answer to one expression ends, whatever GNU units printed for it.
+class GnuUnits {
+public:
+    struct Answer {
+        std::optional<double> value;
+        QString text; // what GNU units printed
+    };
+
+    static QString program() { return QStandardPaths::findExecutable(QStringLiteral("units")); }
+
+    static QList<Answer> ask(const QStringList& expressions, QString* error) {
+        static const QString mark = QStringLiteral("qxsyncmark");
+        QByteArray input;
+        for (const QString& e : expressions)
+            input += (e + QStringLiteral("\n\n") + mark + QLatin1Char('\n')).toUtf8();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("UNITS_ENGLISH"), QStringLiteral("US")); // not the locale's
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program(), {QStringLiteral("-t"), QStringLiteral("-d"), QStringLiteral("15")});
+        if (!p.waitForStarted()) {
+            *error = QStringLiteral("GNU units did not start: ") + p.errorString();
+            return {};
+        }
+        p.write(input);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
+            *error = QStringLiteral("GNU units did not finish: ") + p.errorString();
+            return {};
+        }
+        const QStringList lines = QString::fromUtf8(p.readAll()).split(QLatin1Char('\n'));
+        const QString markLine = QStringLiteral("Unknown unit '%1'").arg(mark);
+        QList<Answer> answers;
+        QStringList pending;
+        for (const QString& line : lines) {
+            if (line.trimmed() == markLine) {
+                Answer a;
+                a.text = pending.join(QLatin1Char('\n')).trimmed();
+                bool ok = false;
+                const double v = a.text.toDouble(&ok);
+                if (ok && pending.size() == 1)
+                    a.value = v;
+                answers.append(a);
+                pending.clear();
+            } else if (!line.isEmpty()) {
+                pending.append(line);
+            }
+        }
+        if (answers.size() != expressions.size()) {
+            *error = QStringLiteral("GNU units gave %1 answers to %2 questions")
+                         .arg(answers.size())
+                         .arg(expressions.size());
+            return {};
+        }
+        return answers;
+    }
+};
+
+// "tempF()" -> "tempF": a GNU units function for a scale with an offset.
+QString gnuFunction(const QString& gnu) {
+    return gnu.endsWith(QLatin1String("()")) ? gnu.chopped(2).trimmed() : QString();
+}
+
+} // namespace
+
+class TestDatabaseContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void uniqueNames();
+    void wellFormedRows();
+    void primaryKeysNamePrimaryUnits();
+    void primaryConversionPerPair();
+    void lookUpsIgnoreCase();
+    void indexField();
+
+    void classNames();
+    void unitCounts();
+    void namedUnits_data();
+    void namedUnits();
+    void primaryUnits_data();
+    void primaryUnits();
+    void specialPairRows();
+    void noSlopeUnitsButPercent();
+    void temperaturePrimaryConversions();
+    void temperatureScales_data();
+    void temperatureScales();
+
+    void agreesWithGnuUnits();
+    void roundTrips();
+
+private:
+    const Unit* unit(const QString& plural) const {
+        const auto it = byPlural_.constFind(plural);
+        return it == byPlural_.cend() ? nullptr : &units_[*it];
+    }
+    const Primary* primaryConversion(const Unit& in, const Unit& out) const {
+        const auto it = byKey_.constFind((in.cls + in.usmetric + out.usmetric).toLower());
+        return it == byKey_.cend() ? nullptr : &primaries_[*it];
+    }
+    bool nonLinear(const Unit& in, const Unit& out) const {
+        const bool inSlope = in.plural == qx::engine::kSlopeUnit;
+        const bool outSlope = out.plural == qx::engine::kSlopeUnit;
+        return inSlope != outSlope ||
+               kSpecialKeys.contains((in.cls + in.usmetric + out.usmetric).toLower());
+    }
+    // The conversion of x from one unit to another as the converter window runs it.
+    std::optional<double> convert(const Unit& in, const Unit& out, double x) const {
+        const Primary* p = primaryConversion(in, out);
+        if (!p)
+            return std::nullopt;
+        qx::engine::ChainValues v;
+        v.inputUnits = in.plural;
+        v.outputUnits = out.plural;
+        v.inputConversion = in.inConv;
+        v.inputAddition = in.inAdd;
+        v.primaryConversion = p->conversion;
+        v.primaryAddition = p->addition;
+        v.outputConversion = out.outConv;
+        v.outputAddition = out.outAdd;
+        return qx::engine::runChain(v, x);
+    }
+    QList<const Unit*> primariesOf(const QString& cls) const {
+        QList<const Unit*> out;
+        for (const int i : byClass_.value(cls)) {
+            if (units_[i].primary)
+                out.append(&units_[i]);
+        }
+        return out;
+    }
+
+    QTemporaryDir programDir_;
+    std::optional<qx::db::Connection> db_;
+    QList<Unit> units_;
+    QList<Primary> primaries_;
+    QHash<QString, int> byPlural_;
+    QHash<QString, int> byKey_; // lower-case conversion name
+    QMap<QString, QList<int>> byClass_;
+
+    // Figures for the table printed at the end.
+    QMap<QString, int> gnuChecked_, gnuExceptions_;
+    int gnuComparisons_ = 0;
+    double largestRelative_ = 0;
+    QString largestRelativeAt_;
+    double largestScaleDifference_ = 0;
+    qint64 roundTripPairs_ = 0;
+    double largestRoundTrip_ = 0;
+};
+
+void TestDatabaseContent::initTestCase() {
+    QVERIFY(programDir_.isValid());
+    const QString password =
+        qx::db::Settings::load(QStringLiteral(QUANTIX_SOURCE_DIR "/data")).password;
+    const QString path = QDir(programDir_.path()).filePath(QStringLiteral("conversions.mdb"));
+    qx::units::Catalogue catalogue;
+    try {
+        catalogue = qx::units::generateDatabase(kUnitsFolder, path, password);
+    } catch (const qx::units::SourceError& e) {
+        QFAIL(qPrintable(QStringLiteral("the unit sources are refused:\n") +
+                         e.lines().join(QLatin1Char('\n'))));
+    }
+    db_.emplace(qx::db::Connection::open(path, password));
+
+    QHash<QString, const qx::units::UnitRow*> sources;
+    for (const auto& row : catalogue.units)
+        sources.insert(row.inputUnits, &row);
+
+    auto all = db_->query(QStringLiteral("SELECT * FROM Allconversions"));
+    for (int r = 0; r < all.rowCount(); ++r) {
+        const auto field = [&](const char* name) {
+            return all.valueAt(r, all.columnIndex(QLatin1String(name)));
+        };
+        Unit u;
+        u.indexField = field("Index");
+        u.plural = field("input units").toString();
+        u.singular = field("input unit").toString();
+        u.inConv = field("input conversion").toDouble();
+        u.inAdd = field("input addition").toDouble();
+        u.outConv = field("output conversion").toDouble();
+        u.outAdd = field("output addition").toDouble();
+        u.primaryField = field("Primary");
+        u.primary = u.primaryField.toInt() == 1;
+        u.primaryUnit = field("Primary unit").toString();
+        u.cls = field("Class").toString();
+        u.usmetric = field("USmetric").toString();
+        u.comments = field("Comments").toString();
+        u.user = field("User").toString();
+        if (const auto* s = sources.value(u.plural)) {
+            u.gnu = s->gnu;
+            u.gnuException = s->gnuException;
+            u.where = QStringLiteral("%1:%2").arg(QFileInfo(s->file).fileName()).arg(s->line);
+        }
+        byPlural_.insert(u.plural, int(units_.size()));
+        byClass_[u.cls].append(int(units_.size()));
+        units_.append(u);
+    }
+    auto prim = db_->query(QStringLiteral("SELECT * FROM Primaryconversion"));
+    for (int r = 0; r < prim.rowCount(); ++r) {
+        const auto field = [&](const char* name) {
+            return prim.valueAt(r, prim.columnIndex(QLatin1String(name)));
+        };
+        Primary p;
+        p.key = field("conversion name").toString();
+        p.input = field("Input").toString();
+        p.output = field("Output").toString();
+        p.conversion = field("Conversion").toDouble();
+        p.addition = field("Addition").toDouble();
+        p.description = field("Description").toString();
+        p.cls = field("Class").toString();
+        p.user = field("User");
+        byKey_.insert(p.key.toLower(), int(primaries_.size()));
+        primaries_.append(p);
+    }
+    QVERIFY(!units_.isEmpty());
+}
+
+void TestDatabaseContent::cleanupTestCase() {
+    int units = 0, primaries = 0, checked = 0, exceptions = 0;
+    qInfo().noquote() << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(QStringLiteral("class"), -24)
+                             .arg(QStringLiteral("units"), 6)
+                             .arg(QStringLiteral("primary"), 8)
+                             .arg(QStringLiteral("GNU-checked"), 12)
+                             .arg(QStringLiteral("exceptions"), 11);
+    for (auto it = byClass_.cbegin(); it != byClass_.cend(); ++it) {
+        const int p = int(primariesOf(it.key()).size());
+        qInfo().noquote() << QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(it.key(), -24)
+                                 .arg(it.value().size(), 6)
+                                 .arg(p, 8)
+                                 .arg(gnuChecked_.value(it.key()), 12)
+                                 .arg(gnuExceptions_.value(it.key()), 11);
+        units += int(it.value().size());
+        primaries += p;
+        checked += gnuChecked_.value(it.key());
+        exceptions += gnuExceptions_.value(it.key());
+    }
+    qInfo().noquote() << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(QStringLiteral("all %1 classes").arg(byClass_.size()), -24)
+                             .arg(units, 6)
+                             .arg(primaries, 8)
+                             .arg(checked, 12)
+                             .arg(exceptions, 11);
+    qInfo().noquote() << QStringLiteral("units checked against GNU units: %1 (%2 comparisons); "
+                                        "largest relative difference %3%4")
+                             .arg(checked)
+                             .arg(gnuComparisons_)
+                             .arg(largestRelative_, 0, 'g', 3)
+                             .arg(largestRelativeAt_.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(" (") + largestRelativeAt_ +
+                                            QLatin1Char(')'));
+    qInfo().noquote() << QStringLiteral("temperature scales: largest difference %1 degrees")
+                             .arg(largestScaleDifference_, 0, 'g', 3);
+    qInfo().noquote() << QStringLiteral("round trips: %1 unit pairs, largest relative error %2")
+                             .arg(roundTripPairs_)
+                             .arg(largestRoundTrip_, 0, 'g', 3);
+    qInfo().noquote()
+        << QStringLiteral("possible conversions (sum of units per class squared): %1").arg([this] {
+               qint64 s = 0;
+               for (const auto& l : byClass_)
+                   s += qint64(l.size()) * l.size();
+               return s;
+           }());
+}
+
+// Rule 1: plural names are unique ignoring case, and so are singular names.
+void TestDatabaseContent::uniqueNames() {
+    QStringList problems;
+    for (const char* field : {"input units", "input unit"}) {
+        QHash<QString, QString> seen;
+        for (const Unit& u : units_) {
+            const QString name =
+                QLatin1String(field) == QLatin1String("input units") ? u.plural : u.singular;
+            const QString key = name.toCaseFolded();
+            if (seen.contains(key))
+                problems << QStringLiteral("%1 %2 and %3")
+                                .arg(QLatin1String(field), quoted(seen[key]), quoted(name));
+            seen.insert(key, name);
+        }
+        // The database's own comparison, which the look-ups use, agrees.
+        auto dup =
+            db_->query(QStringLiteral("SELECT a.[%1] FROM Allconversions a, Allconversions b "
+                                      "WHERE a.[%1] = b.[%1] AND a.rowid < b.rowid")
+                           .arg(QLatin1String(field)));
+        for (int r = 0; r < dup.rowCount(); ++r)
+            problems << QStringLiteral("the database finds %1 twice")
+                            .arg(quoted(dup.valueAt(r, 0).toString()));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestDatabaseContent::wellFormedRows() {
+    QStringList problems;
+    for (const Unit& u : units_) {
+        for (const QString& name : {u.plural, u.singular}) {
+            if (name.isEmpty() || name.contains(QLatin1Char(',')) || name.trimmed() != name)
+                problems << QStringLiteral("bad name %1 (%2)").arg(quoted(name), u.where);
+        }
+        for (const double f : {u.inConv, u.outConv}) {
+            if (!std::isfinite(f) || f == 0)
+                problems << QStringLiteral("%1: factor %2").arg(quoted(u.plural)).arg(f);
+        }
+        if (!std::isfinite(u.inAdd) || !std::isfinite(u.outAdd))
+            problems << QStringLiteral("%1: addition not finite").arg(quoted(u.plural));
+        // The reverse factor is the reciprocal, each the nearest double of an exact value.
+        if (std::fabs(u.inConv * u.outConv - 1) > 1e-15)
+            problems << QStringLiteral("%1: factors %2 and %3 are not reciprocal")
+                            .arg(quoted(u.plural))
+                            .arg(u.inConv, 0, 'g', 17)
+                            .arg(u.outConv, 0, 'g', 17);
+        if (!u.comments.contains(QLatin1String("\n\nSource: ")) ||
+            u.comments.startsWith(QLatin1String("\n\nSource: ")))
+            problems << QStringLiteral("%1: comments without a definition and a source")
+                            .arg(quoted(u.plural));
+        if (u.user != QLatin1String("no"))
+            problems << QStringLiteral("%1: User is %2").arg(quoted(u.plural), quoted(u.user));
+        if (u.primaryField.toInt() != 0 && u.primaryField.toInt() != 1)
+            problems << QStringLiteral("%1: Primary is %2")
+                            .arg(quoted(u.plural), u.primaryField.toString());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Rule 2: every USmetric names a primary unit of the same class.
+void TestDatabaseContent::primaryKeysNamePrimaryUnits() {
+    QStringList problems;
+    for (const Unit& u : units_) {
+        if (u.usmetric != u.primaryUnit)
+            problems << QStringLiteral("%1: USmetric %2 but Primary unit %3")
+                            .arg(quoted(u.plural), quoted(u.usmetric), quoted(u.primaryUnit));
+        auto found =
+            db_->query(QStringLiteral("SELECT [Class] FROM allconversions WHERE "
+                                      "[input units] = ? AND [Primary] = 1 AND [Class] = ?"),
+                       {u.usmetric, u.cls});
+        if (found.rowCount() != 1)
+            problems << QStringLiteral("%1 (%2): USmetric %3 is no primary unit of %4")
+                            .arg(quoted(u.plural), u.where, quoted(u.usmetric), quoted(u.cls));
+        if (u.primary && (u.usmetric != u.plural || u.inConv != 1 || u.outConv != 1 ||
+                          u.inAdd != 0 || u.outAdd != 0))
+            problems << QStringLiteral("primary unit %1 does not name itself with factor 1")
+                            .arg(quoted(u.plural));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Rule 3: one row per ordered pair of primary units of a class, itself included; rule 4 for
+// the key, which the engine looks up in lower case.
+void TestDatabaseContent::primaryConversionPerPair() {
+    QStringList problems;
+    int expectedRows = 0;
+    for (auto it = byClass_.cbegin(); it != byClass_.cend(); ++it) {
+        const auto primaries = primariesOf(it.key());
+        expectedRows += int(primaries.size() * primaries.size());
+        for (const Unit* a : primaries) {
+            for (const Unit* b : primaries) {
+                const QString key = it.key() + a->plural + b->plural;
+                auto rows = db_->query(QStringLiteral("SELECT * FROM primaryconversion where "
+                                                      "[conversion name] = ? ;"),
+                                       {key.toLower()});
+                if (rows.rowCount() != 1) {
+                    problems
+                        << QStringLiteral("%1 rows for %2").arg(rows.rowCount()).arg(quoted(key));
+                    continue;
+                }
+                if (rows.text(QStringLiteral("Input")) != a->plural ||
+                    rows.text(QStringLiteral("Output")) != b->plural ||
+                    rows.text(QStringLiteral("Class")) != it.key() ||
+                    rows.text(QStringLiteral("conversion name")) != key)
+                    problems << QStringLiteral("%1: names do not match the key").arg(quoted(key));
+                if (rows.value(QStringLiteral("User")).toInt() != 0)
+                    problems << QStringLiteral("%1: User is set").arg(quoted(key));
+                const QString description = rows.text(QStringLiteral("Description"));
+                if (!description.startsWith(
+                        QStringLiteral("Base %1 conversion is ").arg(it.key())) ||
+                    !description.contains(QLatin1String(" <--> ")))
+                    problems << QStringLiteral("%1: description %2")
+                                    .arg(quoted(key), quoted(description));
+                const double f = rows.number(QStringLiteral("Conversion"));
+                const double add = rows.number(QStringLiteral("Addition"));
+                if (a == b && (f != 1 || add != 0))
+                    problems << QStringLiteral("%1: a unit with itself has factor %2, addition %3")
+                                    .arg(quoted(key))
+                                    .arg(f)
+                                    .arg(add);
+                if (!std::isfinite(f) || f == 0 || !std::isfinite(add))
+                    problems << QStringLiteral("%1: factor %2, addition %3")
+                                    .arg(quoted(key))
+                                    .arg(f)
+                                    .arg(add);
+                // The two directions of a pair undo each other.
+                const Primary* back = primaryConversion(*b, *a);
+                if (a != b && back && !nonLinear(*a, *b)) {
+                    if (std::fabs(f * back->conversion - 1) > 1e-15 ||
+                        std::fabs(back->addition + add * back->conversion) >
+                            1e-12 * (1 + std::fabs(back->addition)))
+                        problems << QStringLiteral("%1: the reverse row does not undo it")
+                                        .arg(quoted(key));
+                }
+            }
+        }
+    }
+    QCOMPARE(primaries_.size(), expectedRows);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Rule 4: text look-ups ignore case, also beyond ASCII.
+void TestDatabaseContent::lookUpsIgnoreCase() {
+    QStringList problems;
+    for (const Unit& u : units_) {
+        // Upper-casing that changes the length ("ß" -> "SS") is no longer the same name.
+        QStringList names{u.plural.toLower()};
+        if (u.plural.toUpper().size() == u.plural.size())
+            names << u.plural.toUpper();
+        for (const QString& name : names) {
+            auto found = db_->query(
+                QStringLiteral("SELECT * FROM allconversions where [Input Units] = ? ;"), {name});
+            if (found.rowCount() != 1 || found.text(QStringLiteral("input units")) != u.plural)
+                problems
+                    << QStringLiteral("%1 finds %2 rows").arg(quoted(name)).arg(found.rowCount());
+        }
+        const QString& cls = u.cls;
+        if (db_->query(QStringLiteral("SELECT allconversions.[Input units], allconversions.class "
+                                      "FROM allconversions WHERE allconversions.class = ? ORDER BY "
+                                      "allconversions.[Input units] ;"),
+                       {cls.toUpper()})
+                .rowCount() != byClass_.value(cls).size())
+            problems
+                << QStringLiteral("class %1 in capitals does not find its units").arg(quoted(cls));
+    }
+    QCOMPARE(
+        db_->query(QStringLiteral("SELECT * FROM [allconversions] WHERE [user]= 'yes'")).rowCount(),
+        0);
+    QCOMPARE(
+        db_->query(QStringLiteral("SELECT * FROM [allconversions] WHERE [user]= 'NO'")).rowCount(),
+        int(units_.size()));
+    QCOMPARE(
+        db_->query(QStringLiteral("SELECT * FROM [primaryconversion] WHERE [user]= 1")).rowCount(),
+        0);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Rule 5: Index means nothing, but it is a 16-bit whole number in every row.
+void TestDatabaseContent::indexField() {
+    for (const Unit& u : units_) {
+        bool ok = false;
+        const qlonglong i = u.indexField.toLongLong(&ok);
+        QVERIFY2(ok && i >= -32768 && i <= 32767, qPrintable(u.plural));
+    }
+}
+
+void TestDatabaseContent::classNames() {
+    auto classes =
+        db_->query(QStringLiteral("SELECT DISTINCT allconversions.class FROM allconversions"));
+    QStringList found;
+    for (int r = 0; r < classes.rowCount(); ++r)
+        found << classes.valueAt(r, 0).toString();
+    QStringList expected = kClasses;
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+void TestDatabaseContent::unitCounts() {
+    qint64 squares = 0;
+    for (const auto& l : byClass_)
+        squares += qint64(l.size()) * l.size();
+    QVERIFY2(units_.size() >= 1000, qPrintable(QStringLiteral("%1 units").arg(units_.size())));
+    QVERIFY2(squares >= 100000, qPrintable(QStringLiteral("%1 possible conversions").arg(squares)));
+}
+
+void TestDatabaseContent::namedUnits_data() {
+    // Names that the program's texts and special pairs rely on; an empty singular is not fixed.
+    QTest::addColumn<QString>("plural");
+    QTest::addColumn<QString>("singular");
+    QTest::addColumn<QString>("cls");
+    QTest::newRow("feet") << "feet"
+                          << "foot"
+                          << "Length";
+    QTest::newRow("meters") << "meters"
+                            << "meter"
+                            << "Length";
+    QTest::newRow("Celsius") << "degrees Celsius"
+                             << "degree Celsius"
+                             << "Temperature";
+    QTest::newRow("Fahrenheit") << "degrees Fahrenheit"
+                                << "degree Fahrenheit"
+                                << "Temperature";
+    QTest::newRow("kelvin") << "kelvin"
+                            << ""
+                            << "Temperature";
+    QTest::newRow("Rankine") << "degrees Rankine"
+                             << ""
+                             << "Temperature";
+    QTest::newRow("circ. degrees") << "circ. degrees"
+                                   << ""
+                                   << "Circular";
+    QTest::newRow("% (slope)") << "% (slope)"
+                               << ""
+                               << "Circular";
+    QTest::newRow("feet diameter") << "feet diameter"
+                                   << ""
+                                   << "Circular Area";
+    QTest::newRow("meters diameter") << "meters diameter"
+                                     << ""
+                                     << "Circular Area";
+    QTest::newRow("sq ft (circular)") << "sq ft (circular)"
+                                      << ""
+                                      << "Circular Area";
+    QTest::newRow("sq m (circular)") << "sq m (circular)"
+                                     << ""
+                                     << "Circular Area";
+    QTest::newRow("feet dbh") << "feet dbh"
+                              << ""
+                              << "dbh (Forestry)";
+    QTest::newRow("sq ft (BA/tree)") << "sq ft (BA/tree)"
+                                     << ""
+                                     << "dbh (Forestry)";
+    QTest::newRow("sq chains (Ramden)") << "sq chains (Ramden)"
+                                        << "sq chain (Ramden)"
+                                        << "";
+    QTest::newRow("sq links (Gunter)") << "sq links (Gunter)"
+                                       << ""
+                                       << "";
+    QTest::newRow("hundredweight...") << "hundredweight*"
+                                      << ""
+                                      << "";
+}
+
+void TestDatabaseContent::namedUnits() {
+    QFETCH(QString, plural);
+    QFETCH(QString, singular);
+    QFETCH(QString, cls);
+    if (plural.endsWith(QLatin1Char('*'))) {
+        // Only the beginning of the name is fixed.
+        const QString start = plural.chopped(1);
+        QVERIFY2(
+            std::any_of(units_.begin(), units_.end(),
+                        [&](const Unit& u) { return u.plural.startsWith(start); }),
+            qPrintable(QStringLiteral("no unit whose name begins with %1").arg(quoted(start))));
+        return;
+    }
+    const Unit* u = unit(plural);
+    QVERIFY2(u, qPrintable(QStringLiteral("no unit %1").arg(quoted(plural))));
+    if (!singular.isEmpty())
+        QCOMPARE(u->singular, singular);
+    if (!cls.isEmpty())
+        QCOMPARE(u->cls, cls);
+}
+
+void TestDatabaseContent::primaryUnits_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("exactly");
+    QTest::newRow("Length") << "Length" << QStringList{"feet", "meters"} << true;
+    QTest::newRow("Temperature") << "Temperature"
+                                 << QStringList{"degrees Celsius", "degrees Fahrenheit"} << true;
+    QTest::newRow("Circular") << "Circular" << QStringList{"% (slope)", "circ. degrees"} << false;
+    QTest::newRow("Circular Area")
+        << "Circular Area"
+        << QStringList{"feet diameter", "meters diameter", "sq ft (circular)", "sq m (circular)"}
+        << true;
+    QTest::newRow("dbh (Forestry)")
+        << "dbh (Forestry)" << QStringList{"feet dbh", "sq ft (BA/tree)"} << true;
+}
+
+void TestDatabaseContent::primaryUnits() {
+    QFETCH(QString, cls);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, exactly);
+    QStringList found;
+    for (const Unit* u : primariesOf(cls))
+        found << u->plural;
+    found.sort();
+    if (exactly) {
+        QCOMPARE(found, expected);
+    } else {
+        for (const QString& name : expected)
+            QVERIFY2(
+                found.contains(name),
+                qPrintable(
+                    QStringLiteral("%1 is no primary unit of %2").arg(quoted(name), quoted(cls))));
+    }
+}
+
+void TestDatabaseContent::specialPairRows() {
+    QStringList missing;
+    for (const QString& key : kSpecialKeys) {
+        if (!byKey_.contains(key))
+            missing << quoted(key);
+    }
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no Primaryconversion row for ") +
+                                           missing.join(QLatin1String(", "))));
+}
+
+// A slope unit other than "% (slope)" would go through the chain's slope variants wrongly.
+void TestDatabaseContent::noSlopeUnitsButPercent() {
+    for (const Unit& u : units_) {
+        if (u.plural != qx::engine::kSlopeUnit)
+            QVERIFY2(u.usmetric != qx::engine::kSlopeUnit,
+                     qPrintable(QStringLiteral("%1 is defined against %2")
+                                    .arg(quoted(u.plural), quoted(qx::engine::kSlopeUnit))));
+    }
+}
+
+void TestDatabaseContent::temperaturePrimaryConversions() {
+    const Unit* c = unit(QStringLiteral("degrees Celsius"));
+    const Unit* f = unit(QStringLiteral("degrees Fahrenheit"));
+    QVERIFY(c && f);
+    const Primary* cf = primaryConversion(*c, *f);
+    const Primary* fc = primaryConversion(*f, *c);
+    QVERIFY(cf && fc);
+    // Exact comparisons: one IEEE division of two integers is the nearest double of the ratio.
+    QVERIFY2(cf->conversion == 1.8 && cf->addition == 32, qPrintable(cf->key));
+    QVERIFY2(fc->conversion == 5.0 / 9.0, qPrintable(QString::number(fc->conversion, 'g', 17)));
+    QVERIFY2(fc->addition == -160.0 / 9.0, qPrintable(QString::number(fc->addition, 'g', 17)));
+}
+
+void TestDatabaseContent::temperatureScales_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("boiling water F -> C") << "degrees Fahrenheit"
+                                          << "degrees Celsius" << 212.0 << 100.0;
+    QTest::newRow("-40 C -> F") << "degrees Celsius"
+                                << "degrees Fahrenheit" << -40.0 << -40.0;
+    QTest::newRow("body temperature C -> F") << "degrees Celsius"
+                                             << "degrees Fahrenheit" << 37.0 << 98.6;
+    QTest::newRow("kelvin -> C") << "kelvin"
+                                 << "degrees Celsius" << 273.15 << 0.0;
+    QTest::newRow("absolute zero kelvin -> F") << "kelvin"
+                                               << "degrees Fahrenheit" << 0.0 << -459.67;
+    QTest::newRow("Rankine -> F") << "degrees Rankine"
+                                  << "degrees Fahrenheit" << 491.67 << 32.0;
+    QTest::newRow("absolute zero Rankine -> C") << "degrees Rankine"
+                                                << "degrees Celsius" << 0.0 << -273.15;
+    QTest::newRow("C -> kelvin") << "degrees Celsius"
+                                 << "kelvin" << 100.0 << 373.15;
+    QTest::newRow("F -> Rankine") << "degrees Fahrenheit"
+                                  << "degrees Rankine" << 0.0 << 459.67;
+    QTest::newRow("kelvin -> Rankine") << "kelvin"
+                                       << "degrees Rankine" << 100.0 << 180.0;
+}
+
+void TestDatabaseContent::temperatureScales() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    const Unit* in = unit(from);
+    const Unit* out = unit(to);
+    QVERIFY(in && out);
+    const auto result = convert(*in, *out, value);
+    QVERIFY(result);
+    QVERIFY2(std::fabs(*result - expected) <= 1e-9, qPrintable(QString::number(*result, 'g', 17)));
+}
+
+void TestDatabaseContent::agreesWithGnuUnits() {
+    if (GnuUnits::program().isEmpty())
+        QFAIL("GNU units is not installed: the factors are checked against it. Install the Debian "
+              "package \"units\" (apt-get install units) and run the tests again.");
+
+    struct Question {
+        const Unit* unit;
+        const Unit* primary;
+        double value;
+        bool scale;
+    };
+    QList<Question> questions;
+    QStringList expressions;
+    QStringList problems, exceptions;
+    QSet<const Unit*> compared;
+
+    // Values on each temperature scale; those below absolute zero GNU units refuses.
+    const QList<double> scaleValues{-40, 0, 100, 212, 1000};
+    for (const Unit& u : units_) {
+        if (u.gnu.isEmpty())
+            continue;
+        bool any = false;
+        for (const Unit* r : primariesOf(u.cls)) {
+            if (r->gnu.isEmpty() || nonLinear(u, *r))
+                continue;
+            const Primary* p = primaryConversion(u, *r);
+            if (!p)
+                continue; // reported by primaryConversionPerPair
+            any = true;
+            const QString fu = gnuFunction(u.gnu), fr = gnuFunction(r->gnu);
+            const bool scale = !fu.isEmpty() || !fr.isEmpty() || u.inAdd != 0 || p->addition != 0;
+            if (!scale) {
+                questions.append({&u, r, 1.0, false});
+                expressions << QStringLiteral("(%1)/(%2)").arg(u.gnu, r->gnu);
+                continue;
+            }
+            for (const double v : scaleValues) {
+                const QString n = QString::number(v, 'g', 17);
+                const QString in = fu.isEmpty() ? QStringLiteral("(%1)*(%2)").arg(n, u.gnu)
+                                                : QStringLiteral("%1(%2)").arg(fu, n);
+                questions.append({&u, r, v, true});
+                expressions << (fr.isEmpty() ? QStringLiteral("(%1)/(%2)").arg(in, r->gnu)
+                                             : QStringLiteral("~%1(%2)").arg(fr, in));
+            }
+        }
+        if (!any)
+            problems << QStringLiteral("%1 (%2): has gnu: %3 but no primary unit of its class "
+                                       "to compare it in")
+                            .arg(quoted(u.plural), u.where, u.gnu);
+    }
+
+    QString error;
+    const auto answers = GnuUnits::ask(expressions, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QHash<QPair<const Unit*, const Unit*>, int> scaleValuesChecked;
+    for (int i = 0; i < questions.size(); ++i) {
+        const Question& q = questions[i];
+        const Unit& u = *q.unit;
+        const auto& a = answers[i];
+        const QString what = QStringLiteral("%1 (%2) in %3")
+                                 .arg(quoted(u.plural), u.where, quoted(q.primary->plural));
+        if (!a.value) {
+            if (q.scale && a.text.contains(QLatin1String("outside domain")))
+                continue; // below absolute zero on one of the scales
+            problems << QStringLiteral("%1: GNU units cannot evaluate %2: %3")
+                            .arg(what, expressions[i], a.text.simplified());
+            continue;
+        }
+        const double g = *a.value;
+        const double ours = *convert(u, *q.primary, q.value);
+        const double diff = std::fabs(ours - g);
+        const bool bad = q.scale ? diff > 1e-9 + 1e-12 * std::fabs(g) : diff > 1e-12 * std::fabs(g);
+        if (!u.gnuException.isEmpty()) {
+            exceptions << QStringLiteral("%1: ours %2, GNU units %3 (%4); reason: %5")
+                              .arg(what)
+                              .arg(ours, 0, 'g', 15)
+                              .arg(g, 0, 'g', 15)
+                              .arg(u.gnu, u.gnuException);
+            continue;
+        }
+        compared.insert(&u);
+        ++gnuComparisons_;
+        if (q.scale) {
+            ++scaleValuesChecked[{&u, q.primary}];
+            largestScaleDifference_ = std::max(largestScaleDifference_, diff);
+        } else if (g != 0 && diff / std::fabs(g) > largestRelative_) {
+            largestRelative_ = diff / std::fabs(g);
+            largestRelativeAt_ = QStringLiteral("%1 in %2").arg(u.plural, q.primary->plural);
+        }
+        if (bad)
+            problems << QStringLiteral("%1: %2 of it is %3 by the chain, %4 by GNU units (%5)")
+                            .arg(what)
+                            .arg(q.value)
+                            .arg(ours, 0, 'g', 17)
+                            .arg(g, 0, 'g', 17)
+                            .arg(expressions[i]);
+    }
+    for (auto it = scaleValuesChecked.cbegin(); it != scaleValuesChecked.cend(); ++it) {
+        if (it.value() < 3)
+            problems << QStringLiteral("%1 in %2: only %3 values on its scale could be compared")
+                            .arg(quoted(it.key().first->plural), quoted(it.key().second->plural))
+                            .arg(it.value());
+    }
+    for (const Unit* u : compared)
+        ++gnuChecked_[u->cls];
+    QSet<const Unit*> excepted;
+    for (const Unit& u : units_) {
+        if (!u.gnu.isEmpty() && !u.gnuException.isEmpty() && !excepted.contains(&u)) {
+            excepted.insert(&u);
+            ++gnuExceptions_[u.cls];
+        }
+    }
+    exceptions.sort();
+    for (const QString& e : exceptions)
+        qInfo().noquote() << "exception:" << e;
+    if (!problems.isEmpty()) {
+        const int shown = std::min<int>(int(problems.size()), 60);
+        QFAIL(
+            qPrintable(QStringLiteral("%1 disagreement(s) with GNU units:\n").arg(problems.size()) +
+                       problems.mid(0, shown).join(QLatin1Char('\n')) +
+                       (shown < problems.size() ? QStringLiteral("\n...") : QString())));
+    }
+}
+
+void TestDatabaseContent::roundTrips() {
+    QStringList problems;
+    for (auto it = byClass_.cbegin(); it != byClass_.cend(); ++it) {
+        const QList<int>& members = it.value();
+        for (const int i : members) {
+            const Unit& u = units_[i];
+            if (u.inAdd != 0 || u.outAdd != 0)
+                continue;
+            for (const int j : members) {
+                const Unit& w = units_[j];
+                if (i == j || w.inAdd != 0 || w.outAdd != 0 || nonLinear(u, w) || nonLinear(w, u))
+                    continue;
+                const Primary* there = primaryConversion(u, w);
+                const Primary* back = primaryConversion(w, u);
+                if (!there || !back || there->addition != 0 || back->addition != 0)
+                    continue;
+                ++roundTripPairs_;
+                for (const double x : {1.0, 1e-6, 1e6}) {
+                    const double y = *convert(u, w, x);
+                    const double z = *convert(w, u, y);
+                    const double rel = std::fabs(z - x) / x;
+                    largestRoundTrip_ = std::max(largestRoundTrip_, rel);
+                    if (rel > 1e-13 && problems.size() < 60)
+                        problems << QStringLiteral("%1 %2 -> %3 -> %4 (relative error %5)")
+                                        .arg(x)
+                                        .arg(quoted(u.plural), quoted(w.plural))
+                                        .arg(z, 0, 'g', 17)
+                                        .arg(rel, 0, 'g', 3);
+                }
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseContent)
+#include "tst_database_content.moc"

@@ -1,0 +1,611 @@
+#include "unitsource/unitsource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace qx::units {
+
+SourceError::SourceError(Diagnostics diagnostics)
+    : std::runtime_error(diagnostics.isEmpty() ? std::string("unit sources refused")
+                                               : diagnostics.first().text().toStdString()),
+      diagnostics_(std::move(diagnostics)) {}
+
+QStringList SourceError::lines() const {
+    QStringList out;
+    for (const auto& d : diagnostics_)
+        out << d.text();
+    return out;
+}
+
+namespace {
+
+// Names compare ignoring case (also beyond ASCII, as the database does) and ignoring how
+// an accented letter is composed, so that no two names look alike to the user.
+QString foldName(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+struct Field {
+    QString value;
+    int line = 0;
+};
+
+struct Block {
+    enum Kind { Unit, Convert } kind = Unit;
+    int line = 0;
+    QMap<QString, Field> fields; // the header ("unit" / "convert") included
+    bool has(const QString& key) const { return fields.contains(key); }
+    Field get(const QString& key) const { return fields.value(key); }
+};
+
+const QSet<QString>& unitKeys() {
+    static const QSet<QString> keys{QStringLiteral("singular"),
+                                    QStringLiteral("primary"),
+                                    QStringLiteral("of"),
+                                    QStringLiteral("factor"),
+                                    QStringLiteral("addition"),
+                                    QStringLiteral("reverse-factor"),
+                                    QStringLiteral("reverse-addition"),
+                                    QStringLiteral("gnu"),
+                                    QStringLiteral("gnu-exception"),
+                                    QStringLiteral("source"),
+                                    QStringLiteral("definition")};
+    return keys;
+}
+
+const QSet<QString>& convertKeys() {
+    static const QSet<QString> keys{QStringLiteral("to"),
+                                    QStringLiteral("factor"),
+                                    QStringLiteral("addition"),
+                                    QStringLiteral("reverse-factor"),
+                                    QStringLiteral("reverse-addition"),
+                                    QStringLiteral("source")};
+    return keys;
+}
+
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+class FileReader {
+public:
+    FileReader(const QString& file, Diagnostics& diagnostics)
+        : file_(file), diagnostics_(diagnostics) {}
+
+    ClassSource read(const QByteArray& content) {
+        splitIntoBlocks(content);
+        ClassSource cls;
+        cls.file = file_;
+        readClass(cls);
+        for (const Block& b : blocks_) {
+            if (b.kind == Block::Unit)
+                readUnit(b, cls);
+        }
+        resolvePrimaries(cls);
+        for (const Block& b : blocks_) {
+            if (b.kind == Block::Convert)
+                readConvert(b, cls);
+        }
+        checkPairs(cls);
+        return cls;
+    }
+
+private:
+    void report(int line, const QString& message) {
+        diagnostics_.append(Diagnostic{file_, line, message});
+    }
+
+    // Pass 1: lines -> class field and blocks of raw fields.
+    void splitIntoBlocks(const QByteArray& content) {
+        static const QRegularExpression keyLine(QStringLiteral("^([a-z][a-z-]*):(.*)$"));
+        QList<QByteArray> lines = content.split('\n');
+        Field* open = nullptr; // the value that a continuation line extends
+        bool swallow = false;  // continuation of a refused line: already reported
+        for (int i = 0; i < lines.size(); ++i) {
+            const int lineNo = i + 1;
+            QByteArray bytes = lines[i];
+            if (bytes.endsWith('\r'))
+                bytes.chop(1);
+            if (i == 0 && bytes.startsWith("\xEF\xBB\xBF"))
+                bytes.remove(0, 3);
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            const QString line = decoder(bytes);
+            if (decoder.hasError()) {
+                report(lineNo, QStringLiteral("the line is not valid UTF-8"));
+                open = nullptr;
+                swallow = true;
+                continue;
+            }
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            if (line.front().isSpace()) {
+                if (open)
+                    open->value += QLatin1Char(' ') + line.trimmed();
+                else if (!swallow)
+                    report(lineNo, QStringLiteral("a continuation line (it starts with a blank) "
+                                                  "with no key line before it"));
+                continue;
+            }
+            open = nullptr;
+            swallow = true;
+            const auto m = keyLine.match(line);
+            if (!m.hasMatch()) {
+                report(lineNo, QStringLiteral("expected a line \"key: value\" with a lower-case "
+                                              "key, found %1")
+                                   .arg(quoted(line)));
+                continue;
+            }
+            const QString key = m.captured(1);
+            const Field field{m.captured(2).trimmed(), lineNo};
+            if (key == QLatin1String("class")) {
+                if (hasClass_)
+                    report(lineNo,
+                           QStringLiteral("a second 'class:' line (the first is on line %1)")
+                               .arg(classField_.line));
+                else if (!blocks_.isEmpty())
+                    report(lineNo, QStringLiteral("'class:' must come before the first block"));
+                else {
+                    hasClass_ = true;
+                    classField_ = field;
+                    open = &classField_;
+                    swallow = false;
+                }
+                continue;
+            }
+            if (key == QLatin1String("unit") || key == QLatin1String("convert")) {
+                Block b;
+                b.kind = key == QLatin1String("unit") ? Block::Unit : Block::Convert;
+                b.line = lineNo;
+                b.fields.insert(key, field);
+                blocks_.append(b);
+                open = &blocks_.last().fields[key];
+                swallow = false;
+                continue;
+            }
+            if (blocks_.isEmpty()) {
+                report(lineNo, QStringLiteral("'%1:' outside a block: a block starts with 'unit:' "
+                                              "or 'convert:'")
+                                   .arg(key));
+                continue;
+            }
+            Block& b = blocks_.last();
+            const QSet<QString>& allowed = b.kind == Block::Unit ? unitKeys() : convertKeys();
+            if (!allowed.contains(key)) {
+                if (unitKeys().contains(key) || convertKeys().contains(key))
+                    report(lineNo,
+                           QStringLiteral("'%1:' does not belong in a '%2:' block")
+                               .arg(key, b.kind == Block::Unit ? QStringLiteral("unit")
+                                                               : QStringLiteral("convert")));
+                else
+                    report(lineNo, QStringLiteral("unknown key '%1:'").arg(key));
+                continue;
+            }
+            if (b.fields.contains(key)) {
+                report(lineNo,
+                       QStringLiteral("'%1:' is given twice in this block (first on line %2)")
+                           .arg(key)
+                           .arg(b.fields.value(key).line));
+                continue;
+            }
+            b.fields.insert(key, field);
+            open = &b.fields[key];
+            swallow = false;
+        }
+    }
+
+    void readClass(ClassSource& cls) {
+        if (!hasClass_) {
+            report(1, QStringLiteral("no 'class:' line: the file must name its class first"));
+            return;
+        }
+        cls.className = classField_.value;
+        cls.classLine = classField_.line;
+        if (cls.className.isEmpty())
+            report(cls.classLine, QStringLiteral("'class:' gives no class name"));
+        else if (cls.className.contains(QLatin1Char(',')))
+            report(cls.classLine, QStringLiteral("the class name %1 holds a comma, which the saved "
+                                                 "defaults file cannot hold")
+                                      .arg(quoted(cls.className)));
+        if (!blocks_.isEmpty() && std::none_of(blocks_.begin(), blocks_.end(), [](const Block& b) {
+                return b.kind == Block::Unit;
+            }))
+            report(cls.classLine, QStringLiteral("the file defines no unit"));
+        if (blocks_.isEmpty())
+            report(cls.classLine, QStringLiteral("the file defines no unit"));
+    }
+
+    bool checkName(const Field& f, const QString& what) {
+        if (f.value.isEmpty()) {
+            report(f.line, QStringLiteral("no %1 name given").arg(what));
+            return false;
+        }
+        if (f.value.contains(QLatin1Char(','))) {
+            report(f.line, QStringLiteral("the %1 name %2 holds a comma, which the saved defaults "
+                                          "file cannot hold")
+                               .arg(what, quoted(f.value)));
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Value> evaluate(const Field& f, const QString& key) {
+        QString error;
+        auto exact = Exact::parse(f.value, &error);
+        if (!exact) {
+            report(
+                f.line,
+                QStringLiteral("bad expression in '%1:' %2: %3").arg(key, quoted(f.value), error));
+            return std::nullopt;
+        }
+        return rounded(*exact, f.line, QStringLiteral("'%1:' %2").arg(key, quoted(f.value)));
+    }
+
+    std::optional<Value> rounded(const Exact& exact, int line, const QString& what) {
+        auto d = exact.toDouble();
+        if (!d) {
+            report(line, QStringLiteral("%1 lies outside the range of a double").arg(what));
+            return std::nullopt;
+        }
+        return Value{exact, *d};
+    }
+
+    // The four values of a unit or a primary conversion: forward factor and addition as
+    // written; the reverse from the overrides or derived exactly from the forward pair.
+    // For a unit (value + a) * f reverses to v * (1/f) - a; for a conversion v * F + A
+    // reverses to v * (1/F) - A/F.
+    void readFactors(const Block& b, bool additionAfterFactor, Value& factor, Value& addition,
+                     Value& reverseFactor, Value& reverseAddition) {
+        const Field ff = b.get(QStringLiteral("factor"));
+        auto f = evaluate(ff, QStringLiteral("factor"));
+        if (f && f->exact.isZero()) {
+            report(ff.line, QStringLiteral("the factor is zero"));
+            f.reset();
+        }
+        std::optional<Value> a = Value{Exact(0), 0.0};
+        if (b.has(QStringLiteral("addition")))
+            a = evaluate(b.get(QStringLiteral("addition")), QStringLiteral("addition"));
+        if (f)
+            factor = *f;
+        if (a)
+            addition = *a;
+
+        if (b.has(QStringLiteral("reverse-factor"))) {
+            const Field rf = b.get(QStringLiteral("reverse-factor"));
+            auto r = evaluate(rf, QStringLiteral("reverse-factor"));
+            if (r && r->exact.isZero())
+                report(rf.line, QStringLiteral("the reverse factor is zero"));
+            else if (r)
+                reverseFactor = *r;
+        } else if (f) {
+            if (auto r = rounded(f->exact.reciprocal(), ff.line,
+                                 QStringLiteral("the reverse of the factor")))
+                reverseFactor = *r;
+        }
+        if (b.has(QStringLiteral("reverse-addition"))) {
+            if (auto r = evaluate(b.get(QStringLiteral("reverse-addition")),
+                                  QStringLiteral("reverse-addition")))
+                reverseAddition = *r;
+        } else if (f && a) {
+            const Exact r = additionAfterFactor ? -(a->exact / f->exact) : -a->exact;
+            const int line = b.has(QStringLiteral("addition"))
+                                 ? b.get(QStringLiteral("addition")).line
+                                 : ff.line;
+            if (auto v = rounded(r, line, QStringLiteral("the reverse addition")))
+                reverseAddition = *v;
+        }
+    }
+
+    void readUnit(const Block& b, ClassSource& cls) {
+        UnitSource u;
+        u.line = b.line;
+        const Field plural = b.get(QStringLiteral("unit"));
+        checkName(plural, QStringLiteral("plural"));
+        u.plural = plural.value;
+        const QString named = quoted(u.plural);
+
+        if (!b.has(QStringLiteral("singular")))
+            report(b.line, QStringLiteral("unit %1 has no 'singular:'").arg(named));
+        else if (checkName(b.get(QStringLiteral("singular")), QStringLiteral("singular")))
+            u.singular = b.get(QStringLiteral("singular")).value;
+
+        if (b.has(QStringLiteral("primary"))) {
+            const Field p = b.get(QStringLiteral("primary"));
+            if (p.value == QLatin1String("yes"))
+                u.primary = true;
+            else if (p.value != QLatin1String("no"))
+                report(p.line, QStringLiteral("'primary:' takes \"yes\" or \"no\", not %1")
+                                   .arg(quoted(p.value)));
+        }
+        const QStringList factorKeys{QStringLiteral("of"), QStringLiteral("factor"),
+                                     QStringLiteral("addition"), QStringLiteral("reverse-factor"),
+                                     QStringLiteral("reverse-addition")};
+        if (u.primary) {
+            for (const QString& key : factorKeys) {
+                if (b.has(key))
+                    report(b.get(key).line,
+                           QStringLiteral("a primary unit takes no '%1:': it is its own primary "
+                                          "unit, with factor 1 and addition 0")
+                               .arg(key));
+            }
+            u.factor = u.reverseFactor = Value{Exact(1), 1.0};
+            u.addition = u.reverseAddition = Value{Exact(0), 0.0};
+            u.of = u.plural;
+        } else {
+            if (!b.has(QStringLiteral("of")))
+                report(b.line,
+                       QStringLiteral("unit %1 has no 'of:' (nor 'primary: yes')").arg(named));
+            if (!b.has(QStringLiteral("factor")))
+                report(b.line, QStringLiteral("unit %1 has no 'factor:'").arg(named));
+            else
+                readFactors(b, false, u.factor, u.addition, u.reverseFactor, u.reverseAddition);
+            ofFields_.insert(cls.units.size(), b.get(QStringLiteral("of")));
+        }
+
+        u.gnu = b.get(QStringLiteral("gnu")).value;
+        u.gnuException = b.get(QStringLiteral("gnu-exception")).value;
+        if (b.has(QStringLiteral("gnu")) && u.gnu.isEmpty())
+            report(b.get(QStringLiteral("gnu")).line, QStringLiteral("'gnu:' is empty"));
+        if (b.has(QStringLiteral("gnu-exception"))) {
+            const int line = b.get(QStringLiteral("gnu-exception")).line;
+            if (!b.has(QStringLiteral("gnu")))
+                report(line, QStringLiteral("'gnu-exception:' without 'gnu:'"));
+            else if (u.gnuException.isEmpty())
+                report(line, QStringLiteral("'gnu-exception:' gives no reason"));
+        }
+
+        for (const QString& key : {QStringLiteral("source"), QStringLiteral("definition")}) {
+            if (!b.has(key))
+                report(b.line, QStringLiteral("unit %1 has no '%2:'").arg(named, key));
+            else if (b.get(key).value.isEmpty())
+                report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
+        }
+        u.source = b.get(QStringLiteral("source")).value;
+        static const QRegularExpression newline(QStringLiteral("[ \\t]*\\\\n[ \\t]*"));
+        u.definition = b.get(QStringLiteral("definition")).value;
+        u.definition.replace(newline, QStringLiteral("\n"));
+        cls.units.append(u);
+    }
+
+    // The unit of this file with the given plural name (ignoring case), or -1.
+    int findUnit(const ClassSource& cls, const QString& name) const {
+        const QString key = foldName(name);
+        for (int i = 0; i < cls.units.size(); ++i) {
+            if (foldName(cls.units[i].plural) == key)
+                return i;
+        }
+        return -1;
+    }
+
+    void resolvePrimaries(ClassSource& cls) {
+        for (int i = 0; i < cls.units.size(); ++i) {
+            if (cls.units[i].primary)
+                cls.primaries.append(i);
+        }
+        if (!cls.units.isEmpty() && cls.primaries.isEmpty())
+            report(cls.classLine ? cls.classLine : 1,
+                   QStringLiteral("the class has no primary unit (no unit with 'primary: yes')"));
+        for (auto it = ofFields_.cbegin(); it != ofFields_.cend(); ++it) {
+            const Field& of = it.value();
+            if (of.line == 0)
+                continue; // missing 'of:', already reported
+            UnitSource& u = cls.units[it.key()];
+            const int target = findUnit(cls, of.value);
+            if (target < 0)
+                report(of.line,
+                       QStringLiteral("'of: %1' names no unit of this file").arg(of.value));
+            else if (!cls.units[target].primary)
+                report(of.line, QStringLiteral("'of: %1' names a unit that is not a primary unit "
+                                               "(it has no 'primary: yes')")
+                                    .arg(of.value));
+            else
+                u.of = cls.units[target].plural;
+        }
+    }
+
+    int primaryNamed(const ClassSource& cls, const Field& f, const QString& key) {
+        const int i = findUnit(cls, f.value);
+        if (i < 0 || !cls.units[i].primary) {
+            report(f.line,
+                   QStringLiteral("'%1: %2' names no primary unit of this file").arg(key, f.value));
+            return -1;
+        }
+        return i;
+    }
+
+    void readConvert(const Block& b, ClassSource& cls) {
+        ConvertSource c;
+        c.line = b.line;
+        const int from =
+            primaryNamed(cls, b.get(QStringLiteral("convert")), QStringLiteral("convert"));
+        int to = -1;
+        if (!b.has(QStringLiteral("to")))
+            report(b.line, QStringLiteral("'convert:' block without 'to:'"));
+        else
+            to = primaryNamed(cls, b.get(QStringLiteral("to")), QStringLiteral("to"));
+        if (!b.has(QStringLiteral("factor")))
+            report(b.line, QStringLiteral("'convert:' block without 'factor:'"));
+        else
+            readFactors(b, true, c.factor, c.addition, c.reverseFactor, c.reverseAddition);
+        c.source = b.get(QStringLiteral("source")).value;
+        if (from < 0 || to < 0)
+            return;
+        c.from = cls.units[from].plural;
+        c.to = cls.units[to].plural;
+        if (from == to) {
+            report(b.line, QStringLiteral("the conversion of %1 with itself (factor 1, addition 0) "
+                                          "is added by the generator: give no block for it")
+                               .arg(quoted(c.from)));
+            return;
+        }
+        const auto pair = std::minmax(from, to);
+        if (pairLines_.contains(pair)) {
+            report(b.line, QStringLiteral("the pair %1 and %2 is given twice (first on line %3)")
+                               .arg(quoted(c.from), quoted(c.to))
+                               .arg(pairLines_.value(pair)));
+            return;
+        }
+        pairLines_.insert(pair, b.line);
+        cls.converts.append(c);
+    }
+
+    void checkPairs(const ClassSource& cls) {
+        for (int a = 0; a < cls.primaries.size(); ++a) {
+            for (int b = a + 1; b < cls.primaries.size(); ++b) {
+                const int i = cls.primaries[a], j = cls.primaries[b];
+                if (!pairLines_.contains(std::minmax(i, j)))
+                    report(cls.units[j].line,
+                           QStringLiteral("no primary conversion between %1 and %2: add a "
+                                          "'convert:' block")
+                               .arg(quoted(cls.units[i].plural), quoted(cls.units[j].plural)));
+            }
+        }
+    }
+
+    QString file_;
+    Diagnostics& diagnostics_;
+    bool hasClass_ = false;
+    Field classField_;
+    QList<Block> blocks_;
+    QMap<int, Field> ofFields_;                // unit index -> its 'of:' field
+    QMap<std::pair<int, int>, int> pairLines_; // primary pair -> line of its block
+};
+
+struct Seen {
+    QString name;
+    QString file;
+    int line = 0;
+};
+
+// Reports a name that folds to one already seen; remembers it otherwise.
+void checkUnique(QHash<QString, Seen>& seen, const QString& name, const QString& file, int line,
+                 const QString& what, Diagnostics& diagnostics) {
+    if (name.isEmpty())
+        return;
+    const QString key = foldName(name);
+    const auto it = seen.constFind(key);
+    if (it != seen.cend()) {
+        diagnostics.append(Diagnostic{
+            file, line,
+            QStringLiteral("%1 %2 is already used by %3 (%4:%5); names must differ ignoring case")
+                .arg(what, quoted(name), quoted(it->name), it->file)
+                .arg(it->line)});
+        return;
+    }
+    seen.insert(key, Seen{name, file, line});
+}
+
+} // namespace
+
+ClassSource parseUnitFile(const QString& file, const QByteArray& content,
+                          Diagnostics& diagnostics) {
+    return FileReader(file, diagnostics).read(content);
+}
+
+Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {
+    Catalogue cat;
+    QHash<QString, Seen> classNames, plurals, singulars, keys;
+    for (const ClassSource& cls : classes) {
+        checkUnique(classNames, cls.className, cls.file, cls.classLine, QStringLiteral("the class"),
+                    diagnostics);
+        for (const UnitSource& u : cls.units) {
+            checkUnique(plurals, u.plural, cls.file, u.line, QStringLiteral("plural name"),
+                        diagnostics);
+            checkUnique(singulars, u.singular, cls.file, u.line, QStringLiteral("singular name"),
+                        diagnostics);
+            UnitRow row;
+            row.index = int(cat.units.size());
+            row.inputUnits = u.plural;
+            row.inputUnit = u.singular;
+            row.inputConversion = u.factor.nearest;
+            row.inputAddition = u.addition.nearest;
+            row.outputConversion = u.reverseFactor.nearest;
+            row.outputAddition = u.reverseAddition.nearest;
+            row.primary = u.primary;
+            row.primaryUnit = u.of;
+            row.className = cls.className;
+            row.comments = u.definition + QStringLiteral("\n\nSource: ") + u.source;
+            row.file = cls.file;
+            row.line = u.line;
+            row.gnu = u.gnu;
+            row.gnuException = u.gnuException;
+            cat.units.append(row);
+        }
+
+        // Every ordered pair of primary units, each with itself included.
+        for (const int i : cls.primaries) {
+            for (const int j : cls.primaries) {
+                const UnitSource& a = cls.units[i];
+                const UnitSource& b = cls.units[j];
+                PrimaryRow row;
+                row.input = a.plural;
+                row.output = b.plural;
+                row.className = cls.className;
+                row.conversionName = cls.className + a.plural + b.plural;
+                int line = a.line;
+                if (i == j) {
+                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %2")
+                                          .arg(cls.className, a.plural);
+                } else {
+                    const auto c = std::find_if(
+                        cls.converts.begin(), cls.converts.end(), [&](const ConvertSource& c) {
+                            return (c.from == a.plural && c.to == b.plural) ||
+                                   (c.from == b.plural && c.to == a.plural);
+                        });
+                    if (c == cls.converts.end())
+                        continue; // reported as a missing pair
+                    const bool forward = c->from == a.plural;
+                    row.conversion = forward ? c->factor.nearest : c->reverseFactor.nearest;
+                    row.addition = forward ? c->addition.nearest : c->reverseAddition.nearest;
+                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %3")
+                                          .arg(cls.className, c->from, c->to);
+                    line = c->line;
+                }
+                checkUnique(keys, row.conversionName, cls.file, line,
+                            QStringLiteral("the primary conversion key"), diagnostics);
+                cat.primaries.append(row);
+            }
+        }
+    }
+    return cat;
+}
+
+Catalogue readUnitSources(const QString& folder) {
+    Diagnostics diagnostics;
+    QDir dir(folder);
+    if (!dir.exists())
+        throw SourceError({Diagnostic{folder, 0, QStringLiteral("no such folder")}});
+    QStringList names = dir.entryList({QStringLiteral("*.units")}, QDir::Files);
+    std::sort(names.begin(), names.end()); // by code point: the same order everywhere
+    if (names.isEmpty())
+        throw SourceError(
+            {Diagnostic{folder, 0, QStringLiteral("the folder holds no *.units file")}});
+    QList<ClassSource> classes;
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            diagnostics.append(
+                Diagnostic{path, 0, QStringLiteral("cannot be read: %1").arg(f.errorString())});
+            continue;
+        }
+        classes.append(parseUnitFile(path, f.readAll(), diagnostics));
+    }
+    Catalogue cat = buildCatalogue(classes, diagnostics);
+    if (!diagnostics.isEmpty()) {
+        // In the order of the files and their lines, whichever check found them.
+        std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                         [](const Diagnostic& a, const Diagnostic& b) {
+                             return a.file != b.file ? a.file < b.file : a.line < b.line;
+                         });
+        throw SourceError(diagnostics);
+    }
+    return cat;
+}
+
+} // namespace qx::units

@@ -1,0 +1,114 @@
+#pragma once
+// The unit sources under data/units: one text file per measurement class (the format is
+// described in data/units/FORMAT.md). Reading them checks every rule of the format and
+// turns them into the rows of the two tables of conversions.mdb.
+//
+//   parseUnitFile     one file -> ClassSource (its own rules: keys, blocks, values, pairs)
+//   buildCatalogue    all files -> Catalogue (rules across files: unique names and keys)
+//   readUnitSources   a folder's *.units files, sorted by name, through both steps
+//
+// Every refusal is a Diagnostic "file:line: what is wrong"; reading goes on after one so
+// that a single run reports everything.
+
+#include "unitsource/exact.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace qx::units {
+
+struct Diagnostic {
+    QString file;
+    int line = 0;
+    QString message;
+    QString text() const { return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message); }
+};
+using Diagnostics = QList<Diagnostic>;
+
+class SourceError : public std::runtime_error {
+public:
+    explicit SourceError(Diagnostics diagnostics);
+    const Diagnostics& diagnostics() const { return diagnostics_; }
+    QStringList lines() const;
+
+private:
+    Diagnostics diagnostics_;
+};
+
+// An exact value with the double stored for it.
+struct Value {
+    Exact exact;
+    double nearest = 0;
+};
+
+struct UnitSource {
+    int line = 0; // of "unit:"
+    QString plural;
+    QString singular;
+    bool primary = false;
+    QString of; // the primary unit's plural name as spelled in its own block
+    Value factor, addition, reverseFactor, reverseAddition;
+    QString gnu;
+    QString gnuException;
+    QString source;
+    QString definition; // "\n" escapes already turned into line breaks
+};
+
+struct ConvertSource {
+    int line = 0;     // of "convert:"
+    QString from, to; // spelled as in the primary units' blocks
+    Value factor, addition, reverseFactor, reverseAddition;
+    QString source;
+};
+
+struct ClassSource {
+    QString file;
+    QString className;
+    int classLine = 0;
+    QList<UnitSource> units;
+    QList<ConvertSource> converts;
+    QList<int> primaries; // indexes into units, in file order
+};
+
+// A row of Allconversions.
+struct UnitRow {
+    int index = 0;
+    QString inputUnits; // plural
+    QString inputUnit;  // singular
+    double inputConversion = 1, inputAddition = 0;
+    double outputConversion = 1, outputAddition = 0;
+    bool primary = false;
+    QString primaryUnit; // also written to USmetric
+    QString className;
+    QString comments; // definition, a blank line, "Source: " + source
+    // Not stored: where the row comes from, and its GNU units expression for the checks.
+    QString file;
+    int line = 0;
+    QString gnu;
+    QString gnuException;
+};
+
+// A row of Primaryconversion.
+struct PrimaryRow {
+    QString conversionName; // class + input + output, no separators
+    QString input, output;
+    double conversion = 1, addition = 0;
+    QString description;
+    QString className;
+};
+
+struct Catalogue {
+    QList<UnitRow> units;
+    QList<PrimaryRow> primaries;
+};
+
+ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics);
+Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics);
+
+// Reads every *.units file of the folder (sorted by file name). Throws SourceError with
+// every refusal found, or when the folder holds no such file.
+Catalogue readUnitSources(const QString& folder);
+
+} // namespace qx::units
