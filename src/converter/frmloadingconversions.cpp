@@ -4,8 +4,8 @@
 #include "platform/twips.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 

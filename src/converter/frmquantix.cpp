@@ -12,12 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -103,7 +103,8 @@ void frmQuantix::buildControls() {
     lblArrow->setAlignment(Qt::AlignCenter);
     setPointSize(lblArrow, 8.25, true);
     lblArrow->setGeometry(twipRect(2385, 600, 1125, 285));
-    cmdReverse = named(new QPushButton(QStringLiteral("&Reverse"), frmUnitSelections), "cmdReverse");
+    cmdReverse =
+        named(new QPushButton(QStringLiteral("&Reverse"), frmUnitSelections), "cmdReverse");
     cmdReverse->setGeometry(twipRect(2483, 195, 885, 285));
     cmdReverse->setToolTip(QStringLiteral("Switch Input and Output units"));
     cmdReverse->setEnabled(false);
@@ -156,7 +157,8 @@ void frmQuantix::buildControls() {
 
     Frame1 = named(new QGroupBox(client), "Frame1");
     Frame1->setGeometry(twipRect(2760, 1965, 4185, 645));
-    lblSigDigMinus = named(new QLabel(QStringLiteral("D&ecrease Decimal"), Frame1), "lblSigDigMinus");
+    lblSigDigMinus =
+        named(new QLabel(QStringLiteral("D&ecrease Decimal"), Frame1), "lblSigDigMinus");
     // Two lines where one would clip the caption in the desktop's font.
     lblSigDigMinus->setGeometry(twipRect(75, 135, 1410, 480));
     lblSigDigMinus->setWordWrap(true);
@@ -286,7 +288,8 @@ void frmQuantix::buildMenus() {
     };
     mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
     mnuFileClear = action(mnuFile, "mnuFileClear", QStringLiteral("C&lear"));
-    mnuFileClearDefaults = action(mnuFile, "mnuFileClearDefaults", QStringLiteral("Clear &Defaults"));
+    mnuFileClearDefaults =
+        action(mnuFile, "mnuFileClearDefaults", QStringLiteral("Clear &Defaults"));
     mnuFilePrint = action(mnuFile, "mnuFilePrint", QStringLiteral("&Print"));
     mnuFilePrint->setEnabled(false);
     mnuFileLine1 = separator(mnuFile, "mnuFileLine1");
@@ -302,7 +305,8 @@ void frmQuantix::buildMenus() {
     mnuEditPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
 
     mnuAdd = named(menuBar()->addMenu(QStringLiteral("&Add Units")), "mnuAdd");
-    mnuAddPrimary = action(mnuAdd, "mnuAddPrimary", QStringLiteral("&Primary Conversion Worksheet"));
+    mnuAddPrimary =
+        action(mnuAdd, "mnuAddPrimary", QStringLiteral("&Primary Conversion Worksheet"));
     mnuAddSecondary =
         action(mnuAdd, "mnuAddSecondary", QStringLiteral("S&econdary Conversion Worksheet"));
     mnuAddReview = action(mnuAdd, "mnuAddReview", QStringLiteral("&Review/Edit User Conversions"));
@@ -314,14 +318,16 @@ void frmQuantix::buildMenus() {
     mnuHelpSources = action(mnuHelp, "mnuHelpSources", QStringLiteral("Sou&rces"));
     mnuHelpAdd = action(mnuHelp, "mnuHelpAdd", QStringLiteral("&Help With Adding Units"));
     mnuHelpDash = separator(mnuHelp, "mnuHelpDash");
-    mnuHelpDefinitions = named(mnuHelp->addMenu(QStringLiteral("&Definitions")), "mnuHelpDefinitions");
-    mnuHelpDefInput =
-        action(mnuHelpDefinitions, "mnuHelpDefInput", QStringLiteral("Open &Input Unit Definition Box"));
+    mnuHelpDefinitions =
+        named(mnuHelp->addMenu(QStringLiteral("&Definitions")), "mnuHelpDefinitions");
+    mnuHelpDefInput = action(mnuHelpDefinitions, "mnuHelpDefInput",
+                             QStringLiteral("Open &Input Unit Definition Box"));
     mnuHelpDefInput->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     mnuHelpDefOutput = action(mnuHelpDefinitions, "mnuHelpDefOutput",
                               QStringLiteral("Open &Output Unit Definition Box"));
     mnuHelpDefOutput->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    mnuHelpDefGen = action(mnuHelpDefinitions, "mnuHelpDefGen", QStringLiteral("&General Definition Box"));
+    mnuHelpDefGen =
+        action(mnuHelpDefinitions, "mnuHelpDefGen", QStringLiteral("&General Definition Box"));
     mnuHelpDefGen->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     mnudash = separator(mnuHelp, "mnudash");
     mnuHelpAbout = action(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Quantix"));

@@ -145,8 +145,7 @@ public:
     QAction* mnuHelpAbout;
 
     // --- Data sources --------------------------------------------------------------------
-    qx::db::DataSource dataClass, dataInput, dataOutput, DataInVars, DataOutVars,
-        dataConversions;
+    qx::db::DataSource dataClass, dataInput, dataOutput, DataInVars, DataOutVars, dataConversions;
 
     // Read-only views for tests and the other windows.
     const QString& programDir() const { return programDir_; }

@@ -4,13 +4,12 @@
 // error label with yellow marks.
 
 #include "converter/frmquantix.h"
-
 #include "database/error.h"
 #include "database/statements.h"
 #include "engine/chain.h"
-#include "engine/summary.h"
 #include "engine/numbertext.h"
 #include "engine/special.h"
+#include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
@@ -59,10 +58,11 @@ void frmQuantix::cmdConvert_Click() {
 
 void frmQuantix::reportFailure(engine::Failure failure) {
     if (failure == engine::Failure::Overflow) {
-        platform::messageBox(this, {QStringLiteral("Can't Calculate!"),
-                                    QStringLiteral("Number is too large to calculate!\r\n"
-                                                   "Result must be between -1.79 E+308 and 179 E+308"),
-                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+        platform::messageBox(this,
+                             {QStringLiteral("Can't Calculate!"),
+                              QStringLiteral("Number is too large to calculate!\r\n"
+                                             "Result must be between -1.79 E+308 and 179 E+308"),
+                              platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
         txtInputNumber->clear();
         txtInputNumber->setFocus();
         return;
@@ -109,8 +109,9 @@ void frmQuantix::convert() {
     if (fraction.isFraction) {
         if (fraction.failure == engine::Failure::DivisionByZero) {
             const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
-            lblError->setText(lblError->text().isEmpty() ? problem
-                                                         : lblError->text() + QLatin1Char('\n') + problem);
+            lblError->setText(lblError->text().isEmpty()
+                                  ? problem
+                                  : lblError->text() + QLatin1Char('\n') + problem);
             lblError->show();
             booConvertError = true;
             markYellow(txtInputNumber);
@@ -137,8 +138,8 @@ void frmQuantix::convert() {
         txtInputNumber->setText(QStringLiteral("1"));
         dblInputNumber = 1;
     }
-    lblInputUnits->setText(engine::inputUnitsCaption(
-        engine::numericValue(txtInputNumber->text()), strUserInputUnits, strUserInputUnitsSingle));
+    lblInputUnits->setText(engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text()),
+                                                     strUserInputUnits, strUserInputUnitsSingle));
     lblError->hide();
 
     // 9-11.

@@ -2,7 +2,6 @@
 // change of the input text. The rules themselves are in engine/keyfilter.
 
 #include "converter/frmquantix.h"
-
 #include "engine/keyfilter.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
@@ -64,7 +63,8 @@ void frmQuantix::setInputBox(const engine::InputBox& box) {
     if (box.selLength > 0)
         txtInputNumber->setSelection(box.selStart, box.selLength);
     else
-        txtInputNumber->setCursorPosition(std::min<int>(box.selStart, txtInputNumber->text().size()));
+        txtInputNumber->setCursorPosition(
+            std::min<int>(box.selStart, txtInputNumber->text().size()));
 }
 
 void frmQuantix::keypadAppend(const engine::InputBox& box) {
@@ -111,8 +111,8 @@ void frmQuantix::txtInputNumber_Change() {
 
 void frmQuantix::connectEntry() {
     const std::pair<QPushButton*, QChar> characters[] = {
-        {cmdZero, u'0'}, {cmdOne, u'1'},   {cmdTwo, u'2'},   {cmdThree, u'3'},
-        {cmdFour, u'4'}, {cmdFive, u'5'},  {cmdSix, u'6'},   {cmdSeven, u'7'},
+        {cmdZero, u'0'},  {cmdOne, u'1'},  {cmdTwo, u'2'},     {cmdThree, u'3'},
+        {cmdFour, u'4'},  {cmdFive, u'5'}, {cmdSix, u'6'},     {cmdSeven, u'7'},
         {cmdEight, u'8'}, {cmdNine, u'9'}, {cmdDecimal, u'.'}, {cmdSlash, u'/'}};
     for (const auto& [button, c] : characters) {
         const QChar ch = c;

@@ -2,7 +2,6 @@
 // engine's formatting functions, then shows what they decided.
 
 #include "converter/frmquantix.h"
-
 #include "engine/numbertext.h"
 #include "engine/resultformat.h"
 

@@ -2,7 +2,6 @@
 // sources, the three lists, the saved defaults and the summary panel.
 
 #include "converter/frmquantix.h"
-
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -27,8 +26,8 @@ namespace {
 struct FileMissing {};
 
 const QString kDefaultsFile = QStringLiteral("conv_def.txt");
-const QString kUndefinedLine = QStringLiteral(
-    "Undefined, Undefined, Undefined, Undefined, Undefined, Undefined");
+const QString kUndefinedLine =
+    QStringLiteral("Undefined, Undefined, Undefined, Undefined, Undefined, Undefined");
 
 } // namespace
 
@@ -143,7 +142,7 @@ void frmQuantix::Read_Defaults() {
         }
     }
     QString* targets[] = {&strDefOneClass, &strDefOneInput, &strDefOneOutput,
-                        &strDefTwoClass, &strDefTwoInput, &strDefTwoOutput};
+                          &strDefTwoClass, &strDefTwoInput, &strDefTwoOutput};
     for (int i = 0; i < fields.size() && i < 6; ++i)
         *targets[i] = fields.at(i);
     Check_Defaults();
@@ -183,8 +182,8 @@ void frmQuantix::Edit_Menu_State() {
         return rest >= 1 && rest <= 4;
     };
     mnuEditPaste->setEnabled(number || tail(QLatin1Char('E')) || tail(QLatin1Char('e')));
-    const bool selection = txtInputNumber->selectedText().size() > 0 ||
-                           txtOutput->selectedText().size() > 0;
+    const bool selection =
+        txtInputNumber->selectedText().size() > 0 || txtOutput->selectedText().size() > 0;
     mnuEditCut->setEnabled(selection);
     mnuEditCopy->setEnabled(selection);
     mnuEditCopyOutput->setEnabled(!txtOutput->text().isEmpty());

@@ -2,7 +2,6 @@
 // the unit record, and Reverse swaps the two units.
 
 #include "converter/frmquantix.h"
-
 #include "database/statements.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
@@ -17,7 +16,6 @@ namespace qx::converter {
 
 using platform::clearMark;
 namespace sql = qx::db::sql;
-
 
 void frmQuantix::Calc_In_Variables() {
     DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
@@ -152,7 +150,8 @@ void frmQuantix::dbcOutputUnits_Click() {
         Calc_Out_Variables();
     mnuFilePrint->setEnabled(false);
     clearMark(dbcOutputUnits);
-    lblOutputNumber->setText(qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")));
+    lblOutputNumber->setText(
+        qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")));
     const bool complete =
         !strUserOutputMeasure.isEmpty() && strUserOutputMeasure == strUserInputMeasure;
     if (complete) {

@@ -2,9 +2,8 @@
 // the saved default conversions are checked and shown with every refresh.
 
 #include "converter/frmquantix.h"
-
-#include "engine/factors.h"
 #include "engine/defaultcaption.h"
+#include "engine/factors.h"
 #include "engine/summary.h"
 
 #include <QLabel>
@@ -51,9 +50,8 @@ void frmQuantix::Calc_Factors() {
 
 void frmQuantix::Show_Summary() {
     Edit_Menu_State();
-    const auto layout = engine::summaryLayout(unitPair(), booConvertError,
-                                              !lblConversionFactors->isHidden(),
-                                              !lblError->isHidden());
+    const auto layout = engine::summaryLayout(
+        unitPair(), booConvertError, !lblConversionFactors->isHidden(), !lblError->isHidden());
     lblResultBox->setText(layout.caption);
     lblError->setVisible(layout.errorVisible);
     bool shown = false;
@@ -80,8 +78,8 @@ void frmQuantix::Show_Defaults() {
                    QPushButton* button) {
         const bool undefined = cls.compare(QLatin1String("undefined"), Qt::CaseInsensitive) == 0;
         const QString text = engine::defaultCaption(cls, in, out);
-        label->setEnabled(!undefined || in.left(6).compare(QLatin1String("degree"),
-                                                           Qt::CaseInsensitive) == 0);
+        label->setEnabled(!undefined ||
+                          in.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0);
         label->setText(text);
         label->adjustSize();
         button->setText(undefined ? QStringLiteral("Undefined") : QStringLiteral("Use ") + text);

@@ -62,7 +62,7 @@ QPixmap drawFace(KeyFace face, bool disabled) {
         p.setPen(pen);
         p.drawLine(QPointF(5, 10), QPointF(13, 10)); // plus
         p.drawLine(QPointF(9, 6), QPointF(9, 14));
-        p.drawLine(QPointF(20, 6), QPointF(12, 26)); // slash
+        p.drawLine(QPointF(20, 6), QPointF(12, 26));  // slash
         p.drawLine(QPointF(19, 22), QPointF(27, 22)); // minus
         break;
     }

@@ -7,8 +7,22 @@
 namespace qx::converter {
 
 enum class KeyFace {
-    Zero, One, Two, Three, Four, Five, Six, Seven, Eight, Nine,
-    Point, Slash, EPlus, EMinus, ChangeSign, Backspace
+    Zero,
+    One,
+    Two,
+    Three,
+    Four,
+    Five,
+    Six,
+    Seven,
+    Eight,
+    Nine,
+    Point,
+    Slash,
+    EPlus,
+    EMinus,
+    ChangeSign,
+    Backspace
 };
 
 QIcon keyFace(KeyFace face);

@@ -1,9 +1,9 @@
 #include "converter/startup.h"
 
-#include "database/error.h"
-#include "database/settings.h"
 #include "converter/frmloadingconversions.h"
 #include "converter/frmquantix.h"
+#include "database/error.h"
+#include "database/settings.h"
 
 #include <QDir>
 
@@ -32,17 +32,19 @@ BoxRequest startupFailure(const QString& programDir, int number, const QString& 
         r.text = QStringLiteral("Problem:") + nl + QStringLiteral("--------------------") + nl +
                  QStringLiteral("Unable to use Quantix database!  It's either in the wrong format "
                                 "or corrupted.") +
-                 nl + nl + QStringLiteral("'Conversions.mdb' needs to be in Quantix database format.") +
-                 nl + nl + QStringLiteral("Ending Quantix...") + nl + nl + error;
+                 nl + nl +
+                 QStringLiteral("'Conversions.mdb' needs to be in Quantix database format.") + nl +
+                 nl + QStringLiteral("Ending Quantix...") + nl + nl + error;
     } else {
         r.title = QStringLiteral("Problem!");
-        r.text = error + nl + nl +
-                 QStringLiteral("It's possible that the database 'Conversions.mdb' is set to "
-                                "'Read-only', which will crash the program.  ") +
-                 QStringLiteral("Find 'Conversions.mdb' with your file manager, then right-click on "
-                                "it and select 'Properties'.  ") +
-                 QStringLiteral("Make sure that 'Read-only' is turned off.") + nl + nl +
-                 QStringLiteral("Ending Quantix...");
+        r.text =
+            error + nl + nl +
+            QStringLiteral("It's possible that the database 'Conversions.mdb' is set to "
+                           "'Read-only', which will crash the program.  ") +
+            QStringLiteral("Find 'Conversions.mdb' with your file manager, then right-click on "
+                           "it and select 'Properties'.  ") +
+            QStringLiteral("Make sure that 'Read-only' is turned off.") + nl + nl +
+            QStringLiteral("Ending Quantix...");
     }
     return r;
 }

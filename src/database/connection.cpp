@@ -17,7 +17,8 @@ struct Closer {
 
 DbError sqliteError(sqlite3* db, int code) {
     int extended = db ? sqlite3_extended_errcode(db) : code;
-    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     return DbError(extended, message);
 }
 
@@ -56,8 +57,8 @@ Connection Connection::open(const QString& path, const QString& password) {
     // The key is only tried on the first read: a wrong password and a file that is no
     // database both fail here.
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt,
-                                nullptr);
+    int rc =
+        sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
@@ -116,7 +117,8 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
 }
 
 Results Connection::openTable(const QString& table) {
-    Results r = query(QStringLiteral("SELECT rowid AS __rowid, * FROM %1").arg(quoteIdentifier(table)));
+    Results r =
+        query(QStringLiteral("SELECT rowid AS __rowid, * FROM %1").arg(quoteIdentifier(table)));
     r.table_ = table;
     return r;
 }
@@ -158,6 +160,8 @@ void Transaction::commit() {
     done_ = true;
 }
 
-void throwNoCurrentRecord() { throw DbError(kErrNoCurrentRecord, QStringLiteral("No current record.")); }
+void throwNoCurrentRecord() {
+    throw DbError(kErrNoCurrentRecord, QStringLiteral("No current record."));
+}
 
 } // namespace qx::db

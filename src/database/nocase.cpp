@@ -1,14 +1,15 @@
 #include "database/nocase.h"
 
-#include <sqlite3.h>
-
 #include <cstring>
+#include <sqlite3.h>
 
 namespace qx::db {
 
 namespace {
 
-int asciiFold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+int asciiFold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 
 int collate(void*, int lenA, const void* a, int lenB, const void* b) {
     auto* pa = static_cast<const unsigned char*>(a);

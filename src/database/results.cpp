@@ -29,7 +29,9 @@ int Results::rowCount() const {
     return n;
 }
 
-int Results::columnIndex(const QString& field) const { return index_.value(field.toLower(), -1); }
+int Results::columnIndex(const QString& field) const {
+    return index_.value(field.toLower(), -1);
+}
 
 void Results::moveFirst() {
     for (int i = 0; i < int(rows_.size()); ++i) {
@@ -105,7 +107,9 @@ QVariant Results::value(const QString& field) const {
     return row.values[column];
 }
 
-QString Results::text(const QString& field) const { return value(field).toString(); }
+QString Results::text(const QString& field) const {
+    return value(field).toString();
+}
 
 double Results::number(const QString& field) const {
     QVariant v = value(field);
@@ -127,7 +131,9 @@ bool Results::yesNo(const QString& field) const {
     return v.toLongLong() != 0;
 }
 
-QVariant Results::valueAt(int row, int column) const { return rows_.at(row).values.at(column); }
+QVariant Results::valueAt(int row, int column) const {
+    return rows_.at(row).values.at(column);
+}
 
 void Results::edit() {
     if (!isUpdatable())
@@ -181,18 +187,21 @@ void Results::update() {
             for (const QString& n : names)
                 sets << n + QLatin1String(" = ?");
             params << rows_[current_].rowid;
-            Statement st(db_.get(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                        .arg(quoteIdentifier(table_), sets.join(QLatin1String(", "))));
+            Statement st(db_.get(),
+                         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                             .arg(quoteIdentifier(table_), sets.join(QLatin1String(", "))));
             st.bind(params);
             st.step();
         }
         rows_[current_].values = pendingValues_;
     } else {
-        QString sql = names.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table_))
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteIdentifier(table_), names.join(QLatin1String(", ")),
-                                     QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        QString sql =
+            names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table_))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(
+                          quoteIdentifier(table_), names.join(QLatin1String(", ")),
+                          QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
         Statement st(db_.get(), sql);
         st.bind(params);
         st.step();
@@ -210,7 +219,8 @@ void Results::deleteCurrent() {
     if (!isUpdatable())
         throw DbError(kErrNotUpdatable, QStringLiteral("Database or object is read-only."));
     Row& row = const_cast<Row&>(currentRowData());
-    Statement st(db_.get(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+    Statement st(db_.get(),
+                 QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
     st.bind({row.rowid});
     st.step();
     row.deleted = true; // stays current until the next move

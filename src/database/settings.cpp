@@ -9,8 +9,11 @@ Settings Settings::load(const QString& programDir) {
     QSettings ini(QDir(programDir).filePath(fileName()), QSettings::IniFormat);
     Settings s;
     s.password = ini.value(QStringLiteral("Database/Password"), QStringLiteral("wren")).toString();
-    s.makerName = ini.value(QStringLiteral("Maker/Name"), QStringLiteral("The Quantix developers")).toString();
-    s.makerWeb = ini.value(QStringLiteral("Maker/Web"), QStringLiteral("https://quantix.example.org")).toString();
+    s.makerName = ini.value(QStringLiteral("Maker/Name"), QStringLiteral("The Quantix developers"))
+                      .toString();
+    s.makerWeb =
+        ini.value(QStringLiteral("Maker/Web"), QStringLiteral("https://quantix.example.org"))
+            .toString();
     s.makerAddress = ini.value(QStringLiteral("Maker/Address"), QString()).toString();
     return s;
 }

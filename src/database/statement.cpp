@@ -18,7 +18,9 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
         throw lastError(db_);
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 void Statement::bind(const QVariantList& params) {
     if (params.size() != sqlite3_bind_parameter_count(stmt_))
@@ -67,7 +69,9 @@ bool Statement::step() {
     throw lastError(db_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -93,7 +97,9 @@ QVariant Statement::value(int column) const {
     }
 }
 
-qint64 Statement::int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 Statement::int64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 QString quoteIdentifier(const QString& name) {
     QString q = name;

@@ -23,8 +23,9 @@ inline const QString kAllUnitsOrder = QStringLiteral(" ORDER BY allconversions.[
 // Starting query of the two unit-record sources: the whole table.
 inline const QString kAllconversionsTable = QStringLiteral("SELECT * FROM allconversions");
 // All singular names, ordered by plural name: the general definition window's list.
-inline const QString kAllSingularNames = QStringLiteral(
-    "SELECT allconversions.[Input unit] FROM allconversions ORDER BY allconversions.[Input units] ;");
+inline const QString kAllSingularNames =
+    QStringLiteral("SELECT allconversions.[Input unit] FROM allconversions ORDER BY "
+                   "allconversions.[Input units] ;");
 // Plural and singular names, searched for duplicates before a save.
 inline const QString kPluralAndSingularNames = QStringLiteral(
     "SELECT allconversions.[input units], allconversions.[input unit] FROM allconversions");
@@ -61,9 +62,9 @@ inline const QString kUserPrimaryConversions =
 
 // --- Statements with a value (one '?') -----------------------------------------------
 // The units of one class, ordered by plural name.
-inline const QString kClassUnits = QStringLiteral(
-    "SELECT allconversions.[Input units], allconversions.class FROM allconversions"
-    " WHERE allconversions.class = ? ORDER BY allconversions.[Input units] ;");
+inline const QString kClassUnits =
+    QStringLiteral("SELECT allconversions.[Input units], allconversions.class FROM allconversions"
+                   " WHERE allconversions.class = ? ORDER BY allconversions.[Input units] ;");
 // The unit record by plural name.
 inline const QString kUnitByPlural =
     QStringLiteral("SELECT * FROM allconversions where [Input Units] = ? ;");

@@ -9,10 +9,10 @@ namespace qx::engine {
 inline const QString kSlopeUnit = QStringLiteral("% (slope)");
 
 struct ChainValues {
-    QString inputUnits;  // plural names; "% (slope)" selects the slope variants
+    QString inputUnits; // plural names; "% (slope)" selects the slope variants
     QString outputUnits;
-    double inputConversion = 0;  // factor from the input unit to its primary unit
-    double inputAddition = 0;    // added before that factor
+    double inputConversion = 0; // factor from the input unit to its primary unit
+    double inputAddition = 0;   // added before that factor
     double primaryConversion = 0;
     double primaryAddition = 0;  // added last, in the output unit
     double outputConversion = 0; // factor from the output unit's primary unit

@@ -14,15 +14,15 @@ namespace qx::engine {
 
 // The unit record of both sides as the converter window has loaded it.
 struct UnitPair {
-    QString currentClass;                   // the class in force
-    QString inputUnits, inputUnitsSingle;   // plural and singular names
+    QString currentClass;                 // the class in force
+    QString inputUnits, inputUnitsSingle; // plural and singular names
     QString outputUnits, outputUnitsSingle;
-    QString inputPrimary, outputPrimary;    // the primary unit each side's factors lead to
-    QString inputMeasure, outputMeasure;    // each unit's class in lower case
-    double inputConversion = 0;             // k: input unit -> its primary unit
-    double inputAddition = 0;               // added before k
-    double outputConversion = 0;            // o: primary unit -> output unit
-    double outputAddition = 0;              // added after o
+    QString inputPrimary, outputPrimary; // the primary unit each side's factors lead to
+    QString inputMeasure, outputMeasure; // each unit's class in lower case
+    double inputConversion = 0;          // k: input unit -> its primary unit
+    double inputAddition = 0;            // added before k
+    double outputConversion = 0;         // o: primary unit -> output unit
+    double outputAddition = 0;           // added after o
 };
 
 struct Factors {

@@ -81,7 +81,7 @@ KeyResult filterKey(const InputBox& box, char16_t key) {
     if (t.isEmpty() && (isE(k) || k == u'+'))
         k = 0; // 10
     if (hasExponent(t) && isE(k))
-        k = 0; // 11
+        k = 0;    // 11
     if (isE(k)) { // 12
         b.text = trimRightBlanks(t) + QStringLiteral(" E");
         return done(caretToEnd(b));
@@ -152,8 +152,8 @@ KeypadEnabling keypadEnabling(const QString& t) {
                     t == QLatin1String("0")) &&
                   !slashOrExponent;
     e.decimal = !t.contains(u'.') && !hasExponent(t);
-    e.slash = !(t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("-")) &&
-              !slashOrExponent;
+    e.slash =
+        !(t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("-")) && !slashOrExponent;
     return e;
 }
 

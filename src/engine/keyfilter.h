@@ -61,20 +61,20 @@ InputBox changeSign(const InputBox& box);
 
 // Which keypad buttons a text enables (the digits and Change sign always are).
 struct KeypadEnabling {
-    bool correct = false;    // Backspace: the text is not empty
-    bool exponents = false;  // E+ and E-: a number without "/" or an exponent, not "0"
-    bool decimal = true;     // ".": no point and no exponent yet
-    bool slash = false;      // "/": a number without "/" or an exponent
+    bool correct = false;   // Backspace: the text is not empty
+    bool exponents = false; // E+ and E-: a number without "/" or an exponent, not "0"
+    bool decimal = true;    // ".": no point and no exponent yet
+    bool slash = false;     // "/": a number without "/" or an exponent
 };
 KeypadEnabling keypadEnabling(const QString& text);
 
 // The handling of a change of the box's text.
 struct EntryChange {
-    QString text;             // the text the box should hold (leading blanks removed, and
-                              // the last characters of an out-of-range number cut off)
-    bool textChanged = false; // text differs from the text handed in: write it, caret at end
-    bool rangeMessage = false;// the value was beyond a double: show kRangeMessage once
-    double inputNumber = 1;   // the number to convert: the text's value, 1 for an empty text
+    QString text;              // the text the box should hold (leading blanks removed, and
+                               // the last characters of an out-of-range number cut off)
+    bool textChanged = false;  // text differs from the text handed in: write it, caret at end
+    bool rangeMessage = false; // the value was beyond a double: show kRangeMessage once
+    double inputNumber = 1;    // the number to convert: the text's value, 1 for an empty text
     KeypadEnabling enabling;
 };
 EntryChange inputChanged(const QString& text);

@@ -161,8 +161,7 @@ FractionValue resolveFraction(const QString& text) {
     }
     const qsizetype blank = head.indexOf(u' ');
     const QString afterBlank = blank < 0 ? QString() : head.mid(blank + 1).trimmed();
-    const bool mixed =
-        blank >= 0 && !afterBlank.startsWith(u'E') && !afterBlank.startsWith(u'e');
+    const bool mixed = blank >= 0 && !afterBlank.startsWith(u'E') && !afterBlank.startsWith(u'e');
     if (mixed) {
         const QString whole = head.left(blank).trimmed();
         const double part = numericValue(afterBlank) / denominator;

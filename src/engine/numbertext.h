@@ -28,11 +28,11 @@ QString signedForm(double v);
 
 // The value of an input text that holds a "/" (a fraction "3/4" or a mixed number "1 3/4").
 struct FractionValue {
-    bool isFraction = false;          // the text holds a "/"; nothing else is set otherwise
-    Failure failure = Failure::None;  // DivisionByZero: the part after "/" reads 0;
-                                      // Overflow: the quotient is beyond a double
-    double value = 0;                 // the quotient when failure is None
-    QString text;                     // generalForm(value): the text written back into the box
+    bool isFraction = false;         // the text holds a "/"; nothing else is set otherwise
+    Failure failure = Failure::None; // DivisionByZero: the part after "/" reads 0;
+                                     // Overflow: the quotient is beyond a double
+    double value = 0;                // the quotient when failure is None
+    QString text;                    // generalForm(value): the text written back into the box
 };
 
 // Splits text at its first "/" into head and tail (each trimmed). A tail that reads 0 is a

@@ -23,8 +23,8 @@ Digits digitsOf(double v) {
     Digits d;
     d.negative = std::signbit(v);
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
-                                 std::chars_format::scientific, kSignificant - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                                 kSignificant - 1);
     const std::string s(buf, r.ptr);
     const size_t e = s.find('e');
     for (size_t i = 0; i < e; ++i)

@@ -10,7 +10,7 @@ namespace qx::engine {
 
 namespace {
 
-constexpr double kDecimalLimit = 10000000;     // automatic style: decimal up to 1E7
+constexpr double kDecimalLimit = 10000000;      // automatic style: decimal up to 1E7
 constexpr double kDecimalSmallest = 0.00000001; // and from 1E-8
 
 bool inDecimalRange(double v) {

@@ -23,13 +23,13 @@ namespace qx::engine {
 enum class OutputStyle { Undefined, Decimal, Scientific };
 
 struct OutputState {
-    QString text;                                // the output box's text
-    double result = 0;                           // the converted value
-    int decimals = 3;                            // level n shows n - 1 decimals (1-15)
-    OutputStyle style = OutputStyle::Undefined;  // Undefined: chosen by the result's size
-    bool scientificSelected = false;             // which option button is selected
-    bool userDecimals = false;                   // the user has set the level by hand
-    bool keepDecimals = false;                   // no widening of a result showing zero
+    QString text;                               // the output box's text
+    double result = 0;                          // the converted value
+    int decimals = 3;                           // level n shows n - 1 decimals (1-15)
+    OutputStyle style = OutputStyle::Undefined; // Undefined: chosen by the result's size
+    bool scientificSelected = false;            // which option button is selected
+    bool userDecimals = false;                  // the user has set the level by hand
+    bool keepDecimals = false;                  // no widening of a result showing zero
 };
 
 struct DecimalControls {

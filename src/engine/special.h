@@ -25,9 +25,9 @@ QString primaryConversionKey(const QString& currentClass, const QString& inputPr
                              const QString& outputPrimary);
 
 struct SpecialFactor {
-    bool matched = false;             // key is one of the twelve special keys
-    Failure failure = Failure::None;  // NegativeRoot: the diameter of a negative area
-    double factor = 0;                // the pseudo-factor P (when matched and no failure)
+    bool matched = false;            // key is one of the twelve special keys
+    Failure failure = Failure::None; // NegativeRoot: the diameter of a negative area
+    double factor = 0;               // the pseudo-factor P (when matched and no failure)
 };
 
 // The pseudo-factor for key (as primaryConversionKey makes it; compared exactly) with x the

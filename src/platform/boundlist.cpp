@@ -9,8 +9,7 @@
 
 namespace qx::platform {
 
-BoundList::BoundList(QWidget* parent)
-    : QComboBox(parent), model_(new QStringListModel(this)) {
+BoundList::BoundList(QWidget* parent) : QComboBox(parent), model_(new QStringListModel(this)) {
     setEditable(false);
     // A plain string model fills a thousand entries at once, where adding items one by one
     // would cost tens of milliseconds per list.
@@ -47,7 +46,9 @@ void BoundList::refill() {
     quiet_ = false;
 }
 
-QString BoundList::text() const { return currentIndex() < 0 ? QString() : currentText(); }
+QString BoundList::text() const {
+    return currentIndex() < 0 ? QString() : currentText();
+}
 
 void BoundList::setTextQuietly(const QString& text) {
     quiet_ = true;

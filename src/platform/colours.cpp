@@ -28,6 +28,8 @@ void clearMark(QWidget* widget) {
     widget->setProperty(kMarkProperty, false);
 }
 
-bool isMarkedYellow(const QWidget* widget) { return widget->property(kMarkProperty).toBool(); }
+bool isMarkedYellow(const QWidget* widget) {
+    return widget->property(kMarkProperty).toBool();
+}
 
 } // namespace qx::platform

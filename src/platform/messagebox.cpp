@@ -11,7 +11,9 @@ BoxResponder& responder() {
 }
 } // namespace
 
-void setBoxResponder(BoxResponder r) { responder() = std::move(r); }
+void setBoxResponder(BoxResponder r) {
+    responder() = std::move(r);
+}
 
 BoxAnswer messageBox(QWidget* parent, const BoxRequest& request) {
     if (responder())

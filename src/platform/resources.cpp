@@ -1,6 +1,8 @@
 #include "platform/resources.h"
 
-static void initQuantixResources() { Q_INIT_RESOURCE(quantix); }
+static void initQuantixResources() {
+    Q_INIT_RESOURCE(quantix);
+}
 
 namespace qx::platform {
 

@@ -6,7 +6,9 @@
 
 namespace qx::platform {
 
-inline int tw(int twips) { return qRound(twips / 15.0); }
+inline int tw(int twips) {
+    return qRound(twips / 15.0);
+}
 inline QRect twipRect(int left, int top, int width, int height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }

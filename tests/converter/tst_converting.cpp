@@ -71,22 +71,42 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("212 F to C") << "degrees Fahrenheit" << "degrees Celsius" << "212" << 100.0 << "100.00";
-        QTest::newRow("100 C to F") << "degrees Celsius" << "degrees Fahrenheit" << "100" << 212.0 << "212.00";
-        QTest::newRow("0 K to C") << "kelvin" << "degrees Celsius" << "0" << -273.15 << "-273.15";
-        QTest::newRow("45 degrees to slope") << "circ. degrees" << "% (slope)" << "45" << 100.0 << "100.00";
-        QTest::newRow("100 slope to degrees") << "% (slope)" << "circ. degrees" << "100" << 45.0 << "45.00";
-        QTest::newRow("2 ft diameter to circle") << "feet diameter" << "sq ft (circular)" << "2"
-                                                 << 3.14159265358979 << "3.14";
-        QTest::newRow("circle to ft diameter") << "sq ft (circular)" << "feet diameter"
+        QTest::newRow("212 F to C") << "degrees Fahrenheit"
+                                    << "degrees Celsius"
+                                    << "212" << 100.0 << "100.00";
+        QTest::newRow("100 C to F") << "degrees Celsius"
+                                    << "degrees Fahrenheit"
+                                    << "100" << 212.0 << "212.00";
+        QTest::newRow("0 K to C") << "kelvin"
+                                  << "degrees Celsius"
+                                  << "0" << -273.15 << "-273.15";
+        QTest::newRow("45 degrees to slope") << "circ. degrees"
+                                             << "% (slope)"
+                                             << "45" << 100.0 << "100.00";
+        QTest::newRow("100 slope to degrees") << "% (slope)"
+                                              << "circ. degrees"
+                                              << "100" << 45.0 << "45.00";
+        QTest::newRow("2 ft diameter to circle") << "feet diameter"
+                                                 << "sq ft (circular)"
+                                                 << "2" << 3.14159265358979 << "3.14";
+        QTest::newRow("circle to ft diameter") << "sq ft (circular)"
+                                               << "feet diameter"
                                                << "3.14159265358979" << 2.0 << "2.00000000000000";
-        QTest::newRow("24 in diameter to circle") << "inches diameter" << "sq ft (circular)" << "24"
-                                                  << 3.14159265358979 << "3.14";
-        QTest::newRow("diameter 0") << "feet diameter" << "sq ft (circular)" << "0" << 0.0 << "0.000";
-        QTest::newRow("feet dbh to basal area") << "feet dbh" << "sq ft (BA/tree)" << "1"
-                                                << 3.14159265358979 / 4 << "0.79";
-        QTest::newRow("mixed number") << "feet" << "inches" << "1 1/2" << 18.0 << "18.0";
-        QTest::newRow("feet to meters") << "feet" << "meters" << "1" << 0.3048 << "0.30";
+        QTest::newRow("24 in diameter to circle") << "inches diameter"
+                                                  << "sq ft (circular)"
+                                                  << "24" << 3.14159265358979 << "3.14";
+        QTest::newRow("diameter 0") << "feet diameter"
+                                    << "sq ft (circular)"
+                                    << "0" << 0.0 << "0.000";
+        QTest::newRow("feet dbh to basal area") << "feet dbh"
+                                                << "sq ft (BA/tree)"
+                                                << "1" << 3.14159265358979 / 4 << "0.79";
+        QTest::newRow("mixed number") << "feet"
+                                      << "inches"
+                                      << "1 1/2" << 18.0 << "18.0";
+        QTest::newRow("feet to meters") << "feet"
+                                        << "meters"
+                                        << "1" << 0.3048 << "0.30";
     }
     void conversions() {
         QFETCH(QString, in);
@@ -144,15 +164,39 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("yellow"); // i input list, o output list, c class list, n input box
-        QTest::newRow("no units") << "" << "" << "" << "Problem!  Need some measurement units!" << "io";
-        QTest::newRow("no output unit") << "feet" << "" << "5" << "Problem!  Need input AND output units!" << "o";
-        QTest::newRow("no input unit") << "" << "meters" << "5" << "Problem!  Need input AND output units!" << "i";
-        QTest::newRow("two classes") << "feet" << "kelvin" << "5" << "Problem!  Differing measurement classes!" << "ioc";
-        QTest::newRow("division by zero") << "feet" << "meters" << "3/0" << "Problem!  Input Number has division by 0!" << "n";
-        QTest::newRow("both problems") << "" << "" << "3/0"
-                                       << "Problem!  Need some measurement units!\nProblem!  Input Number has division by 0!"
-                                       << "ion";
+        QTest::addColumn<QString>(
+            "yellow"); // i input list, o output list, c class list, n input box
+        QTest::newRow("no units") << ""
+                                  << ""
+                                  << ""
+                                  << "Problem!  Need some measurement units!"
+                                  << "io";
+        QTest::newRow("no output unit") << "feet"
+                                        << ""
+                                        << "5"
+                                        << "Problem!  Need input AND output units!"
+                                        << "o";
+        QTest::newRow("no input unit") << ""
+                                       << "meters"
+                                       << "5"
+                                       << "Problem!  Need input AND output units!"
+                                       << "i";
+        QTest::newRow("two classes") << "feet"
+                                     << "kelvin"
+                                     << "5"
+                                     << "Problem!  Differing measurement classes!"
+                                     << "ioc";
+        QTest::newRow("division by zero") << "feet"
+                                          << "meters"
+                                          << "3/0"
+                                          << "Problem!  Input Number has division by 0!"
+                                          << "n";
+        QTest::newRow("both problems")
+            << ""
+            << ""
+            << "3/0"
+            << "Problem!  Need some measurement units!\nProblem!  Input Number has division by 0!"
+            << "ion";
     }
     void problemsShowInTheErrorLabel() {
         QFETCH(QString, in);
@@ -217,14 +261,30 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("e starts an exponent") << "" << "5e3" << "5 E+3";
-        QTest::newRow("minus starts an exponent") << "" << "5-3" << "5 E-3";
-        QTest::newRow("minus into an exponent changes the sign") << "5 E-3" << "-" << "-5 E-3";
-        QTest::newRow("plus into an exponent is refused") << "5 E+3" << "+" << "5 E+3";
-        QTest::newRow("a point into an empty box is refused") << "" << "." << "";
-        QTest::newRow("letters are refused") << "" << "1a2" << "12";
-        QTest::newRow("second slash refused") << "" << "1/2/3" << "1/23";
-        QTest::newRow("leading minus") << "" << "-4" << "-4";
+        QTest::newRow("e starts an exponent") << ""
+                                              << "5e3"
+                                              << "5 E+3";
+        QTest::newRow("minus starts an exponent") << ""
+                                                  << "5-3"
+                                                  << "5 E-3";
+        QTest::newRow("minus into an exponent changes the sign") << "5 E-3"
+                                                                 << "-"
+                                                                 << "-5 E-3";
+        QTest::newRow("plus into an exponent is refused") << "5 E+3"
+                                                          << "+"
+                                                          << "5 E+3";
+        QTest::newRow("a point into an empty box is refused") << ""
+                                                              << "."
+                                                              << "";
+        QTest::newRow("letters are refused") << ""
+                                             << "1a2"
+                                             << "12";
+        QTest::newRow("second slash refused") << ""
+                                              << "1/2/3"
+                                              << "1/23";
+        QTest::newRow("leading minus") << ""
+                                       << "-4"
+                                       << "-4";
     }
     void keyFilterInTheBox() {
         QFETCH(QString, start);
@@ -285,8 +345,9 @@ private slots:
         {
             auto c = qx::db::Connection::open(dir->filePath(QStringLiteral("conversions.mdb")),
                                               QStringLiteral("wren"));
-            qx::test::addUnit(c, {QStringLiteral("test slivers"), QStringLiteral("test sliver"),
-                                  QStringLiteral("feet"), QStringLiteral("Length"), 0.0004, 0, 2500});
+            qx::test::addUnit(c,
+                              {QStringLiteral("test slivers"), QStringLiteral("test sliver"),
+                               QStringLiteral("feet"), QStringLiteral("Length"), 0.0004, 0, 2500});
         }
         w = std::make_unique<frmQuantix>(dir->path());
         w->show();
@@ -315,10 +376,12 @@ private slots:
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("feet meters") << "feet" << "meters"
+        QTest::newRow("feet meters") << "feet"
+                                     << "meters"
                                      << "1 foot = 0.304 8 meters\n1 meter = 3.280 839 895 feet";
         QTest::newRow("celsius fahrenheit")
-            << "degrees Celsius" << "degrees Fahrenheit"
+            << "degrees Celsius"
+            << "degrees Fahrenheit"
             << "1\u00b0 Celsius = 1.8\u00b0 Fahrenheit ( + 32.0\u00b0 F)\n"
                "1\u00b0 Fahrenheit = 0.556\u00b0 Celsius ( - 17.78\u00b0 C)";
     }
@@ -336,12 +399,15 @@ private slots:
     void summaryPanelTexts() {
         pair(QStringLiteral("kelvin"), QStringLiteral("degrees Rankine"));
         QVERIFY(!w->lblConversionFactors->text().contains(QLatin1Char('(')));
-        QCOMPARE(w->lblResultBox->text(),
-                 QStringLiteral(" Measurement Class:  Temperature\n  Input:  Kelvin -- Output:  \u00b0 Rankine"));
+        QCOMPARE(
+            w->lblResultBox->text(),
+            QStringLiteral(
+                " Measurement Class:  Temperature\n  Input:  Kelvin -- Output:  \u00b0 Rankine"));
         pair(QStringLiteral("hundredweights (short)"), QStringLiteral("pounds"));
         QVERIFY2(w->lblResultBox->text().contains(QStringLiteral("Input:  Cwts (short)")),
                  qPrintable(w->lblResultBox->text()));
-        QVERIFY(w->lblConversionFactors->text().startsWith(QStringLiteral("1 cwt (short) = 100.0 pounds")));
+        QVERIFY(w->lblConversionFactors->text().startsWith(
+            QStringLiteral("1 cwt (short) = 100.0 pounds")));
         pair(QStringLiteral("sq chains (Ramden)"), QStringLiteral("sq links (Gunter)"));
         const QString first = w->lblConversionFactors->text().section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(first.startsWith(QStringLiteral("1 sq chn (Ram.) = ")), qPrintable(first));

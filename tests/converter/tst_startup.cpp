@@ -11,11 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -67,20 +67,25 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("phrases");
-        QTest::newRow("missing") << "missing" << "Can't Find Database!"
-                                 << QStringList{"Unable to find Quantix database!",
-                                                "needs to be located in FOLDER/, and be in Quantix database format.",
-                                                "Ending Quantix...", "Error #3024 = "};
-        QTest::newRow("not a database") << "garbage" << "Can't Find Database!"
-                                        << QStringList{"It's either in the wrong format or corrupted.",
-                                                       "Error #3343 = "};
-        QTest::newRow("wrong password") << "password" << "Can't Find Database!"
-                                        << QStringList{"It's either in the wrong format or corrupted.",
-                                                       "Error #3343 = "};
-        QTest::newRow("folder in its place") << "folder" << "Problem!"
-                                             << QStringList{"Error #", "with your file manager",
-                                                            "Make sure that 'Read-only' is turned off.",
-                                                            "Ending Quantix..."};
+        QTest::newRow("missing")
+            << "missing"
+            << "Can't Find Database!"
+            << QStringList{"Unable to find Quantix database!",
+                           "needs to be located in FOLDER/, and be in Quantix database format.",
+                           "Ending Quantix...", "Error #3024 = "};
+        QTest::newRow("not a database")
+            << "garbage"
+            << "Can't Find Database!"
+            << QStringList{"It's either in the wrong format or corrupted.", "Error #3343 = "};
+        QTest::newRow("wrong password")
+            << "password"
+            << "Can't Find Database!"
+            << QStringList{"It's either in the wrong format or corrupted.", "Error #3343 = "};
+        QTest::newRow("folder in its place")
+            << "folder"
+            << "Problem!"
+            << QStringList{"Error #", "with your file manager",
+                           "Make sure that 'Read-only' is turned off.", "Ending Quantix..."};
     }
     void failedCheckShowsItsMessageAndNoSplash() {
         QFETCH(QString, setup);
@@ -133,9 +138,8 @@ private slots:
         QCOMPARE(s->Timer1->interval(), 1000);
         QVERIFY(s->Timer1->isActive());
         QVERIFY(topLevels("frmQuantix").isEmpty() || !topLevels("frmQuantix")[0]->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!topLevels("frmQuantix").isEmpty() &&
-                                     topLevels("frmQuantix")[0]->isVisible(),
-                                 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !topLevels("frmQuantix").isEmpty() && topLevels("frmQuantix")[0]->isVisible(), 3000);
         QTRY_VERIFY(topLevels("frmLoadingConversions").isEmpty());
         auto* w = static_cast<frmQuantix*>(topLevels("frmQuantix")[0]);
         QCOMPARE(w->windowTitle(), QStringLiteral("Quantix"));
@@ -185,8 +189,8 @@ private slots:
         for (int i = 0; i < w.dbcUnitClass->count(); ++i)
             classes << w.dbcUnitClass->itemText(i);
         QCOMPARE(classes, QStringList({"Length", "Temperature"}));
-        const QStringList units{"degrees Celsius", "degrees Fahrenheit", "feet", "inches",
-                                "meters", "Zebra lengths", "Ångströms"};
+        const QStringList units{"degrees Celsius", "degrees Fahrenheit", "feet",     "inches",
+                                "meters",          "Zebra lengths",      "Ångströms"};
         for (auto* list : {w.dbcInputUnits, w.dbcOutputUnits}) {
             QStringList shown;
             for (int i = 0; i < list->count(); ++i)
@@ -213,7 +217,8 @@ private slots:
         QVERIFY(w.lblError->isHidden());
         QVERIFY(w.lblConversionFactors->isHidden());
         QCOMPARE(w.lblResultBox->text(),
-                 QStringLiteral(" Measurement Class:  Undefined\n  Input:  Undefined -- Output:  Undefined"));
+                 QStringLiteral(
+                     " Measurement Class:  Undefined\n  Input:  Undefined -- Output:  Undefined"));
         QVERIFY(w.strUserInputUnits.isEmpty() && w.strUserOutputUnits.isEmpty());
         QCOMPARE(w.dblUserInputConversion, 0.0);
         QVERIFY(!w.bNeedsRefill && !w.bNeedsClear && !w.booInDefBox && !w.booOutDefBox);
@@ -222,24 +227,67 @@ private slots:
     void everyControlIsFoundByItsName() {
         frmQuantix w(folder());
         w.Form_Load();
-        const char* widgets[] = {
-            "frmClass", "lblClass", "dbcUnitClass", "frmUnitSelections", "lblFrom", "lblTo",
-            "lblArrow", "cmdReverse", "dbcInputUnits", "dbcOutputUnits", "txtInputNumber",
-            "lblInputUnits", "txtOutput", "lblOutputNumber", "cmdConvert", "cmdClear", "cmdExit",
-            "frmOutputStyle", "optDecimal", "optScientific", "lblResultBox", "Line1",
-            "lblConversionFactors", "lblError", "cmdSaveOne", "cmdSaveTwo", "cmdUseDefOne",
-            "cmdUseDefTwo", "Frame1", "Frame2", "Frame3", "lblDefaultOne", "lblDefaultTwo",
-            "cmdSigDigMinus", "cmdSigDigPlus", "lblSigDigMinus", "lblSigDigPlus", "cmdZero",
-            "cmdOne", "cmdTwo", "cmdThree", "cmdFour", "cmdFive", "cmdSix", "cmdSeven",
-            "cmdEight", "cmdNine", "cmdDecimal", "cmdSlash", "cmdEPlus", "cmdEMinus",
-            "cmdChangeSign", "cmdCorrect"};
+        const char* widgets[] = {"frmClass",
+                                 "lblClass",
+                                 "dbcUnitClass",
+                                 "frmUnitSelections",
+                                 "lblFrom",
+                                 "lblTo",
+                                 "lblArrow",
+                                 "cmdReverse",
+                                 "dbcInputUnits",
+                                 "dbcOutputUnits",
+                                 "txtInputNumber",
+                                 "lblInputUnits",
+                                 "txtOutput",
+                                 "lblOutputNumber",
+                                 "cmdConvert",
+                                 "cmdClear",
+                                 "cmdExit",
+                                 "frmOutputStyle",
+                                 "optDecimal",
+                                 "optScientific",
+                                 "lblResultBox",
+                                 "Line1",
+                                 "lblConversionFactors",
+                                 "lblError",
+                                 "cmdSaveOne",
+                                 "cmdSaveTwo",
+                                 "cmdUseDefOne",
+                                 "cmdUseDefTwo",
+                                 "Frame1",
+                                 "Frame2",
+                                 "Frame3",
+                                 "lblDefaultOne",
+                                 "lblDefaultTwo",
+                                 "cmdSigDigMinus",
+                                 "cmdSigDigPlus",
+                                 "lblSigDigMinus",
+                                 "lblSigDigPlus",
+                                 "cmdZero",
+                                 "cmdOne",
+                                 "cmdTwo",
+                                 "cmdThree",
+                                 "cmdFour",
+                                 "cmdFive",
+                                 "cmdSix",
+                                 "cmdSeven",
+                                 "cmdEight",
+                                 "cmdNine",
+                                 "cmdDecimal",
+                                 "cmdSlash",
+                                 "cmdEPlus",
+                                 "cmdEMinus",
+                                 "cmdChangeSign",
+                                 "cmdCorrect"};
         for (const char* name : widgets)
             QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
         const char* actions[] = {
-            "mnuFileClear", "mnuFileClearDefaults", "mnuFilePrint", "mnuFileExit", "mnuEditCut",
-            "mnuEditCopy", "mnuEditCopyOutput", "mnuEditPaste", "mnuAddPrimary",
-            "mnuAddSecondary", "mnuAddReview", "mnuAddHelp", "mnuHelpReadMe", "mnuHelpSources",
-            "mnuHelpAdd", "mnuHelpDefInput", "mnuHelpDefOutput", "mnuHelpDefGen", "mnuHelpAbout"};
+            "mnuFileClear",     "mnuFileClearDefaults", "mnuFilePrint",      "mnuFileExit",
+            "mnuEditCut",       "mnuEditCopy",          "mnuEditCopyOutput", "mnuEditPaste",
+            "mnuAddPrimary",    "mnuAddSecondary",      "mnuAddReview",      "mnuAddHelp",
+            "mnuHelpReadMe",    "mnuHelpSources",       "mnuHelpAdd",        "mnuHelpDefInput",
+            "mnuHelpDefOutput", "mnuHelpDefGen",        "mnuHelpAbout"};
         for (const char* name : actions)
             QVERIFY2(w.findChild<QAction*>(QString::fromLatin1(name)), name);
         // Places in twips (15 per pixel).

@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(errorNumber([&] { r.value(QStringLiteral("input unit")); }), kErrNoCurrentRecord);
         QCOMPARE(errorNumber([&] { r.moveFirst(); }), kErrNoCurrentRecord);
         QCOMPARE(errorNumber([&] { r.moveLast(); }), kErrNoCurrentRecord);
-        QCOMPARE(errorNumber([&] { r.number(QStringLiteral("input conversion")); }), kErrNoCurrentRecord);
+        QCOMPARE(errorNumber([&] { r.number(QStringLiteral("input conversion")); }),
+                 kErrNoCurrentRecord);
     }
 
     void fieldsByNameIgnoreCaseAndMovesWork() {
@@ -95,22 +96,27 @@ private slots:
 
     void orderIgnoresCase() {
         auto c = Connection::open(path(), password);
-        qx::test::addUnit(c, {QStringLiteral("Barleycorns"), QStringLiteral("barleycorn"), QStringLiteral("feet"), QStringLiteral("Length"), 1.0 / 36});
+        qx::test::addUnit(c, {QStringLiteral("Barleycorns"), QStringLiteral("barleycorn"),
+                              QStringLiteral("feet"), QStringLiteral("Length"), 1.0 / 36});
         Results r = c.query(sql::kAllUnitsSelect + sql::kAllUnitsOrder);
         QStringList names;
         for (int i = 0; i < r.rowCount(); ++i)
             names << r.valueAt(i, 0).toString();
-        QCOMPARE(names, QStringList({"Barleycorns", "degrees Celsius", "degrees Fahrenheit",
-                                     "feet", "inches", "meters", "Ångströms"}));
+        QCOMPARE(names, QStringList({"Barleycorns", "degrees Celsius", "degrees Fahrenheit", "feet",
+                                     "inches", "meters", "Ångströms"}));
     }
 
     void lookUpsIgnoreCaseBeyondAscii_data() {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("ascii upper") << "FEET" << "feet";
-        QTest::newRow("mixed") << "Degrees celsius" << "degrees Celsius";
-        QTest::newRow("beyond ascii") << "ångströms" << "Ångströms";
-        QTest::newRow("beyond ascii upper") << "ÅNGSTRÖMS" << "Ångströms";
+        QTest::newRow("ascii upper") << "FEET"
+                                     << "feet";
+        QTest::newRow("mixed") << "Degrees celsius"
+                               << "degrees Celsius";
+        QTest::newRow("beyond ascii") << "ångströms"
+                                      << "Ångströms";
+        QTest::newRow("beyond ascii upper") << "ÅNGSTRÖMS"
+                                            << "Ångströms";
     }
     void lookUpsIgnoreCaseBeyondAscii() {
         QFETCH(QString, asked);
@@ -127,7 +133,8 @@ private slots:
 
     void primaryKeyFoundInLowerCase() {
         auto c = Connection::open(path(), password);
-        Results r = c.query(sql::kPrimaryByKey, {QStringLiteral("temperaturedegrees celsiusdegrees fahrenheit")});
+        Results r = c.query(sql::kPrimaryByKey,
+                            {QStringLiteral("temperaturedegrees celsiusdegrees fahrenheit")});
         QCOMPARE(r.rowCount(), 1);
         QCOMPARE(r.number(QStringLiteral("Conversion")), 1.8);
         QCOMPARE(r.number(QStringLiteral("addition")), 32.0);
@@ -153,7 +160,8 @@ private slots:
     void namesWithQuoteCharactersRoundTrip() {
         QFETCH(QString, name);
         auto c = Connection::open(path(), password);
-        qx::test::addUnit(c, {name, name + QStringLiteral(" (one)"), QStringLiteral("feet"), name, 2});
+        qx::test::addUnit(c,
+                          {name, name + QStringLiteral(" (one)"), QStringLiteral("feet"), name, 2});
         Results r = c.query(sql::kUnitByPlural, {name});
         QCOMPARE(r.rowCount(), 1);
         QCOMPARE(r.text(QStringLiteral("input units")), name);
@@ -171,7 +179,8 @@ private slots:
             Results t = c.openTable(sql::kUnitsTable);
             QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("inches")));
             t.edit();
-            t.setValue(QStringLiteral("Input Conversion"), QStringLiteral("0.25")); // text into a double field
+            t.setValue(QStringLiteral("Input Conversion"),
+                       QStringLiteral("0.25")); // text into a double field
             t.setValue(QStringLiteral("comments"), QStringLiteral("edited"));
             t.update();
             t.addNew();
@@ -204,19 +213,24 @@ private slots:
         auto c = Connection::open(path(), password);
         Results t = c.openTable(sql::kUnitsTable);
         t.edit();
-        QCOMPARE(errorNumber([&] { t.setValue(QStringLiteral("input conversion"), QStringLiteral("abc")); }), 3421);
+        QCOMPARE(errorNumber([&] {
+                     t.setValue(QStringLiteral("input conversion"), QStringLiteral("abc"));
+                 }),
+                 3421);
     }
 
     void transactionRollsBackUnlessCommitted() {
         auto c = Connection::open(path(), password);
         {
             Transaction t(c);
-            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"), 2);
+            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"),
+                                 2);
         }
         QCOMPARE(c.query(sql::kPrimaryByKey, {QStringLiteral("xab")}).rowCount(), 0);
         {
             Transaction t(c);
-            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"), 2);
+            qx::test::addPrimary(c, QStringLiteral("X"), QStringLiteral("a"), QStringLiteral("b"),
+                                 2);
             t.commit();
         }
         QCOMPARE(c.query(sql::kPrimaryByKey, {QStringLiteral("xab")}).rowCount(), 1);

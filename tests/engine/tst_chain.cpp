@@ -31,20 +31,23 @@ void TestChain::chain_data() {
     QTest::addColumn<double>("expected");
     const QString slope = kSlopeUnit;
     QTest::newRow("212 to 100 by 5/9 and -160/9")
-        << "degrees Fahrenheit" << "degrees Celsius" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9
-        << 1.0 << 0.0 << 212.0 << 100.0;
-    QTest::newRow("100 to 212 by 1.8 and 32") << "degrees Celsius" << "degrees Fahrenheit" << 1.0
-                                              << 0.0 << 1.8 << 32.0 << 1.0 << 0.0 << 100.0
-                                              << 212.0;
+        << "degrees Fahrenheit"
+        << "degrees Celsius" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 1.0 << 0.0 << 212.0 << 100.0;
+    QTest::newRow("100 to 212 by 1.8 and 32")
+        << "degrees Celsius"
+        << "degrees Fahrenheit" << 1.0 << 0.0 << 1.8 << 32.0 << 1.0 << 0.0 << 100.0 << 212.0;
     QTest::newRow("input addition before the factor")
-        << "odd" << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0;
+        << "odd"
+        << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0;
     QTest::newRow("primary addition not scaled by the output factor")
-        << "feet" << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 17.0;
+        << "feet"
+        << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 17.0;
     QTest::newRow("output addition after the output factor")
-        << "feet" << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0;
+        << "feet"
+        << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0;
     QTest::newRow("kelvin to degrees Fahrenheit")
-        << "kelvin" << "degrees Fahrenheit" << 1.0 << -273.15 << 1.8 << 32.0 << 1.0 << 0.0
-        << 273.15 << 32.0;
+        << "kelvin"
+        << "degrees Fahrenheit" << 1.0 << -273.15 << 1.8 << 32.0 << 1.0 << 0.0 << 273.15 << 32.0;
     QTest::newRow("only output in % (slope): the primary factor is the result")
         << "circ. degrees" << slope << 7.0 << 3.0 << 100.0 << 9.0 << 5.0 << 4.0 << 45.0 << 100.0;
     QTest::newRow("only input in % (slope): input factors skipped")
@@ -52,7 +55,8 @@ void TestChain::chain_data() {
     QTest::newRow("both in % (slope): normal chain")
         << slope << slope << 1.0 << 0.0 << 1.0 << 0.0 << 1.0 << 0.0 << 12.5 << 12.5;
     QTest::newRow("slope names compared exactly")
-        << "% (Slope)" << "grads" << 2.0 << 0.0 << 3.0 << 0.0 << 1.0 << 0.0 << 1.0 << 6.0;
+        << "% (Slope)"
+        << "grads" << 2.0 << 0.0 << 3.0 << 0.0 << 1.0 << 0.0 << 1.0 << 6.0;
 }
 
 void TestChain::chain() {
@@ -95,8 +99,7 @@ void TestChain::unitToItself() {
     QFETCH(double, outConversion);
     QFETCH(double, outAddition);
     QFETCH(double, x);
-    const ChainValues v{"unit", "unit", inConversion, inAddition, 1, 0, outConversion,
-                        outAddition};
+    const ChainValues v{"unit", "unit", inConversion, inAddition, 1, 0, outConversion, outAddition};
     const double r = runChain(v, x);
     QVERIFY2(std::fabs(r - x) <= 1e-9 * std::max(1.0, std::fabs(x)),
              qPrintable(QString::number(r, 'g', 17)));

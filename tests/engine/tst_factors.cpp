@@ -52,15 +52,15 @@ void TestFactors::lines_data() {
 
     const QString degC = "degrees Celsius", degF = "degrees Fahrenheit";
     QTest::newRow("feet to meters")
-        << pair("length", "feet", "foot", "feet", 1, 0, "meters", "meter", "meters", 1, 0)
-        << 0.3048 << 0.0 << "1 foot = 0.304 8 meters\n1 meter = 3.280 839 895 feet";
+        << pair("length", "feet", "foot", "feet", 1, 0, "meters", "meter", "meters", 1, 0) << 0.3048
+        << 0.0 << "1 foot = 0.304 8 meters\n1 meter = 3.280 839 895 feet";
     QTest::newRow("inches to meters through the primary units")
         << pair("length", "inches", "inch", "feet", 1.0 / 12, 0, "centimeters", "centimeter",
                 "meters", 100, 0)
         << 0.3048 << 0.0 << "1 inch = 2.54 centimeters\n1 centimeter = 0.393 700 787 4 inches";
     QTest::newRow("Celsius to Fahrenheit")
-        << pair("temperature", degC, "degree Celsius", degC, 1, 0, degF, "degree Fahrenheit",
-                degF, 1, 0)
+        << pair("temperature", degC, "degree Celsius", degC, 1, 0, degF, "degree Fahrenheit", degF,
+                1, 0)
         << 1.8 << 32.0
         << "1\u00b0 Celsius = 1.8\u00b0 Fahrenheit ( + 32.0\u00b0 F)\n"
            "1\u00b0 Fahrenheit = 0.556\u00b0 Celsius ( - 17.78\u00b0 C)";
@@ -88,8 +88,7 @@ void TestFactors::lines_data() {
     QTest::newRow("hundredweight")
         << pair("weight", "hundredweights (long)", "hundredweight (long)", "pounds", 112, 0,
                 "pounds", "pound", "pounds", 1, 0)
-        << 1.0 << 0.0
-        << "1 cwt (long) = 112.0 pounds\n1 pound = 0.008 928 571 4 cwts (long)";
+        << 1.0 << 0.0 << "1 cwt (long) = 112.0 pounds\n1 pound = 0.008 928 571 4 cwts (long)";
     QTest::newRow("hundredweight as output")
         << pair("weight", "pounds", "pound", "pounds", 1, 0, "Hundredweights (short)",
                 "Hundredweight (short)", "pounds", 0.01, 0)
@@ -107,8 +106,7 @@ void TestFactors::lines_data() {
         << pair("volume", "a", "a", "a", 1, 0, "b", "b", "b", 1, 0) << 5e-9 << 0.0
         << "1 a = 5.0 e-9 b\n1 b = 2.0 e+8 a";
     QTest::newRow("1E7 stays grouped") << pair("volume", "a", "a", "a", 1, 0, "b", "b", "b", 1, 0)
-                                       << 1e7 << 0.0
-                                       << "1 a = 10,000,000.0 b\n1 b = 0.000 000 1 a";
+                                       << 1e7 << 0.0 << "1 a = 10,000,000.0 b\n1 b = 0.000 000 1 a";
     QTest::newRow("1E8 is scientific, 1E-8 grouped")
         << pair("volume", "a", "a", "a", 1, 0, "b", "b", "b", 1, 0) << 1e8 << 0.0
         << "1 a = 1.0 e+8 b\n1 b = 0.000 000 01 a";
@@ -121,8 +119,7 @@ void TestFactors::lines_data() {
     QTest::newRow("slope to grads")
         << pair("circular", "% (slope)", "% (slope)", "% (slope)", 1, 0, "grads", "grad",
                 "circ. degrees", 400.0 / 360, 0)
-        << 123.0 << 0.0
-        << "1 % (slope) = 0.636 598 553 grads\n1 grad = 1.570 925 532 4 % (slope)";
+        << 123.0 << 0.0 << "1 % (slope) = 0.636 598 553 grads\n1 grad = 1.570 925 532 4 % (slope)";
     // The circle pairs give the factor of one unit, not the pseudo-factor of the input (P).
     QTest::newRow("feet diameter to sq ft (circular)")
         << pair("circular area", "feet diameter", "foot diameter", "feet diameter", 1, 0,
@@ -131,8 +128,8 @@ void TestFactors::lines_data() {
         << "1 foot diameter = 0.785 398 163 4 sq ft (circular)\n"
            "1 sq ft (circular) = 1.128 379 167 1 feet diameter";
     QTest::newRow("inches diameter to sq in (circular)")
-        << pair("circular area", "inches diameter", "inch diameter", "feet diameter", 1.0 / 12,
-                0, "sq in (circular)", "sq in (circular)", "sq ft (circular)", 144, 0)
+        << pair("circular area", "inches diameter", "inch diameter", "feet diameter", 1.0 / 12, 0,
+                "sq in (circular)", "sq in (circular)", "sq ft (circular)", 144, 0)
         << 2.5 << 0.0
         << "1 inch diameter = 0.785 398 163 4 sq in (circular)\n"
            "1 sq in (circular) = 1.128 379 167 1 inches diameter";
@@ -174,8 +171,8 @@ void TestFactors::failures_data() {
                 "feet diameter", "y", "feet diameter", 1, 0)
         << 1.0 << Failure::NegativeRoot;
     QTest::newRow("output factor 0 in a circle pair")
-        << pair("circular area", "feet diameter", "x", "feet diameter", 1, 0,
-                "sq ft (circular)", "y", "sq ft (circular)", 0, 0)
+        << pair("circular area", "feet diameter", "x", "feet diameter", 1, 0, "sq ft (circular)",
+                "y", "sq ft (circular)", 0, 0)
         << 1.0 << Failure::DivisionByZero;
 }
 

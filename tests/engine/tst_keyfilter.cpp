@@ -54,51 +54,82 @@ void TestKeyFilter::filter_data() {
     const auto refused = KeyOutcome::Refused;
     const auto clip = KeyOutcome::Clipboard;
 
-    QTest::newRow("5 e 3") << "" << 0 << 0 << "5e3" << "5 E+3" << 5 << refused;
-    QTest::newRow("5 - 3") << "" << 0 << 0 << "5-3" << "5 E-3" << 5 << typed;
-    QTest::newRow("5 + 3") << "" << 0 << 0 << "5+3" << "5 E+3" << 5 << typed;
-    QTest::newRow("- into 5 E-3") << "5 E-3" << 5 << 0 << "-" << "-5 E-3" << 6 << refused;
-    QTest::newRow("- into 5 E+3") << "5 E+3" << 5 << 0 << "-" << "-5 E+3" << 6 << refused;
-    QTest::newRow("- twice toggles the sign") << "5 E-3" << 5 << 0 << "--" << "5 E-3" << 5
-                                              << refused;
-    QTest::newRow("+ into 5 E+3 refused") << "5 E+3" << 5 << 0 << "+" << "5 E+3" << 5 << refused;
-    QTest::newRow("+ into 5 E-3 refused") << "5 E-3" << 5 << 0 << "+" << "5 E-3" << 5 << refused;
-    QTest::newRow("leading minus") << "" << 0 << 0 << "-12" << "-12" << 3 << typed;
-    QTest::newRow("point into empty refused") << "" << 0 << 0 << "." << "" << 0 << refused;
-    QTest::newRow("point after minus refused") << "-" << 1 << 0 << "." << "-" << 1 << refused;
-    QTest::newRow("second point passes") << "" << 0 << 0 << "1.2.3" << "1.2.3" << 5 << typed;
-    QTest::newRow("Backspace on - refused") << "-" << 1 << 0 << "\b" << "-" << 1 << refused;
-    QTest::newRow("Backspace") << "123" << 3 << 0 << "\b" << "12" << 2 << typed;
-    QTest::newRow("Backspace at the caret") << "123" << 1 << 0 << "\b" << "23" << 0 << typed;
-    QTest::newRow("Backspace removes selection and one more")
-        << "12345" << 1 << 2 << "\b" << "45" << 0 << typed;
-    QTest::newRow("E after a blank") << "5 " << 2 << 0 << "E" << "5 E" << 3 << refused;
-    QTest::newRow("second E refused") << "5 " << 2 << 0 << "EE" << "5 E" << 3 << refused;
-    QTest::newRow("digit after E gets +") << "5 " << 2 << 0 << "E7" << "5 E+7" << 5 << refused;
-    QTest::newRow("lower-case e") << "5" << 1 << 0 << "e" << "5 E" << 3 << refused;
-    QTest::newRow("E drops trailing blanks") << "5   " << 4 << 0 << "e" << "5 E" << 3 << refused;
-    QTest::newRow("E on empty refused") << "" << 0 << 0 << "E" << "" << 0 << refused;
-    QTest::newRow("+ on empty refused") << "" << 0 << 0 << "+" << "" << 0 << refused;
-    QTest::newRow("Enter does nothing") << "12" << 2 << 0 << "\r" << "12" << 2 << refused;
-    QTest::newRow("letters refused") << "12" << 2 << 0 << "x" << "12" << 2 << refused;
-    QTest::newRow("comma refused") << "12" << 2 << 0 << "," << "12" << 2 << refused;
-    QTest::newRow("mixed number") << "1" << 1 << 0 << " 1/2" << "1 1/2" << 5 << typed;
-    QTest::newRow("second slash refused") << "1/2" << 3 << 0 << "/" << "1/2" << 3 << refused;
-    QTest::newRow("second blank refused") << "1 1" << 3 << 0 << " " << "1 1" << 3 << refused;
-    QTest::newRow("digit into the middle") << "15" << 1 << 0 << "2" << "125" << 2 << typed;
-    QTest::newRow("typing over a selection") << "123" << 0 << 3 << "9" << "9" << 1 << typed;
-    QTest::newRow("refused key still deletes the selection")
-        << "123" << 1 << 1 << "x" << "13" << 1 << refused;
-    QTest::newRow("refused point deletes a selected minus")
-        << "-" << 0 << 1 << "." << "" << 0 << refused;
-    QTest::newRow("1 E+309 passes the filter") << "" << 0 << 0 << "1e309" << "1 E+309" << 7
-                                               << typed;
-    QTest::newRow("Ctrl+V on empty refused") << "" << 0 << 0 << "\x16" << "" << 0 << refused;
-    QTest::newRow("Ctrl+V replaces the selection")
-        << "12" << 0 << 2 << "\x16" << "" << 0 << clip;
-    QTest::newRow("Ctrl+C keeps the selection") << "12" << 0 << 2 << "\x03" << "12" << 0 << clip;
-    QTest::newRow("Ctrl+X keeps the selection to cut")
-        << "12" << 0 << 2 << "\x18" << "12" << 0 << clip;
+    QTest::newRow("5 e 3") << "" << 0 << 0 << "5e3"
+                           << "5 E+3" << 5 << refused;
+    QTest::newRow("5 - 3") << "" << 0 << 0 << "5-3"
+                           << "5 E-3" << 5 << typed;
+    QTest::newRow("5 + 3") << "" << 0 << 0 << "5+3"
+                           << "5 E+3" << 5 << typed;
+    QTest::newRow("- into 5 E-3") << "5 E-3" << 5 << 0 << "-"
+                                  << "-5 E-3" << 6 << refused;
+    QTest::newRow("- into 5 E+3") << "5 E+3" << 5 << 0 << "-"
+                                  << "-5 E+3" << 6 << refused;
+    QTest::newRow("- twice toggles the sign") << "5 E-3" << 5 << 0 << "--"
+                                              << "5 E-3" << 5 << refused;
+    QTest::newRow("+ into 5 E+3 refused") << "5 E+3" << 5 << 0 << "+"
+                                          << "5 E+3" << 5 << refused;
+    QTest::newRow("+ into 5 E-3 refused") << "5 E-3" << 5 << 0 << "+"
+                                          << "5 E-3" << 5 << refused;
+    QTest::newRow("leading minus") << "" << 0 << 0 << "-12"
+                                   << "-12" << 3 << typed;
+    QTest::newRow("point into empty refused") << "" << 0 << 0 << "."
+                                              << "" << 0 << refused;
+    QTest::newRow("point after minus refused") << "-" << 1 << 0 << "."
+                                               << "-" << 1 << refused;
+    QTest::newRow("second point passes") << "" << 0 << 0 << "1.2.3"
+                                         << "1.2.3" << 5 << typed;
+    QTest::newRow("Backspace on - refused") << "-" << 1 << 0 << "\b"
+                                            << "-" << 1 << refused;
+    QTest::newRow("Backspace") << "123" << 3 << 0 << "\b"
+                               << "12" << 2 << typed;
+    QTest::newRow("Backspace at the caret") << "123" << 1 << 0 << "\b"
+                                            << "23" << 0 << typed;
+    QTest::newRow("Backspace removes selection and one more") << "12345" << 1 << 2 << "\b"
+                                                              << "45" << 0 << typed;
+    QTest::newRow("E after a blank") << "5 " << 2 << 0 << "E"
+                                     << "5 E" << 3 << refused;
+    QTest::newRow("second E refused") << "5 " << 2 << 0 << "EE"
+                                      << "5 E" << 3 << refused;
+    QTest::newRow("digit after E gets +") << "5 " << 2 << 0 << "E7"
+                                          << "5 E+7" << 5 << refused;
+    QTest::newRow("lower-case e") << "5" << 1 << 0 << "e"
+                                  << "5 E" << 3 << refused;
+    QTest::newRow("E drops trailing blanks") << "5   " << 4 << 0 << "e"
+                                             << "5 E" << 3 << refused;
+    QTest::newRow("E on empty refused") << "" << 0 << 0 << "E"
+                                        << "" << 0 << refused;
+    QTest::newRow("+ on empty refused") << "" << 0 << 0 << "+"
+                                        << "" << 0 << refused;
+    QTest::newRow("Enter does nothing") << "12" << 2 << 0 << "\r"
+                                        << "12" << 2 << refused;
+    QTest::newRow("letters refused") << "12" << 2 << 0 << "x"
+                                     << "12" << 2 << refused;
+    QTest::newRow("comma refused") << "12" << 2 << 0 << ","
+                                   << "12" << 2 << refused;
+    QTest::newRow("mixed number") << "1" << 1 << 0 << " 1/2"
+                                  << "1 1/2" << 5 << typed;
+    QTest::newRow("second slash refused") << "1/2" << 3 << 0 << "/"
+                                          << "1/2" << 3 << refused;
+    QTest::newRow("second blank refused") << "1 1" << 3 << 0 << " "
+                                          << "1 1" << 3 << refused;
+    QTest::newRow("digit into the middle") << "15" << 1 << 0 << "2"
+                                           << "125" << 2 << typed;
+    QTest::newRow("typing over a selection") << "123" << 0 << 3 << "9"
+                                             << "9" << 1 << typed;
+    QTest::newRow("refused key still deletes the selection") << "123" << 1 << 1 << "x"
+                                                             << "13" << 1 << refused;
+    QTest::newRow("refused point deletes a selected minus") << "-" << 0 << 1 << "."
+                                                            << "" << 0 << refused;
+    QTest::newRow("1 E+309 passes the filter") << "" << 0 << 0 << "1e309"
+                                               << "1 E+309" << 7 << typed;
+    QTest::newRow("Ctrl+V on empty refused") << "" << 0 << 0 << "\x16"
+                                             << "" << 0 << refused;
+    QTest::newRow("Ctrl+V replaces the selection") << "12" << 0 << 2 << "\x16"
+                                                   << "" << 0 << clip;
+    QTest::newRow("Ctrl+C keeps the selection") << "12" << 0 << 2 << "\x03"
+                                                << "12" << 0 << clip;
+    QTest::newRow("Ctrl+X keeps the selection to cut") << "12" << 0 << 2 << "\x18"
+                                                       << "12" << 0 << clip;
 }
 
 void TestKeyFilter::filter() {
@@ -149,11 +180,16 @@ void TestKeyFilter::keypadBackspace() {
 void TestKeyFilter::changeSign_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("text");
-    QTest::newRow("positive") << "5" << "-5";
-    QTest::newRow("negative") << "-5" << "5";
-    QTest::newRow("empty") << "" << "-";
-    QTest::newRow("minus alone") << "-" << "";
-    QTest::newRow("exponent sign untouched") << "5 E-3" << "-5 E-3";
+    QTest::newRow("positive") << "5"
+                              << "-5";
+    QTest::newRow("negative") << "-5"
+                              << "5";
+    QTest::newRow("empty") << ""
+                           << "-";
+    QTest::newRow("minus alone") << "-"
+                                 << "";
+    QTest::newRow("exponent sign untouched") << "5 E-3"
+                                             << "-5 E-3";
 }
 
 void TestKeyFilter::changeSign() {
@@ -188,25 +224,33 @@ void TestKeyFilter::inputChanged_data() {
     QTest::addColumn<bool>("exponents");
     QTest::addColumn<bool>("decimal");
     QTest::addColumn<bool>("slash");
-    QTest::newRow("empty") << "" << "" << false << 1.0 << false << false << true << false;
-    QTest::newRow("minus") << "-" << "-" << false << 0.0 << true << false << true << false;
-    QTest::newRow("point") << "." << "." << false << 0.0 << true << false << false << true;
-    QTest::newRow("zero") << "0" << "0" << false << 0.0 << true << false << true << true;
-    QTest::newRow("number") << "12" << "12" << false << 12.0 << true << true << true << true;
-    QTest::newRow("decimal") << "1.5" << "1.5" << false << 1.5 << true << true << false << true;
-    QTest::newRow("fraction") << "3/4" << "3/4" << false << 3.0 << true << false << true << false;
-    QTest::newRow("exponent") << "5 E+3" << "5 E+3" << false << 5000.0 << true << false << false
-                              << false;
-    QTest::newRow("leading blanks") << "  12" << "12" << false << 12.0 << true << true << true
-                                    << true;
-    QTest::newRow("1 E+309") << "1 E+309" << "1 E+30" << true << 1e30 << true << false << false
-                             << false;
-    QTest::newRow("-1 E+309") << "-1 E+309" << "-1 E+30" << true << -1e30 << true << false
-                              << false << false;
-    QTest::newRow("pasted 1E+4000") << "1E+4000" << "1E+40" << true << 1e40 << true << false
-                                    << false << false;
-    QTest::newRow("largest double") << "1.79 E+308" << "1.79 E+308" << false << 1.79e308 << true
-                                    << false << false << false;
+    QTest::newRow("empty") << ""
+                           << "" << false << 1.0 << false << false << true << false;
+    QTest::newRow("minus") << "-"
+                           << "-" << false << 0.0 << true << false << true << false;
+    QTest::newRow("point") << "."
+                           << "." << false << 0.0 << true << false << false << true;
+    QTest::newRow("zero") << "0"
+                          << "0" << false << 0.0 << true << false << true << true;
+    QTest::newRow("number") << "12"
+                            << "12" << false << 12.0 << true << true << true << true;
+    QTest::newRow("decimal") << "1.5"
+                             << "1.5" << false << 1.5 << true << true << false << true;
+    QTest::newRow("fraction") << "3/4"
+                              << "3/4" << false << 3.0 << true << false << true << false;
+    QTest::newRow("exponent") << "5 E+3"
+                              << "5 E+3" << false << 5000.0 << true << false << false << false;
+    QTest::newRow("leading blanks") << "  12"
+                                    << "12" << false << 12.0 << true << true << true << true;
+    QTest::newRow("1 E+309") << "1 E+309"
+                             << "1 E+30" << true << 1e30 << true << false << false << false;
+    QTest::newRow("-1 E+309") << "-1 E+309"
+                              << "-1 E+30" << true << -1e30 << true << false << false << false;
+    QTest::newRow("pasted 1E+4000") << "1E+4000"
+                                    << "1E+40" << true << 1e40 << true << false << false << false;
+    QTest::newRow("largest double")
+        << "1.79 E+308"
+        << "1.79 E+308" << false << 1.79e308 << true << false << false << false;
 }
 
 void TestKeyFilter::inputChanged() {

@@ -54,8 +54,8 @@ void TestNumberText::numericValue_data() {
     QTest::newRow("comma ends") << "1,5" << 1.0;
     QTest::newRow("trailing text") << "42 feet" << 42.0;
     QTest::newRow("double sign") << "--5" << 0.0;
-    QTest::newRow("largest double") << "1.7976931348623157E+308"
-                                    << std::numeric_limits<double>::max();
+    QTest::newRow("largest double")
+        << "1.7976931348623157E+308" << std::numeric_limits<double>::max();
     QTest::newRow("too small reads 0") << "1 E-400" << 0.0;
     QTest::newRow("many leading zeros") << "0000.000100" << 0.0001;
     QTest::newRow("non-ASCII ends") << "5\u00b0" << 5.0;
@@ -169,8 +169,8 @@ void TestNumberText::resolveFraction_data() {
     QTest::newRow("zero as decimal") << "3/0.0" << true << byZero << 0.0 << "";
     QTest::newRow("empty denominator") << "3/" << true << byZero << 0.0 << "";
     QTest::newRow("mixed over zero") << "1 1/0" << true << byZero << 0.0 << "";
-    QTest::newRow("quotient too large") << "1 E+300/1 E-300" << true << int(Failure::Overflow)
-                                        << 0.0 << "";
+    QTest::newRow("quotient too large")
+        << "1 E+300/1 E-300" << true << int(Failure::Overflow) << 0.0 << "";
 }
 
 void TestNumberText::resolveFraction() {

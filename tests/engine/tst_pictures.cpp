@@ -41,8 +41,8 @@ void TestPictures::grouped_data() {
     QTest::newRow("interior zeros kept") << 0.3040001 << kEnglish << "0.304 000 1";
     QTest::newRow("thousands") << 1234567.5 << kEnglish << "1,234,567.5";
     QTest::newRow("smallest shown") << 0.00000001 << kEnglish << "0.000 000 01";
-    QTest::newRow("rounded half up at ten decimals") << 0.12345678905 << kEnglish
-                                                     << "0.123 456 789 1";
+    QTest::newRow("rounded half up at ten decimals")
+        << 0.12345678905 << kEnglish << "0.123 456 789 1";
     QTest::newRow("negative") << -0.3048 << kEnglish << "-0.304 8";
     QTest::newRow("German separators") << 1234.3048 << kGerman << "1.234,304 8";
 }
@@ -120,8 +120,8 @@ void TestPictures::decimalLevel_data() {
     QTest::newRow("zero at level 4") << 0.0 << 4 << kEnglish << "0.000";
     QTest::newRow("one third at level 15") << 1.0 / 3 << 15 << kEnglish << "0.33333333333333";
     QTest::newRow("nine decimals") << 37.777777777 << 10 << kEnglish << "37.777777777";
-    QTest::newRow("beyond 15 digits pads zeros") << 1e21 << 2 << kEnglish
-                                                 << "1,000,000,000,000,000,000,000.0";
+    QTest::newRow("beyond 15 digits pads zeros")
+        << 1e21 << 2 << kEnglish << "1,000,000,000,000,000,000,000.0";
     QTest::newRow("rounding carries into thousands") << 999.996 << 3 << kEnglish << "1,000.00";
     QTest::newRow("German") << 1234567.891 << 3 << kGerman << "1.234.567,89";
 }
@@ -146,8 +146,7 @@ void TestPictures::scientificLevel_data() {
     QTest::newRow("rounding reaches ten") << 9.96 << 2 << kEnglish << "1.0 e+1";
     QTest::newRow("half away from zero") << 1.25 << 2 << kEnglish << "1.3 e+";
     QTest::newRow("negative") << -0.000123 << 3 << kEnglish << "-1.23 e-4";
-    QTest::newRow("one third at level 15") << 1.0 / 3 << 15 << kEnglish
-                                           << "3.33333333333333 e-1";
+    QTest::newRow("one third at level 15") << 1.0 / 3 << 15 << kEnglish << "3.33333333333333 e-1";
     QTest::newRow("largest double") << 1.7976931348623157e308 << 3 << kEnglish << "1.80 e+308";
     QTest::newRow("zero") << 0.0 << 3 << kEnglish << "0.00 e+";
     QTest::newRow("German") << 12e6 << 3 << kGerman << "1,20 e+7";

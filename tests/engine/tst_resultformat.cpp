@@ -120,14 +120,14 @@ void TestResultFormat::formatOutput_data() {
         << 2.345 << "length" << U << 3 << false << kEnglish << "2.35" << 3 << U << 2.345;
     QTest::newRow("twelve million turns scientific")
         << 12e6 << "length" << U << 3 << false << kEnglish << "1.20 e+7" << 3 << S << 12e6;
-    QTest::newRow("1E7 is still decimal") << 1e7 << "length" << U << 3 << false << kEnglish
-                                          << "10,000,000.00" << 3 << U << 1e7;
-    QTest::newRow("-1E7 is still decimal") << -1e7 << "length" << U << 3 << false << kEnglish
-                                           << "-10,000,000.00" << 3 << U << -1e7;
-    QTest::newRow("1E-8 is decimal and widens") << 1e-8 << "length" << U << 3 << false
-                                                << kEnglish << "0.00000001" << 9 << U << 1e-8;
-    QTest::newRow("below 1E-8 is scientific") << -5e-9 << "length" << U << 3 << false
-                                              << kEnglish << "-5.00 e-9" << 3 << S << -5e-9;
+    QTest::newRow("1E7 is still decimal")
+        << 1e7 << "length" << U << 3 << false << kEnglish << "10,000,000.00" << 3 << U << 1e7;
+    QTest::newRow("-1E7 is still decimal")
+        << -1e7 << "length" << U << 3 << false << kEnglish << "-10,000,000.00" << 3 << U << -1e7;
+    QTest::newRow("1E-8 is decimal and widens")
+        << 1e-8 << "length" << U << 3 << false << kEnglish << "0.00000001" << 9 << U << 1e-8;
+    QTest::newRow("below 1E-8 is scientific")
+        << -5e-9 << "length" << U << 3 << false << kEnglish << "-5.00 e-9" << 3 << S << -5e-9;
     QTest::newRow("scientific, exponent 0 completed")
         << 5.0 << "length" << S << 3 << false << kEnglish << "5.00 e+0" << 3 << S << 5.0;
     QTest::newRow("5.5 in scientific style")
@@ -149,8 +149,8 @@ void TestResultFormat::formatOutput_data() {
     QTest::newRow("widening with a decimal comma")
         << 0.0004 << "length" << U << 3 << false << kGerman << "0,0004" << 5 << U << 0.0004;
     QTest::newRow("temperature cut to 9 decimals")
-        << 37.77777777777778 << "temperature" << D << 15 << false << kEnglish
-        << "37.77777777700000" << 15 << D << 37.777777777;
+        << 37.77777777777778 << "temperature" << D << 15 << false << kEnglish << "37.77777777700000"
+        << 15 << D << 37.777777777;
     QTest::newRow("temperature in any case")
         << -37.77777777777778 << "Temperature" << D << 15 << false << kEnglish
         << "-37.77777777700000" << 15 << D << -37.777777777;
@@ -233,10 +233,14 @@ void TestResultFormat::showsZero() {
 void TestResultFormat::completeExponent_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero exponent") << "5.50 e+" << "5.50 e+0";
-    QTest::newRow("exponent present") << "5.50 e+7" << "5.50 e+7";
-    QTest::newRow("negative sign is never empty") << "5.50 e-" << "5.50 e-";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("zero exponent") << "5.50 e+"
+                                   << "5.50 e+0";
+    QTest::newRow("exponent present") << "5.50 e+7"
+                                      << "5.50 e+7";
+    QTest::newRow("negative sign is never empty") << "5.50 e-"
+                                                  << "5.50 e-";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestResultFormat::completeExponent() {

@@ -91,25 +91,25 @@ void TestSpecial::closedFormula_data() {
     QTest::addColumn<double>("oBack");
 
     const Pair angleToSlope{kCircular, kDeg, kSlope, kDeg, kSlope};
-    QTest::newRow("45 circ. degrees is 100 % (slope)") << angleToSlope << 45.0 << 100.0 << 1.0
-                                                       << 1.0;
-    QTest::newRow("30 circ. degrees") << angleToSlope << 30.0 << std::tan(pi / 6) * 100 << 1.0
-                                      << 1.0;
+    QTest::newRow("45 circ. degrees is 100 % (slope)")
+        << angleToSlope << 45.0 << 100.0 << 1.0 << 1.0;
+    QTest::newRow("30 circ. degrees")
+        << angleToSlope << 30.0 << std::tan(pi / 6) * 100 << 1.0 << 1.0;
     const Pair radiansToSlope{kCircular, kDeg, kSlope, "radians", kSlope, 180 / pi};
     QTest::newRow("pi/4 radians is 100 % (slope)")
         << radiansToSlope << pi / 4 << 100.0 << 1.0 << pi / 180;
     const Pair slopeToGrads{kCircular, kSlope, kDeg, kSlope, "grads", 1, 400.0 / 360};
-    QTest::newRow("100 % (slope) is 50 grads") << slopeToGrads << 100.0 << 50.0 << 360.0 / 400
-                                               << 1.0;
+    QTest::newRow("100 % (slope) is 50 grads")
+        << slopeToGrads << 100.0 << 50.0 << 360.0 / 400 << 1.0;
 
     const Pair feetDiameter{kArea, "feet diameter", "sq ft (circular)", "feet diameter",
                             "sq ft (circular)"};
     QTest::newRow("2 feet diameter is pi sq ft") << feetDiameter << 2.0 << pi << 1.0 << 1.0;
     QTest::newRow("7 feet diameter") << feetDiameter << 7.0 << circleArea(7) << 1.0 << 1.0;
-    const Pair inchesDiameter{kArea,    "feet diameter", "sq ft (circular)", "inches diameter",
-                              "sq ft (circular)", 1.0 / 12};
-    QTest::newRow("24 inches diameter is pi sq ft") << inchesDiameter << 24.0 << pi << 1.0
-                                                    << 12.0;
+    const Pair inchesDiameter{
+        kArea,   "feet diameter", "sq ft (circular)", "inches diameter", "sq ft (circular)",
+        1.0 / 12};
+    QTest::newRow("24 inches diameter is pi sq ft") << inchesDiameter << 24.0 << pi << 1.0 << 12.0;
     const Pair sqftToFeet{kArea, "sq ft (circular)", "feet diameter", "sq ft (circular)",
                           "feet diameter"};
     QTest::newRow("pi sq ft is 2 feet diameter") << sqftToFeet << pi << 2.0 << 1.0 << 1.0;
@@ -121,28 +121,26 @@ void TestSpecial::closedFormula_data() {
     QTest::newRow("pi sq m is 2 meters diameter") << sqmToMeters << pi << 2.0 << 1.0 << 1.0;
     const Pair feetToSqm{kArea, "feet diameter", "sq m (circular)", "feet diameter",
                          "sq m (circular)"};
-    QTest::newRow("2 feet diameter in sq m") << feetToSqm << 2.0 << pi * kSqFeetToSqMeters << 1.0
-                                             << 1.0;
+    QTest::newRow("2 feet diameter in sq m")
+        << feetToSqm << 2.0 << pi * kSqFeetToSqMeters << 1.0 << 1.0;
     const Pair metersToSqft{kArea, "meters diameter", "sq ft (circular)", "meters diameter",
                             "sq ft (circular)"};
-    QTest::newRow("2 meters diameter in sq ft") << metersToSqft << 2.0 << pi * kSqMetersToSqFeet
-                                                << 1.0 << 1.0;
+    QTest::newRow("2 meters diameter in sq ft")
+        << metersToSqft << 2.0 << pi * kSqMetersToSqFeet << 1.0 << 1.0;
     const Pair sqftToMeters{kArea, "sq ft (circular)", "meters diameter", "sq ft (circular)",
                             "meters diameter"};
-    QTest::newRow("pi sq ft in meters diameter") << sqftToMeters << pi << 2 * kFeetToMeters << 1.0
-                                                 << 1.0;
+    QTest::newRow("pi sq ft in meters diameter")
+        << sqftToMeters << pi << 2 * kFeetToMeters << 1.0 << 1.0;
     const Pair sqmToFeet{kArea, "sq m (circular)", "feet diameter", "sq m (circular)",
                          "feet diameter"};
-    QTest::newRow("pi sq m in feet diameter") << sqmToFeet << pi << 2 * kMetersToFeet << 1.0
-                                              << 1.0;
+    QTest::newRow("pi sq m in feet diameter") << sqmToFeet << pi << 2 * kMetersToFeet << 1.0 << 1.0;
     const Pair dbh{kDbh, "feet dbh", "sq ft (BA/tree)", "feet dbh", "sq ft (BA/tree)"};
     QTest::newRow("1 foot dbh") << dbh << 1.0 << circleArea(1) << 1.0 << 1.0;
-    const Pair inchesDbh{kDbh, "feet dbh", "sq ft (BA/tree)", "inches dbh", "sq ft (BA/tree)",
-                         1.0 / 12};
+    const Pair inchesDbh{kDbh,         "feet dbh",        "sq ft (BA/tree)",
+                         "inches dbh", "sq ft (BA/tree)", 1.0 / 12};
     QTest::newRow("12 inches dbh") << inchesDbh << 12.0 << circleArea(1) << 1.0 << 12.0;
     const Pair basalArea{kDbh, "sq ft (BA/tree)", "feet dbh", "sq ft (BA/tree)", "feet dbh"};
-    QTest::newRow("basal area of 1 sq ft") << basalArea << 1.0 << circleDiameter(1) << 1.0
-                                           << 1.0;
+    QTest::newRow("basal area of 1 sq ft") << basalArea << 1.0 << circleDiameter(1) << 1.0 << 1.0;
 }
 
 // Converted by the special factor and the chain, the result is the closed formula's; and the
@@ -166,16 +164,26 @@ void TestSpecial::zeroDiameter_data() {
     QTest::addColumn<QString>("inPrimary");
     QTest::addColumn<QString>("outPrimary");
     const char* area = "circular area";
-    QTest::newRow("3") << kDbh << "feet dbh" << "sq ft (BA/tree)";
-    QTest::newRow("4") << kDbh << "sq ft (BA/tree)" << "feet dbh";
-    QTest::newRow("5") << area << "feet diameter" << "sq ft (circular)";
-    QTest::newRow("6") << area << "sq ft (circular)" << "feet diameter";
-    QTest::newRow("7") << area << "meters diameter" << "sq m (circular)";
-    QTest::newRow("8") << area << "sq m (circular)" << "meters diameter";
-    QTest::newRow("9") << area << "feet diameter" << "sq m (circular)";
-    QTest::newRow("10") << area << "meters diameter" << "sq ft (circular)";
-    QTest::newRow("11") << area << "sq ft (circular)" << "meters diameter";
-    QTest::newRow("12") << area << "sq m (circular)" << "feet diameter";
+    QTest::newRow("3") << kDbh << "feet dbh"
+                       << "sq ft (BA/tree)";
+    QTest::newRow("4") << kDbh << "sq ft (BA/tree)"
+                       << "feet dbh";
+    QTest::newRow("5") << area << "feet diameter"
+                       << "sq ft (circular)";
+    QTest::newRow("6") << area << "sq ft (circular)"
+                       << "feet diameter";
+    QTest::newRow("7") << area << "meters diameter"
+                       << "sq m (circular)";
+    QTest::newRow("8") << area << "sq m (circular)"
+                       << "meters diameter";
+    QTest::newRow("9") << area << "feet diameter"
+                       << "sq m (circular)";
+    QTest::newRow("10") << area << "meters diameter"
+                        << "sq ft (circular)";
+    QTest::newRow("11") << area << "sq ft (circular)"
+                        << "meters diameter";
+    QTest::newRow("12") << area << "sq m (circular)"
+                        << "feet diameter";
 }
 
 // A diameter (or area) of 0 gives P = 0, and the chain gives the output addition plus the

@@ -28,11 +28,16 @@ private slots:
 void TestSummary::classText_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "" << "Undefined";
-    QTest::newRow("lower case") << "length" << "Length";
-    QTest::newRow("dbh (Forestry) unchanged") << "dbh (Forestry)" << "dbh (Forestry)";
-    QTest::newRow("dbh (forestry) from a unit") << "dbh (forestry)" << "Dbh (forestry)";
-    QTest::newRow("already capital") << "Area" << "Area";
+    QTest::newRow("empty") << ""
+                           << "Undefined";
+    QTest::newRow("lower case") << "length"
+                                << "Length";
+    QTest::newRow("dbh (Forestry) unchanged") << "dbh (Forestry)"
+                                              << "dbh (Forestry)";
+    QTest::newRow("dbh (forestry) from a unit") << "dbh (forestry)"
+                                                << "Dbh (forestry)";
+    QTest::newRow("already capital") << "Area"
+                                     << "Area";
 }
 
 void TestSummary::classText() {
@@ -44,14 +49,22 @@ void TestSummary::classText() {
 void TestSummary::unitText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "" << "Undefined";
-    QTest::newRow("capital first") << "feet" << "Feet";
-    QTest::newRow("degrees") << "degrees Celsius" << "\u00b0 Celsius";
-    QTest::newRow("degrees in capitals") << "DEGREES Rankine" << "\u00b0 Rankine";
-    QTest::newRow("hundredweight") << "hundredweights (long)" << "Cwts (long)";
-    QTest::newRow("Hundredweight") << "Hundredweight" << "Cwt";
-    QTest::newRow("slope") << "% (slope)" << "% (slope)";
-    QTest::newRow("degree alone is no degrees") << "degree days" << "Degree days";
+    QTest::newRow("empty") << ""
+                           << "Undefined";
+    QTest::newRow("capital first") << "feet"
+                                   << "Feet";
+    QTest::newRow("degrees") << "degrees Celsius"
+                             << "\u00b0 Celsius";
+    QTest::newRow("degrees in capitals") << "DEGREES Rankine"
+                                         << "\u00b0 Rankine";
+    QTest::newRow("hundredweight") << "hundredweights (long)"
+                                   << "Cwts (long)";
+    QTest::newRow("Hundredweight") << "Hundredweight"
+                                   << "Cwt";
+    QTest::newRow("slope") << "% (slope)"
+                           << "% (slope)";
+    QTest::newRow("degree alone is no degrees") << "degree days"
+                                                << "Degree days";
 }
 
 void TestSummary::unitText() {
@@ -83,8 +96,8 @@ void TestSummary::layout_data() {
     pair.inputMeasure = pair.outputMeasure = "length";
     pair.inputConversion = pair.outputConversion = 1;
 
-    QTest::newRow("start: nothing chosen") << UnitPair() << false << false << false << false
-                                           << false;
+    QTest::newRow("start: nothing chosen")
+        << UnitPair() << false << false << false << false << false;
     QTest::newRow("a complete pair shows the factors")
         << pair << false << false << true << true << false;
     QTest::newRow("after a failed Convert the factors stay hidden")
@@ -125,13 +138,27 @@ void TestSummary::degreeCaption_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("emptyText");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("degrees Fahrenheit") << "degrees Fahrenheit" << "Input" << "\u00b0 Fahrenheit";
-    QTest::newRow("capitals") << "Degrees Celsius" << "Input" << "\u00b0 Celsius";
-    QTest::newRow("degree alone") << "degree" << "Input" << "\u00b0 ";
-    QTest::newRow("leading blanks removed") << "degrees   Rankine" << "Output" << "\u00b0 Rankine";
-    QTest::newRow("other names unchanged") << "feet" << "Input" << "feet";
-    QTest::newRow("empty input") << "" << "Input" << "Input";
-    QTest::newRow("empty output") << "" << "Output" << "Output";
+    QTest::newRow("degrees Fahrenheit") << "degrees Fahrenheit"
+                                        << "Input"
+                                        << "\u00b0 Fahrenheit";
+    QTest::newRow("capitals") << "Degrees Celsius"
+                              << "Input"
+                              << "\u00b0 Celsius";
+    QTest::newRow("degree alone") << "degree"
+                                  << "Input"
+                                  << "\u00b0 ";
+    QTest::newRow("leading blanks removed") << "degrees   Rankine"
+                                            << "Output"
+                                            << "\u00b0 Rankine";
+    QTest::newRow("other names unchanged") << "feet"
+                                           << "Input"
+                                           << "feet";
+    QTest::newRow("empty input") << ""
+                                 << "Input"
+                                 << "Input";
+    QTest::newRow("empty output") << ""
+                                  << "Output"
+                                  << "Output";
 }
 
 void TestSummary::degreeCaption() {
@@ -146,13 +173,21 @@ void TestSummary::inputUnitsCaption_data() {
     QTest::addColumn<QString>("plural");
     QTest::addColumn<QString>("singular");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("1 degree Celsius") << 1.0 << "degrees Celsius" << "degree Celsius"
+    QTest::newRow("1 degree Celsius") << 1.0 << "degrees Celsius"
+                                      << "degree Celsius"
                                       << "\u00b0 Celsius";
-    QTest::newRow("2 degrees Celsius") << 2.0 << "degrees Celsius" << "degree Celsius"
+    QTest::newRow("2 degrees Celsius") << 2.0 << "degrees Celsius"
+                                       << "degree Celsius"
                                        << "\u00b0 Celsius";
-    QTest::newRow("1 foot") << 1.0 << "feet" << "foot" << "foot";
-    QTest::newRow("1.5 feet") << 1.5 << "feet" << "foot" << "feet";
-    QTest::newRow("0 feet") << 0.0 << "feet" << "foot" << "feet";
+    QTest::newRow("1 foot") << 1.0 << "feet"
+                            << "foot"
+                            << "foot";
+    QTest::newRow("1.5 feet") << 1.5 << "feet"
+                              << "foot"
+                              << "feet";
+    QTest::newRow("0 feet") << 0.0 << "feet"
+                            << "foot"
+                            << "feet";
 }
 
 void TestSummary::inputUnitsCaption() {
