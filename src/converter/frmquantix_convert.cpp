@@ -75,12 +75,12 @@ void frmQuantix::reportFailure(engine::Failure failure) {
 }
 
 void frmQuantix::convert() {
-    // 1. Start clean.
+    // Start clean.
     booConvertError = false;
     lblError->clear();
     lblConversionFactors->hide();
 
-    // 2. The units.
+    // Both units, of one class.
     const QString inMeasure = strUserInputMeasure.toLower();
     const QString outMeasure = strUserOutputMeasure.toLower();
     if (inMeasure != outMeasure) {
@@ -104,7 +104,7 @@ void frmQuantix::convert() {
         markYellow(dbcOutputUnits);
     }
 
-    // 3. A fraction or mixed number is replaced by its decimal value.
+    // A fraction or mixed number is replaced by its decimal value.
     const auto fraction = engine::resolveFraction(txtInputNumber->text());
     if (fraction.isFraction) {
         if (fraction.failure == engine::Failure::DivisionByZero) {
@@ -123,7 +123,7 @@ void frmQuantix::convert() {
         }
     }
 
-    // 4. A failed check ends the command here.
+    // A failed check ends the command here.
     if (booConvertError) {
         txtOutput->clear();
         dblResult = 0;
@@ -132,7 +132,7 @@ void frmQuantix::convert() {
         return;
     }
 
-    // 5-8.
+    // An empty box converts one unit.
     booConverting = true;
     if (txtInputNumber->text().isEmpty()) {
         txtInputNumber->setText(QStringLiteral("1"));
@@ -142,7 +142,7 @@ void frmQuantix::convert() {
                                                      strUserInputUnits, strUserInputUnitsSingle));
     lblError->hide();
 
-    // 9-11.
+    // Decimals from the input text, then the look-up and the chain.
     if (!booUserDecimals)
         Calc_Decimals();
     Calc_Primary_Conversion();
@@ -162,7 +162,7 @@ void frmQuantix::convert() {
         throw CalculationFailure{engine::Failure::NegativeRoot};
     dblResult = result;
 
-    // 12-14.
+    // Factors, summary and the formatted result.
     Calc_Factors();
     lblConversionFactors->show();
     Show_Summary();
