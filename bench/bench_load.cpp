@@ -2,6 +2,7 @@
 // the three lists, read the defaults and refresh the summary panel.
 
 #include "converter/frmquantix.h"
+#include "converter/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,22 @@ void BM_ConverterWindowLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConverterWindowLoad)->Unit(benchmark::kMillisecond);
+
+// As the program runs it: the start-up check has opened the database (and derived the key)
+// before the splash, and hands its connection to the window's load.
+void BM_ConverterWindowLoadAfterCheck(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = programFolder(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto check = qx::converter::checkDatabase(folder);
+        state.ResumeTiming();
+        qx::converter::frmQuantix window(folder, std::move(check.connection));
+        window.Form_Load();
+        benchmark::DoNotOptimize(window.dbcInputUnits);
+    }
+}
+BENCHMARK(BM_ConverterWindowLoadAfterCheck)->Unit(benchmark::kMillisecond);
 
 // The window's controls alone, without the load, to tell the two apart.
 void BM_ConverterWindowControls(benchmark::State& state) {
