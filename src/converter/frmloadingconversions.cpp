@@ -39,12 +39,19 @@ frmLoadingConversions::frmLoadingConversions(QWidget* parent)
 
     lblCompanyProduct = new QLabel(QStringLiteral("Loading Conversions..."), Frame1);
     lblCompanyProduct->setObjectName(QStringLiteral("lblCompanyProduct"));
-    QFont f = lblCompanyProduct->font();
-    f.setPointSizeF(12);
-    f.setBold(true);
-    lblCompanyProduct->setFont(f);
     lblCompanyProduct->setAlignment(Qt::AlignCenter);
-    lblCompanyProduct->setGeometry(twipRect(810, 390 - 150, 2700, 400));
+    lblCompanyProduct->setGeometry(twipRect(700, 390 - 150, 2880, 400));
+    // Arial 12 bold where the desktop's sans font is as narrow; a wider font steps down
+    // until the caption fits between the two pictures.
+    QFont f = lblCompanyProduct->font();
+    f.setBold(true);
+    for (qreal points = 12; points >= 8; points -= 0.5) {
+        f.setPointSizeF(points);
+        if (QFontMetrics(f).horizontalAdvance(lblCompanyProduct->text()) <=
+            lblCompanyProduct->width() - 4)
+            break;
+    }
+    lblCompanyProduct->setFont(f);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
