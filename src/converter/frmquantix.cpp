@@ -125,13 +125,16 @@ void frmQuantix::buildControls() {
     txtInputNumber->setGeometry(twipRect(2760, 1155, 2370, 375));
     txtInputNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblInputUnits = named(new QLabel(QStringLiteral("Input"), client), "lblInputUnits");
-    lblInputUnits->setGeometry(twipRect(5160, 1215, 2100, 285));
+    // Two lines of room beside the box for the longest unit names.
+    lblInputUnits->setGeometry(twipRect(5160, 1155, 2100, 375));
+    lblInputUnits->setWordWrap(true);
     setPointSize(lblInputUnits, 9.75);
     txtOutput = named(new QLineEdit(client), "txtOutput");
     txtOutput->setGeometry(twipRect(2760, 1605, 2370, 375));
     txtOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblOutputNumber = named(new QLabel(QStringLiteral("Output"), client), "lblOutputNumber");
-    lblOutputNumber->setGeometry(twipRect(5160, 1680, 2100, 285));
+    lblOutputNumber->setGeometry(twipRect(5160, 1605, 2100, 375));
+    lblOutputNumber->setWordWrap(true);
     setPointSize(lblOutputNumber, 9.75);
 
     cmdConvert = named(new QPushButton(QStringLiteral("C&onvert"), client), "cmdConvert");
@@ -203,7 +206,9 @@ void frmQuantix::buildControls() {
     Line1->setFrameShadow(QFrame::Plain);
     Line1->setGeometry(twipRect(90, 3998, 4245, 15));
     lblConversionFactors = named(new QLabel(client), "lblConversionFactors");
-    lblConversionFactors->setGeometry(twipRect(90, 4140, 4260, 465));
+    // The factor lines may wrap into the whole area under the rule.
+    lblConversionFactors->setGeometry(twipRect(90, 4020, 4260, 660));
+    lblConversionFactors->setWordWrap(true);
     lblConversionFactors->setAlignment(Qt::AlignCenter);
     lblConversionFactors->hide();
     lblError = named(new QLabel(client), "lblError");

@@ -222,6 +222,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Point sizes of the labels that show unit names; long names step down from these.
+    static constexpr double kUnitCaptionPoints = 9.75;
+    static constexpr double kPanelPoints = 9;
     // A failure of the calculation, reported by the Convert command's message boxes.
     struct CalculationFailure {
         qx::engine::Failure failure;

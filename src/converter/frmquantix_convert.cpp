@@ -12,6 +12,7 @@
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
+#include "platform/fittext.h"
 #include "platform/messagebox.h"
 
 #include <QAction>
@@ -138,8 +139,10 @@ void frmQuantix::convert() {
         txtInputNumber->setText(QStringLiteral("1"));
         dblInputNumber = 1;
     }
-    lblInputUnits->setText(engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text()),
-                                                     strUserInputUnits, strUserInputUnitsSingle));
+    platform::setFittedText(lblInputUnits,
+                            engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text()),
+                                                      strUserInputUnits, strUserInputUnitsSingle),
+                            kUnitCaptionPoints);
     lblError->hide();
 
     // Decimals from the input text, then the look-up and the chain.

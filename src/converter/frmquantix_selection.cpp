@@ -6,6 +6,7 @@
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
+#include "platform/fittext.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,7 +75,7 @@ void frmQuantix::dbcUnitClass_Click() {
     const QString currentLower = strCurrentClass.toLower();
     if (currentLower != strUserInputMeasure) {
         dbcInputUnits->setTextQuietly(QString());
-        lblInputUnits->setText(QStringLiteral("Input"));
+        platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
         strUserInputUnits.clear();
         strUserInputMeasure.clear();
         strUserInputUnitsSingle.clear();
@@ -87,7 +88,7 @@ void frmQuantix::dbcUnitClass_Click() {
     }
     if (currentLower != strUserOutputMeasure) {
         dbcOutputUnits->setTextQuietly(QString());
-        lblOutputNumber->setText(QStringLiteral("Output"));
+        platform::setFittedText(lblOutputNumber, QStringLiteral("Output"), kUnitCaptionPoints);
         strUserOutputUnits.clear();
         strUserOutputMeasure.clear();
         strUserOutputUnitsSingle.clear();
@@ -121,7 +122,9 @@ void frmQuantix::dbcInputUnits_Click() {
         Calc_In_Variables();
     mnuFilePrint->setEnabled(false);
     clearMark(dbcInputUnits);
-    lblInputUnits->setText(qx::engine::degreeCaption(strUserInputUnits, QStringLiteral("Input")));
+    platform::setFittedText(lblInputUnits,
+                            qx::engine::degreeCaption(strUserInputUnits, QStringLiteral("Input")),
+                            kUnitCaptionPoints);
     const bool complete =
         !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
     if (complete) {
@@ -150,8 +153,9 @@ void frmQuantix::dbcOutputUnits_Click() {
         Calc_Out_Variables();
     mnuFilePrint->setEnabled(false);
     clearMark(dbcOutputUnits);
-    lblOutputNumber->setText(
-        qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")));
+    platform::setFittedText(lblOutputNumber,
+                            qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")),
+                            kUnitCaptionPoints);
     const bool complete =
         !strUserOutputMeasure.isEmpty() && strUserOutputMeasure == strUserInputMeasure;
     if (complete) {

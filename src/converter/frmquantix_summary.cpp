@@ -5,6 +5,7 @@
 #include "engine/defaultcaption.h"
 #include "engine/factors.h"
 #include "engine/summary.h"
+#include "platform/fittext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +53,7 @@ void frmQuantix::Show_Summary() {
     Edit_Menu_State();
     const auto layout = engine::summaryLayout(
         unitPair(), booConvertError, !lblConversionFactors->isHidden(), !lblError->isHidden());
-    lblResultBox->setText(layout.caption);
+    platform::setFittedText(lblResultBox, layout.caption, kPanelPoints);
     lblError->setVisible(layout.errorVisible);
     bool shown = false;
     if (layout.computeFactors) {
@@ -61,7 +62,7 @@ void frmQuantix::Show_Summary() {
         try {
             Calc_Factors();
             strFactorsText = factorLines_;
-            lblConversionFactors->setText(strFactorsText);
+            platform::setFittedText(lblConversionFactors, strFactorsText, kPanelPoints);
             shown = true;
         } catch (...) {
         }
