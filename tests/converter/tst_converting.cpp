@@ -417,6 +417,26 @@ private slots:
         QVERIFY(w->lblConversionFactors->isHidden());
     }
 
+    void longUnitNamesStayReadable() {
+        pair(QStringLiteral("kilograms-force per sq centimeter"),
+             QStringLiteral("pounds-force per sq inch"));
+        // The caption keeps the whole name in a smaller font rather than cutting it off.
+        QCOMPARE(w->lblInputUnits->text(), QStringLiteral("kilograms-force per sq centimeter"));
+        QVERIFY(w->lblInputUnits->font().pointSizeF() < 9.75);
+        const QFontMetrics fm(w->lblInputUnits->font());
+        QVERIFY(fm.boundingRect(QRect(0, 0, w->lblInputUnits->width(), 1000), Qt::TextWordWrap,
+                                w->lblInputUnits->text())
+                    .height() <= w->lblInputUnits->height());
+        // A summary line too long even in the smallest font ends in an ellipsis and the whole
+        // text is the tool tip.
+        QVERIFY(w->lblResultBox->toolTip().contains(QStringLiteral("Pounds-force per sq inch")));
+        QVERIFY(w->lblResultBox->text().contains(QChar(0x2026)));
+        // Short names go back to the normal size.
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        QCOMPARE(w->lblInputUnits->font().pointSizeF(), 9.75);
+        QVERIFY(w->lblResultBox->toolTip().isEmpty());
+    }
+
     void classChoiceNarrowsTheLists() {
         choose(w->dbcInputUnits, QStringLiteral("feet"));
         choose(w->dbcOutputUnits, QStringLiteral("kelvin"));
