@@ -8,7 +8,7 @@
 #include "database/statements.h"
 #include "engine/chain.h"
 #include "engine/numbertext.h"
-#include "engine/special.h"
+#include "engine/nonlinear.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"

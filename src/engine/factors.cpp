@@ -2,7 +2,7 @@
 
 #include "engine/chain.h"
 #include "engine/pictures.h"
-#include "engine/special.h"
+#include "engine/nonlinear.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/special.h"
+#include "engine/nonlinear.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 // formulas (slope and angle, area and diameter of a circle), both ways.
 
 #include "engine/chain.h"
-#include "engine/special.h"
+#include "engine/nonlinear.h"
 
 #include <QTest>
 #include <cmath>
@@ -246,4 +246,4 @@ void TestSpecial::keyIsLowerCase() {
 }
 
 QTEST_APPLESS_MAIN(TestSpecial)
-#include "tst_special.moc"
+#include "tst_nonlinear.moc"
