@@ -1,15 +1,11 @@
 // One Convert click end to end (look-ups, chain, factors, formatting, summary) and one unit
 // choice (record load, summary refresh), on the shipped database.
 
+#include "benchsupport.h"
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -17,10 +13,7 @@ struct Window {
     QTemporaryDir dir;
     std::unique_ptr<qx::converter::frmQuantix> w;
     Window() {
-        for (const char* name : {"conversions.mdb", "quantix.ini"})
-            QFile::copy(QDir(QStringLiteral(QUANTIX_PROGRAM_DIR)).filePath(QLatin1String(name)),
-                        dir.filePath(QLatin1String(name)));
-        w = std::make_unique<qx::converter::frmQuantix>(dir.path());
+        w = std::make_unique<qx::converter::frmQuantix>(qx::bench::programFolder(dir));
         w->Form_Load();
     }
     void choose(qx::platform::BoundList* list, const char* name) {
@@ -55,11 +48,4 @@ BENCHMARK(BM_UnitChoice)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QX_BENCHMARK_MAIN()
