@@ -58,12 +58,15 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
 }
 
 void frmQuantix::connectHandlers() {
-    dbcUnitClass->setChoiceHandler([this] { dbcUnitClass_Click(); });
-    dbcInputUnits->setChoiceHandler([this] { dbcInputUnits_Click(); });
-    dbcOutputUnits->setChoiceHandler([this] { dbcOutputUnits_Click(); });
-    connect(dbcInputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcInputUnits_MouseUp);
-    connect(dbcOutputUnits, &BoundList::mouseReleased, this, &frmQuantix::dbcOutputUnits_MouseUp);
-    connect(cmdReverse, &QPushButton::clicked, this, &frmQuantix::cmdReverse_Click);
+    dbcUnitClass->setChoiceHandler([this] { guarded([this] { dbcUnitClass_Click(); }); });
+    dbcInputUnits->setChoiceHandler([this] { guarded([this] { dbcInputUnits_Click(); }); });
+    dbcOutputUnits->setChoiceHandler([this] { guarded([this] { dbcOutputUnits_Click(); }); });
+    connect(dbcInputUnits, &BoundList::mouseReleased, this,
+            [this](int button) { guarded([this, button] { dbcInputUnits_MouseUp(button); }); });
+    connect(dbcOutputUnits, &BoundList::mouseReleased, this,
+            [this](int button) { guarded([this, button] { dbcOutputUnits_MouseUp(button); }); });
+    connect(cmdReverse, &QPushButton::clicked, this,
+            [this] { guarded([this] { cmdReverse_Click(); }); });
     connect(cmdConvert, &QPushButton::clicked, this, &frmQuantix::cmdConvert_Click);
     connect(cmdSigDigPlus, &QPushButton::clicked, this, [this] { changeDecimals(+1); });
     connect(cmdSigDigMinus, &QPushButton::clicked, this, [this] { changeDecimals(-1); });

@@ -230,6 +230,7 @@ private:
         qx::engine::Failure failure;
     };
     void convert();
+    void guarded(const std::function<void()>& handler);
     qx::engine::UnitPair unitPair() const;
     void reportFailure(qx::engine::Failure failure);
     qx::engine::OutputState outputState() const;

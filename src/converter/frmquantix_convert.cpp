@@ -7,8 +7,8 @@
 #include "database/error.h"
 #include "database/statements.h"
 #include "engine/chain.h"
-#include "engine/numbertext.h"
 #include "engine/nonlinear.h"
+#include "engine/numbertext.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
@@ -44,8 +44,15 @@ void frmQuantix::Calc_Primary_Conversion() {
 }
 
 void frmQuantix::cmdConvert_Click() {
+    guarded([this] { convert(); });
+    booConverting = false;
+}
+
+void frmQuantix::guarded(const std::function<void()>& handler) {
+    // A failure inside one handler ends that handler with a message; it never reaches the
+    // event loop (a unit removed by another window, a database that went away).
     try {
-        convert();
+        handler();
     } catch (const CalculationFailure& f) {
         reportFailure(f.failure);
     } catch (const qx::db::DbError& e) {
@@ -54,7 +61,6 @@ void frmQuantix::cmdConvert_Click() {
                                         QString::number(e.number()) + e.description(),
                                     platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
     }
-    booConverting = false;
 }
 
 void frmQuantix::reportFailure(engine::Failure failure) {

@@ -417,6 +417,19 @@ private slots:
         QVERIFY(w->lblConversionFactors->isHidden());
     }
 
+    void aUnitRemovedMeanwhileIsReportedNotFatal() {
+        {
+            auto c = qx::db::Connection::open(dir->filePath(QStringLiteral("conversions.mdb")),
+                                              QStringLiteral("wren"));
+            c.exec(QStringLiteral("DELETE FROM Allconversions WHERE [input units] = 'furlongs'"));
+        }
+        choose(w->dbcInputUnits, QStringLiteral("furlongs"));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Problem:"));
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("some kind of error:  3021")),
+                 qPrintable(boxes[0].text));
+    }
+
     void longUnitNamesStayReadable() {
         pair(QStringLiteral("kilograms-force per sq centimeter"),
              QStringLiteral("pounds-force per sq inch"));
