@@ -86,6 +86,11 @@ private slots:
             << "Problem!"
             << QStringList{"Error #", "with your file manager",
                            "Make sure that 'Read-only' is turned off.", "Ending Quantix..."};
+        // A file that reads but cannot be written (here its rollback journal cannot be made,
+        // which holds for root too) fails at start-up, not at the first save.
+        QTest::newRow("cannot be written")
+            << "unwritable"
+            << "Problem!" << QStringList{"Error #", "Ending Quantix..."};
     }
     void failedCheckShowsItsMessageAndNoSplash() {
         QFETCH(QString, setup);
@@ -101,6 +106,8 @@ private slots:
             QFile ini(dir->filePath(QStringLiteral("quantix.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[Database]\nPassword=finch\n");
+        } else if (setup == QLatin1String("unwritable")) {
+            QVERIFY(QDir(folder()).mkdir(QStringLiteral("conversions.mdb-journal")));
         } else {
             QFile::remove(dbPath());
             QVERIFY(QDir(folder()).mkdir(QStringLiteral("conversions.mdb")));
@@ -120,7 +127,7 @@ private slots:
 
     void readOnlyFileFailsAtStartUp() {
         if (::geteuid() == 0)
-            QSKIP("file permissions do not bind root; covered by the folder case");
+            QSKIP("file permissions do not bind root; covered by the unwritable journal case");
         QFile::setPermissions(dbPath(), QFileDevice::ReadOwner);
         QVERIFY(!startQuantix(folder()));
         QCOMPARE(boxes.size(), 1);
