@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -86,9 +87,8 @@ private slots:
             << "Problem!"
             << QStringList{"Error #", "with your file manager",
                            "Make sure that 'Read-only' is turned off.", "Ending Quantix..."};
-        // A file that reads but cannot be written (here its rollback journal cannot be made,
-        // which holds for root too) fails at start-up, not at the first save.
-        QTest::newRow("cannot be written")
+        // A leftover rollback journal that cannot be read.
+        QTest::newRow("journal in the way")
             << "unwritable"
             << "Problem!" << QStringList{"Error #", "Ending Quantix..."};
     }
@@ -125,13 +125,39 @@ private slots:
         QVERIFY(topLevels("frmQuantix").isEmpty());
     }
 
-    void readOnlyFileFailsAtStartUp() {
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind root; covered by the unwritable journal case");
-        QFile::setPermissions(dbPath(), QFileDevice::ReadOwner);
-        QVERIFY(!startQuantix(folder()));
+    // A database that reads but cannot be written fails at start-up, not at the first save.
+    // Permissions do not bind root, so as root the file or folder is made immutable instead.
+    void unwritableDatabaseFailsAtStartUp_data() {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder (no room for the journal)") << true;
+    }
+    void unwritableDatabaseFailsAtStartUp() {
+        QFETCH(bool, wholeFolder);
+        const QString target = wholeFolder ? folder() : dbPath();
+        const bool root = ::geteuid() == 0;
+        auto immutable = [&target](bool on) {
+            return QProcess::execute(QStringLiteral("chattr"),
+                                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), target}) ==
+                   0;
+        };
+        if (root) {
+            if (!immutable(true))
+                QSKIP("chattr +i is refused on this file system");
+        } else {
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const bool started = startQuantix(folder());
+        if (root)
+            immutable(false);
+        else
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        QVERIFY(!started);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Problem!"));
+        QVERIFY(
+            boxes[0].text.contains(QStringLiteral("Make sure that 'Read-only' is turned off.")));
     }
 
     void splashTicksOnceThenTheWindowShows() {
