@@ -1,6 +1,7 @@
 #include "converter/frmquantix.h"
 
 #include "converter/keypadfaces.h"
+#include "converter/windows.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -77,6 +78,22 @@ void frmQuantix::connectHandlers() {
     connect(txtOutput, &QLineEdit::textChanged, this, [this] { txtOutput_Change(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    const std::pair<QAction*, void (*)(frmQuantix&)> openers[] = {
+        {mnuAddPrimary, &windows::openAddSimple},
+        {mnuAddSecondary, &windows::openAddSecondary},
+        {mnuAddReview, &windows::openAllconversions},
+        {mnuAddHelp, &windows::openConversions},
+        {mnuHelpReadMe, &windows::openReadMe},
+        {mnuHelpSources, &windows::openSources},
+        {mnuHelpAdd, &windows::openConversions},
+        {mnuHelpDefInput, &windows::openInDefinition},
+        {mnuHelpDefOutput, &windows::openOutDefinition},
+        {mnuHelpDefGen, &windows::openGenDefinition},
+        {mnuHelpAbout, &windows::openAbout},
+    };
+    for (const auto& [item, open] : openers)
+        connect(item, &QAction::triggered, this, [this, open] { open(*this); });
 }
 
 frmQuantix::~frmQuantix() = default;
