@@ -42,11 +42,11 @@ inline const QString kPrimaryClassAndInput =
 inline const QString kPrimaryUnitsWithDefinitions = QStringLiteral(
     "select rowid AS __rowid, [class],[primary unit],[input unit],[comments],[Primary] from "
     "allconversions WHERE [primary]= 1 ORDER BY [primary unit]");
-// Class list and primary-unit list of the secondary worksheet.
+// Class list and primary-unit list of the secondary worksheet, in name order.
 inline const QString kDistinctPrimaryClasses =
-    QStringLiteral("SELECT DISTINCT [class] FROM [primaryconversion]");
+    QStringLiteral("SELECT DISTINCT [class] FROM [primaryconversion] ORDER BY [class]");
 inline const QString kDistinctPrimaryInputs =
-    QStringLiteral("SELECT DISTINCT [input] FROM [primaryconversion]");
+    QStringLiteral("SELECT DISTINCT [input] FROM [primaryconversion] ORDER BY [input]");
 // The user-entered units, ordered by plural name (updatable).
 inline const QString kUserUnitsOrdered = QStringLiteral(
     "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units]");
@@ -74,13 +74,38 @@ inline const QString kPrimaryByKey =
 // A unit record by singular name.
 inline const QString kUnitBySingular =
     QStringLiteral("SELECT * FROM allconversions where [Input Unit] = ? ;");
-// The primary units of one class (secondary worksheet, review window).
-inline const QString kPrimaryUnitsOfClass =
-    QStringLiteral("SELECT DISTINCT [input],[class] FROM [primaryconversion] WHERE [class] = ?");
+// The primary units of one class, in name order (secondary worksheet, review window).
+inline const QString kPrimaryUnitsOfClass = QStringLiteral(
+    "SELECT DISTINCT [input],[class] FROM [primaryconversion] WHERE [class] = ? ORDER BY [input]");
 // The primary conversions of one class (review grid, updatable).
 inline const QString kPrimaryConversionsOfClass = QStringLiteral(
     "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition], [Class],[user] FROM "
     "[Primaryconversion] WHERE [Class] = ? order by [Input],[Output]");
+
+// --- The user's own rows: writing and the name checks of the worksheets ---------------
+// Index of a new unit row: the number of rows before it is added.
+inline const QString kCountUnits = QStringLiteral("SELECT count(*) FROM Allconversions");
+// One unit row; the last value is the user mark "Yes".
+inline const QString kInsertUnit = QStringLiteral(
+    "INSERT INTO Allconversions ([Index], [input units], [input unit], [input conversion], "
+    "[input addition], [output conversion], [output addition], [Primary], [Primary unit], "
+    "[Class], [USmetric], [Comments], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// One primary conversion row; the last value is the user mark (1).
+inline const QString kInsertPrimaryConversion = QStringLiteral(
+    "INSERT INTO Primaryconversion ([conversion name], [Input], [Output], [Conversion], "
+    "[Addition], [Description], [Class], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+// Whether a plural name, a singular name (of a unit other than the one with the second
+// value as plural) or a class is taken, ignoring case as every name comparison does.
+inline const QString kPluralTaken =
+    QStringLiteral("SELECT 1 FROM allconversions WHERE [input units] = ? LIMIT 1");
+inline const QString kSingularTaken =
+    QStringLiteral("SELECT 1 FROM allconversions WHERE [input unit] = ? "
+                   "AND ([input units] IS NULL OR [input units] <> ?) LIMIT 1");
+inline const QString kClassTaken =
+    QStringLiteral("SELECT 1 FROM allconversions WHERE [class] = ? LIMIT 1");
+// Whether a primary unit (first value) is a primary unit of a class (second value).
+inline const QString kPrimaryUnitOfClass =
+    QStringLiteral("SELECT 1 FROM primaryconversion WHERE [input] = ? AND [class] = ? LIMIT 1");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");

@@ -1,0 +1,96 @@
+#include "database/userrows.h"
+
+#include "database/statements.h"
+
+namespace qx::db {
+
+namespace {
+
+bool anyRow(Connection& connection, const QString& sql, const QVariantList& params) {
+    return !connection.query(sql, params).isEmpty();
+}
+
+} // namespace
+
+bool pluralTaken(Connection& connection, const QString& plural) {
+    return anyRow(connection, sql::kPluralTaken, {plural});
+}
+
+bool singularTaken(Connection& connection, const QString& singular, const QString& exceptPlural) {
+    return anyRow(connection, sql::kSingularTaken, {singular, exceptPlural});
+}
+
+bool classTaken(Connection& connection, const QString& cls) {
+    return anyRow(connection, sql::kClassTaken, {cls});
+}
+
+bool isPrimaryUnitOf(Connection& connection, const QString& primaryUnit, const QString& cls) {
+    return anyRow(connection, sql::kPrimaryUnitOfClass, {primaryUnit, cls});
+}
+
+bool holdsComma(const QString& name) {
+    return name.contains(u',');
+}
+
+void insertUnit(Connection& connection, const UnitRow& unit) {
+    const qlonglong index = connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
+    connection.exec(sql::kInsertUnit,
+                    {index, unit.plural, unit.singular, unit.inputConversion, unit.inputAddition,
+                     unit.outputConversion, unit.outputAddition, unit.primary ? 1 : 0,
+                     unit.primaryUnit, unit.cls, unit.primaryUnit, unit.comments,
+                     QStringLiteral("Yes")});
+}
+
+void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
+                             const QString& output, double conversion, double addition,
+                             const QString& description) {
+    connection.exec(sql::kInsertPrimaryConversion, {cls + input + output, input, output, conversion,
+                                                    addition, description, cls, 1});
+}
+
+AddOutcome addClass(Connection& connection, const NewClass& a) {
+    Transaction transaction(connection);
+    if (pluralTaken(connection, a.inputUnits) || pluralTaken(connection, a.outputUnits) ||
+        singularTaken(connection, a.inputUnit) || singularTaken(connection, a.outputUnit) ||
+        classTaken(connection, a.cls))
+        return AddOutcome::NamesTaken;
+    UnitRow in;
+    in.plural = a.inputUnits;
+    in.singular = a.inputUnit;
+    in.primary = true;
+    in.primaryUnit = a.inputUnits;
+    in.cls = a.cls;
+    in.comments = a.inputComments;
+    UnitRow out = in;
+    out.plural = a.outputUnits;
+    out.singular = a.outputUnit;
+    out.primaryUnit = a.outputUnits;
+    out.comments = a.outputComments;
+    insertUnit(connection, in);
+    insertUnit(connection, out);
+    const QString description = QStringLiteral("Base ") + a.cls +
+                                QStringLiteral(" conversion is ") + a.inputUnits +
+                                QStringLiteral(" <--> ") + a.outputUnits;
+    const QString& i = a.inputUnits;
+    const QString& o = a.outputUnits;
+    insertPrimaryConversion(connection, a.cls, i, o, a.conversion, a.addition, description);
+    insertPrimaryConversion(connection, a.cls, o, i, a.inverseConversion, a.inverseAddition,
+                            description);
+    insertPrimaryConversion(connection, a.cls, i, i, 1, 0, description);
+    insertPrimaryConversion(connection, a.cls, o, o, 1, 0, description);
+    transaction.commit();
+    return AddOutcome::Added;
+}
+
+AddOutcome addUnit(Connection& connection, const UnitRow& unit) {
+    Transaction transaction(connection);
+    if (pluralTaken(connection, unit.plural) || singularTaken(connection, unit.singular))
+        return AddOutcome::NamesTaken;
+    if (!unit.primary && !isPrimaryUnitOf(connection, unit.primaryUnit, unit.cls))
+        return AddOutcome::PrimaryMissing;
+    insertUnit(connection, unit);
+    transaction.commit();
+    return AddOutcome::Added;
+}
+
+} // namespace qx::db
