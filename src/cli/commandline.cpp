@@ -1,0 +1,243 @@
+#include "cli/commandline.h"
+
+#include "cli/unitcatalog.h"
+#include "database/error.h"
+#include "database/settings.h"
+#include "engine/numbertext.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cmath>
+#include <optional>
+
+namespace qx::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Usage: quantix [OPTION]\n"
+    "Without an option, starts the Quantix window.\n"
+    "\n"
+    "  --convert VALUE FROM TO  print VALUE in unit FROM converted to unit TO\n"
+    "  --convert -              read \"VALUE FROM TO\" lines from standard input and print\n"
+    "                           one result line for each (an empty line for a line that\n"
+    "                           fails); separate the three with tabs, or quote names\n"
+    "                           that are ambiguous\n"
+    "  --list                   list the measurement classes\n"
+    "  --list CLASS             list the units of a class\n"
+    "  --help                   show this help and exit\n"
+    "  --version                show the version and exit\n"
+    "\n"
+    "Units are found by plural or singular name, ignoring case. VALUE may be a decimal,\n"
+    "an exponent (1.5E+12), a fraction (3/4) or a mixed number (\"1 3/4\").\n"
+    "Exit status: 0 done, 1 a unit, value or database problem, 2 wrong arguments.\n");
+
+struct Problem {
+    QString text;
+};
+
+// The value of a VALUE argument: the whole text must be a number.
+double parseValue(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.contains(QLatin1Char('/'))) {
+        const auto f = qx::engine::resolveFraction(t);
+        static const QRegularExpression fraction(
+            QStringLiteral("^[+-]?[0-9.]+([eE][+-]?[0-9]+)?( +[0-9.]+)?\\s*/\\s*[0-9.]+$"));
+        if (!fraction.match(t).hasMatch())
+            throw Problem{QStringLiteral("\"%1\" is not a number").arg(text)};
+        if (f.failure == qx::engine::Failure::DivisionByZero)
+            throw Problem{QStringLiteral("\"%1\" divides by zero").arg(text)};
+        if (f.failure != qx::engine::Failure::None)
+            throw Problem{QStringLiteral("\"%1\" is too large to calculate").arg(text)};
+        return f.value;
+    }
+    QString compact = t;
+    compact.remove(QLatin1Char(' '));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(compact, &ok);
+    if (!ok || compact.isEmpty())
+        throw Problem{QStringLiteral("\"%1\" is not a number").arg(text)};
+    if (std::isinf(v))
+        throw Problem{QStringLiteral("\"%1\" is too large to calculate").arg(text)};
+    return v;
+}
+
+const CatalogUnit& findUnit(const UnitCatalog& catalog, const QString& name) {
+    const Lookup l = catalog.find(name);
+    if (l.unit)
+        return *l.unit;
+    if (!l.candidates.empty()) {
+        QStringList names;
+        for (const auto* u : l.candidates)
+            names << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
+        throw Problem{QStringLiteral("\"%1\" is ambiguous: it may be %2")
+                          .arg(name, names.join(QStringLiteral(", ")))};
+    }
+    throw Problem{QStringLiteral("unknown unit \"%1\"; the closest names are: %2")
+                      .arg(name, catalog.closestUnits(name).join(QStringLiteral(", ")))};
+}
+
+QString convertText(const UnitCatalog& catalog, const QString& value, const QString& from,
+                    const QString& to) {
+    const double v = parseValue(value);
+    const CatalogUnit& a = findUnit(catalog, from);
+    const CatalogUnit& b = findUnit(catalog, to);
+    const Conversion c = catalog.convert(v, a, b);
+    if (!c.problem.isEmpty())
+        throw Problem{c.problem};
+    switch (c.failure) {
+    case qx::engine::Failure::None:
+        return qx::engine::generalForm(c.value);
+    case qx::engine::Failure::Overflow:
+        throw Problem{QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)")};
+    default:
+        throw Problem{
+            QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(c.failure))};
+    }
+}
+
+// Splits a batch line into value, from and to. Tabs separate the three when present;
+// otherwise the value is the first word (or a mixed number's two) and the rest is cut at
+// the one blank where both sides are known unit names. Names may be quoted.
+struct Fields {
+    QString value, from, to;
+};
+
+Fields splitLine(const UnitCatalog& catalog, const QString& line) {
+    if (line.contains(QLatin1Char('\t'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (parts.size() != 3)
+            throw Problem{QStringLiteral("expected VALUE, FROM and TO separated by tabs")};
+        return {parts[0], parts[1], parts[2]};
+    }
+    static const QRegularExpression head(
+        QStringLiteral("^\\s*([+-]?[0-9.]+(?:\\s*[eE]\\s*[+-]?\\s*[0-9]+)?"
+                       "(?:\\s+[0-9.]+\\s*/\\s*[0-9.]+|\\s*/\\s*[0-9.]+)?)\\s+(.*)$"));
+    const auto m = head.match(line);
+    if (!m.hasMatch())
+        throw Problem{QStringLiteral("expected \"VALUE FROM TO\"")};
+    Fields f{m.captured(1), {}, {}};
+    const QString rest = m.captured(2).trimmed();
+    if (rest.contains(QLatin1Char('"'))) {
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+        QStringList names;
+        for (auto it = quoted.globalMatch(rest); it.hasNext();) {
+            const auto q = it.next();
+            names << (q.capturedStart(1) >= 0 ? q.captured(1) : q.captured(2));
+        }
+        if (names.size() != 2)
+            throw Problem{QStringLiteral("expected two unit names after the value")};
+        f.from = names[0];
+        f.to = names[1];
+        return f;
+    }
+    QList<std::pair<QString, QString>> splits;
+    for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i >= 0;
+         i = rest.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = rest.left(i).trimmed(), b = rest.mid(i + 1).trimmed();
+        if (!a.isEmpty() && !b.isEmpty() && catalog.find(a).unit && catalog.find(b).unit)
+            splits.append({a, b});
+    }
+    if (splits.size() == 1) {
+        f.from = splits[0].first;
+        f.to = splits[0].second;
+        return f;
+    }
+    if (splits.size() > 1)
+        throw Problem{QStringLiteral("\"%1\" can be read as two units in more than one way; "
+                                     "quote the names or separate them with tabs")
+                          .arg(rest)};
+    throw Problem{QStringLiteral("no two known units in \"%1\"; quote the names or separate "
+                                 "them with tabs (try --list)")
+                      .arg(rest)};
+}
+
+int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
+    int failures = 0;
+    int lineNumber = 0;
+    for (QString line; in.readLineInto(&line);) {
+        ++lineNumber;
+        if (line.trimmed().isEmpty()) {
+            out << '\n';
+            continue;
+        }
+        try {
+            const Fields f = splitLine(catalog, line);
+            out << convertText(catalog, f.value, f.from, f.to) << '\n';
+        } catch (const Problem& p) {
+            out << '\n';
+            err << "quantix: line " << lineNumber << ": " << p.text << '\n';
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+qx::db::Connection openDatabase(const QString& programDir) {
+    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
+    return qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+}
+
+} // namespace
+
+bool isCommandLine(const QStringList& args) {
+    return !args.isEmpty();
+}
+
+int run(const QStringList& args, const QString& programDir, QTextStream& in, QTextStream& out,
+        QTextStream& err) {
+    const QString mode = args.value(0);
+    auto usageError = [&](const QString& text) {
+        err << "quantix: " << text << "\nTry \"quantix --help\".\n";
+        return 2;
+    };
+    if (mode == QLatin1String("--help") || mode == QLatin1String("-h")) {
+        out << kUsage;
+        return 0;
+    }
+    if (mode == QLatin1String("--version")) {
+        out << "quantix " << QUANTIX_VERSION << '\n';
+        return 0;
+    }
+    const bool convert = mode == QLatin1String("--convert");
+    const bool list = mode == QLatin1String("--list");
+    if (!convert && !list)
+        return usageError(QStringLiteral("unknown option \"%1\"").arg(mode));
+    if (convert && args.size() != 4 && !(args.size() == 2 && args[1] == QLatin1String("-")))
+        return usageError(QStringLiteral("--convert takes VALUE FROM TO, or - to read lines"));
+    if (list && args.size() > 2)
+        return usageError(QStringLiteral("--list takes at most one class"));
+
+    try {
+        auto connection = openDatabase(programDir);
+        const UnitCatalog catalog(connection);
+        if (list) {
+            if (args.size() == 1) {
+                for (const QString& c : catalog.classes())
+                    out << c << '\n';
+                return 0;
+            }
+            const auto units = catalog.unitsOf(args[1]);
+            if (!units)
+                throw Problem{QStringLiteral("unknown class \"%1\"; the classes are: %2")
+                                  .arg(args[1], catalog.classes().join(QStringLiteral(", ")))};
+            for (const QString& u : *units)
+                out << u << '\n';
+            return 0;
+        }
+        if (args.size() == 2)
+            return runBatch(catalog, in, out, err);
+        out << convertText(catalog, args[1], args[2], args[3]) << '\n';
+        return 0;
+    } catch (const Problem& p) {
+        err << "quantix: " << p.text << '\n';
+    } catch (const qx::db::DbError& e) {
+        err << "quantix: the conversion database in " << QDir::toNativeSeparators(programDir)
+            << " could not be read: " << e.number() << ' ' << e.description() << '\n';
+    }
+    return 1;
+}
+
+} // namespace qx::cli

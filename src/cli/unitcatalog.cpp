@@ -1,0 +1,185 @@
+#include "cli/unitcatalog.h"
+
+#include "database/statements.h"
+#include "engine/chain.h"
+#include "engine/nonlinear.h"
+
+#include <QCollator>
+#include <algorithm>
+#include <cmath>
+
+namespace qx::cli {
+
+QString nameKey(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+namespace {
+
+const QString kAllUnitRecords =
+    QStringLiteral("SELECT [input units], [input unit], [Class], [USmetric], [input conversion], "
+                   "[input addition], [output conversion], [output addition] FROM allconversions");
+
+// Edit distance between two texts, for suggesting names close to a mistyped one.
+int distance(const QString& a, const QString& b) {
+    std::vector<int> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Names that contain the wanted text come first, then the nearest by edit distance.
+QStringList closest(const QString& wanted, const QStringList& names, int count) {
+    const QString key = nameKey(wanted);
+    std::vector<std::pair<int, QString>> scored;
+    scored.reserve(names.size());
+    for (const QString& n : names) {
+        const QString k = nameKey(n);
+        const int score = k.contains(key) ? 0 : 1 + distance(key, k);
+        scored.emplace_back(score, n);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    QStringList out;
+    for (const auto& [score, n] : scored) {
+        if (out.size() == count)
+            break;
+        if (!out.contains(n))
+            out << n;
+    }
+    return out;
+}
+
+void sortForReaders(QStringList& names) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+}
+
+} // namespace
+
+UnitCatalog::UnitCatalog(qx::db::Connection& connection) : connection_(connection) {
+    auto rows = connection_.query(kAllUnitRecords);
+    units_.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        CatalogUnit u;
+        u.plural = rows.valueAt(i, 0).toString();
+        u.singular = rows.valueAt(i, 1).toString();
+        u.cls = rows.valueAt(i, 2).toString();
+        u.primaryKey = rows.valueAt(i, 3).toString();
+        u.inConversion = rows.valueAt(i, 4).toDouble();
+        u.inAddition = rows.valueAt(i, 5).toDouble();
+        u.outConversion = rows.valueAt(i, 6).toDouble();
+        u.outAddition = rows.valueAt(i, 7).toDouble();
+        units_.push_back(u);
+    }
+    for (int i = 0; i < int(units_.size()); ++i) {
+        byName_.insert(nameKey(units_[i].plural), i);
+        if (nameKey(units_[i].singular) != nameKey(units_[i].plural))
+            byName_.insert(nameKey(units_[i].singular), i);
+        classes_.insert(nameKey(units_[i].cls), units_[i].cls);
+    }
+}
+
+Lookup UnitCatalog::find(const QString& name) const {
+    Lookup found;
+    const QString key = nameKey(name.trimmed());
+    // A plural name is a unit's identity: it wins over another unit's singular.
+    for (auto it = byName_.find(key); it != byName_.end() && it.key() == key; ++it) {
+        const CatalogUnit* u = &units_[it.value()];
+        if (nameKey(u->plural) == key) {
+            found.unit = u;
+            return found;
+        }
+        found.candidates.push_back(u);
+    }
+    if (found.candidates.size() == 1)
+        found.unit = found.candidates.front();
+    if (found.unit)
+        found.candidates.clear();
+    return found;
+}
+
+QStringList UnitCatalog::closestUnits(const QString& name, int count) const {
+    QStringList names;
+    names.reserve(qsizetype(units_.size()));
+    for (const auto& u : units_)
+        names << u.plural;
+    sortForReaders(names);
+    return closest(name, names, count);
+}
+
+QStringList UnitCatalog::closestClasses(const QString& name, int count) const {
+    return closest(name, classes(), count);
+}
+
+QStringList UnitCatalog::classes() const {
+    QStringList out = classes_.values();
+    sortForReaders(out);
+    return out;
+}
+
+std::optional<QStringList> UnitCatalog::unitsOf(const QString& cls) const {
+    const QString key = nameKey(cls.trimmed());
+    if (!classes_.contains(key))
+        return std::nullopt;
+    QStringList out;
+    for (const auto& u : units_)
+        if (nameKey(u.cls) == key)
+            out << u.plural;
+    sortForReaders(out);
+    return out;
+}
+
+Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
+                                const CatalogUnit& to) const {
+    Conversion c;
+    if (nameKey(from.cls) != nameKey(to.cls)) {
+        c.problem = QStringLiteral("\"%1\" (%2) and \"%3\" (%4) are of different classes")
+                        .arg(from.plural, from.cls, to.plural, to.cls);
+        return c;
+    }
+    const QString key = qx::engine::primaryConversionKey(from.cls, from.primaryKey, to.primaryKey);
+    auto primary = connection_.query(qx::db::sql::kPrimaryByKey, {key});
+    if (primary.isEmpty()) {
+        c.problem = QStringLiteral("the database holds no conversion from %1 to %2")
+                        .arg(from.primaryKey, to.primaryKey);
+        return c;
+    }
+    primary.moveFirst();
+    qx::engine::ChainValues chain;
+    chain.inputUnits = from.plural;
+    chain.outputUnits = to.plural;
+    chain.inputConversion = from.inConversion;
+    chain.inputAddition = from.inAddition;
+    chain.primaryConversion = primary.number(QStringLiteral("Conversion"));
+    chain.primaryAddition = primary.number(QStringLiteral("Addition"));
+    chain.outputConversion = to.outConversion;
+    chain.outputAddition = to.outAddition;
+    const auto special = qx::engine::specialFactor(key, value, from.inConversion);
+    if (special.matched) {
+        if (special.failure != qx::engine::Failure::None) {
+            c.failure = special.failure;
+            return c;
+        }
+        chain.primaryConversion = special.factor;
+    }
+    c.value = qx::engine::runChain(chain, value);
+    if (std::isinf(c.value))
+        c.failure = qx::engine::Failure::Overflow;
+    else if (std::isnan(c.value))
+        c.failure = qx::engine::Failure::NegativeRoot;
+    return c;
+}
+
+} // namespace qx::cli

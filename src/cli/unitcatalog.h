@@ -1,0 +1,58 @@
+#pragma once
+// Every unit of the conversion database, read once, for converting by name without the
+// window: units are found by plural or singular name ignoring case (letters beyond ASCII
+// too), and a value converts through the same chain and special pairs as in the window.
+
+#include "database/connection.h"
+#include "engine/failure.h"
+
+#include <QHash>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace qx::cli {
+
+struct CatalogUnit {
+    QString plural, singular, cls, primaryKey; // primaryKey: USmetric, the primary unit
+    double inConversion = 0, inAddition = 0, outConversion = 0, outAddition = 0;
+};
+
+struct Lookup {
+    const CatalogUnit* unit = nullptr;          // set when the name is one unit's
+    std::vector<const CatalogUnit*> candidates; // more than one: the name is ambiguous
+};
+
+struct Conversion {
+    qx::engine::Failure failure = qx::engine::Failure::None;
+    QString problem; // a problem of the units (different classes, no primary conversion)
+    double value = 0;
+    bool ok() const { return failure == qx::engine::Failure::None && problem.isEmpty(); }
+};
+
+class UnitCatalog {
+public:
+    explicit UnitCatalog(qx::db::Connection& connection);
+
+    Lookup find(const QString& name) const;
+    // Up to `count` names (plural names and classes) closest to a name that was not found.
+    QStringList closestUnits(const QString& name, int count = 5) const;
+    QStringList closestClasses(const QString& name, int count = 5) const;
+
+    // Classes in reading order; the units of one class (found ignoring case) in reading order.
+    QStringList classes() const;
+    std::optional<QStringList> unitsOf(const QString& cls) const;
+
+    Conversion convert(double value, const CatalogUnit& from, const CatalogUnit& to) const;
+
+private:
+    qx::db::Connection& connection_;
+    std::vector<CatalogUnit> units_;
+    QMultiHash<QString, int> byName_; // folded plural and singular names -> unit
+    QHash<QString, QString> classes_; // folded class name -> class as written
+};
+
+// The key by which names are compared: the same text ignoring case and composition.
+QString nameKey(const QString& name);
+
+} // namespace qx::cli
