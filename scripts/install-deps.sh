@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher
           libgmp-dev libmpfr-dev libbenchmark-dev)
 if [ "${1:-run}" = test ]; then
-  packages+=(units xvfb xauth poppler-utils imagemagick)
+  packages+=(units xvfb xauth poppler-utils imagemagick desktop-file-utils)
 fi
 
 missing=()

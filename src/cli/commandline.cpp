@@ -1,13 +1,16 @@
 #include "cli/commandline.h"
 
 #include "cli/unitcatalog.h"
+#include "database/carryover.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "engine/numbertext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
 #include <optional>
@@ -27,6 +30,9 @@ const QString kUsage = QStringLiteral(
     "                           that are ambiguous\n"
     "  --list                   list the measurement classes\n"
     "  --list CLASS             list the units of a class\n"
+    "  --upgrade-from FILE      carry your own units and classes from an older database\n"
+    "                           FILE into this program folder's database (the installer\n"
+    "                           runs it when it installs over an older version)\n"
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
@@ -180,6 +186,54 @@ qx::db::Connection openDatabase(const QString& programDir) {
     return qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
 }
 
+// Carries the user's rows of an older database into the program folder's database, follows
+// renamed names in conv_def.txt, and reports what it did.
+int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& out) {
+    if (!QFile::exists(oldPath))
+        throw Problem{QStringLiteral("the older database \"%1\" does not exist").arg(oldPath)};
+    auto into = openDatabase(programDir);
+    qx::db::CarryOver carried;
+    try {
+        auto from = qx::db::Connection::open(oldPath, qx::db::Settings::load(programDir).password);
+        carried = qx::db::carryUserRows(from, into);
+    } catch (const qx::db::DbError& e) {
+        throw Problem{QStringLiteral("your own units could not be read from \"%1\" (%2 %3); "
+                                     "that file is left as it is")
+                          .arg(oldPath)
+                          .arg(e.number())
+                          .arg(e.description())};
+    }
+    out << "Carried " << carried.units << " unit(s) and " << carried.primaryConversions
+        << " primary conversion(s) of your own from " << oldPath << ".\n";
+    for (const QString& r : carried.renamed)
+        out << "  renamed, as this version ships the name itself: " << r << '\n';
+    for (const QString& n : carried.notCarried)
+        out << "  not carried: " << n << '\n';
+
+    const QString defaults = QDir(programDir).filePath(QStringLiteral("conv_def.txt"));
+    QFile in(defaults);
+    if ((!carried.unitNames.isEmpty() || !carried.classNames.isEmpty()) &&
+        in.open(QIODevice::ReadOnly)) {
+        const QByteArray before = in.readAll();
+        in.close();
+        QString text = QString::fromUtf8(before);
+        const bool crlf = text.endsWith(QLatin1String("\r\n"));
+        text.chop(crlf ? 2 : 0);
+        const QByteArray after =
+            (qx::db::renameInDefaults(text, carried) + (crlf ? QStringLiteral("\r\n") : QString()))
+                .toUtf8();
+        if (after != before) {
+            QSaveFile file(defaults);
+            if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() ||
+                !file.commit())
+                out << "  conv_def.txt could not be updated to the new names\n";
+            else
+                out << "  saved defaults updated to the new names\n";
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 bool isCommandLine(const QStringList& args) {
@@ -203,7 +257,10 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     }
     const bool convert = mode == QLatin1String("--convert");
     const bool list = mode == QLatin1String("--list");
-    if (!convert && !list)
+    const bool upgrade = mode == QLatin1String("--upgrade-from");
+    if (upgrade && args.size() != 2)
+        return usageError(QStringLiteral("--upgrade-from takes the older database's file"));
+    if (!convert && !list && !upgrade)
         return usageError(QStringLiteral("unknown option \"%1\"").arg(mode));
     if (convert && args.size() != 4 && !(args.size() == 2 && args[1] == QLatin1String("-")))
         return usageError(QStringLiteral("--convert takes VALUE FROM TO, or - to read lines"));
@@ -211,6 +268,8 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         return usageError(QStringLiteral("--list takes at most one class"));
 
     try {
+        if (upgrade)
+            return upgradeFrom(args[1], programDir, out);
         auto connection = openDatabase(programDir);
         const UnitCatalog catalog(connection);
         if (list) {

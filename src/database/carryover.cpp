@@ -1,0 +1,190 @@
+#include "database/carryover.h"
+
+#include "database/nocase.h"
+#include "database/userrows.h"
+
+#include <QSet>
+
+namespace qx::db {
+
+namespace {
+
+QString key(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+QSet<QString> column(Connection& c, const QString& sql) {
+    QSet<QString> out;
+    const Results r = c.query(sql);
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.insert(key(r.valueAt(i, 0).toString()));
+    return out;
+}
+
+// "name (mine)", or "name (mine 2)", ... : the first that is not taken.
+QString mine(const QString& name, QSet<QString>& taken) {
+    QString candidate = name + QStringLiteral(" (mine)");
+    for (int n = 2; taken.contains(key(candidate)); ++n)
+        candidate = name + QStringLiteral(" (mine %1)").arg(n);
+    taken.insert(key(candidate));
+    return candidate;
+}
+
+QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
+    return renames.value(key(name), name);
+}
+
+} // namespace
+
+CarryOver carryUserRows(Connection& from, Connection& into) {
+    CarryOver out;
+    const Results units =
+        from.query(QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes'"));
+    const Results primaries =
+        from.query(QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1"));
+    if (units.isEmpty() && primaries.isEmpty())
+        return out;
+
+    QSet<QString> plurals =
+        column(into, QStringLiteral("SELECT [input units] FROM allconversions"));
+    QSet<QString> singulars =
+        column(into, QStringLiteral("SELECT [input unit] FROM allconversions"));
+    QSet<QString> classes =
+        column(into, QStringLiteral("SELECT DISTINCT [class] FROM allconversions"));
+    const QSet<QString> shippedPrimaries = column(
+        into, QStringLiteral("SELECT [class] || char(1) || [input units] FROM allconversions "
+                             "WHERE [primary] = 1"));
+
+    QHash<QString, QString> classRenames, unitRenames, singularRenames; // key(old) -> new
+    // Classes the user founded (they have primary conversions of their own) and that the new
+    // database now ships: the user's class is carried beside it under a changed name.
+    for (int i = 0; i < primaries.rowCount(); ++i) {
+        const QString cls =
+            primaries.valueAt(i, primaries.columnIndex(QStringLiteral("Class"))).toString();
+        if (classes.contains(key(cls)) && !classRenames.contains(key(cls))) {
+            classRenames.insert(key(cls), mine(cls, classes));
+            out.renamed
+                << QStringLiteral("class \"%1\" -> \"%2\"").arg(cls, classRenames[key(cls)]);
+        }
+    }
+    const int pluralCol = units.columnIndex(QStringLiteral("input units"));
+    const int singularCol = units.columnIndex(QStringLiteral("input unit"));
+    for (int i = 0; i < units.rowCount(); ++i) {
+        const QString plural = units.valueAt(i, pluralCol).toString();
+        const QString singular = units.valueAt(i, singularCol).toString();
+        if (plurals.contains(key(plural))) {
+            unitRenames.insert(key(plural), mine(plural, plurals));
+            out.renamed << QStringLiteral("\"%1\" -> \"%2\"").arg(plural, unitRenames[key(plural)]);
+        } else {
+            plurals.insert(key(plural));
+        }
+        if (singulars.contains(key(singular))) {
+            singularRenames.insert(QString::number(i), mine(singular, singulars));
+            out.renamed << QStringLiteral("\"%1\" (singular) -> \"%2\"")
+                               .arg(singular, singularRenames[QString::number(i)]);
+        } else {
+            singulars.insert(key(singular));
+        }
+    }
+
+    // The primary units the carried rows may be defined against: the new database's own
+    // primary units of the class, and the user's primary units.
+    QSet<QString> available = shippedPrimaries;
+    const int primaryFlagCol = units.columnIndex(QStringLiteral("Primary"));
+    const int classCol = units.columnIndex(QStringLiteral("Class"));
+    const int primaryUnitCol = units.columnIndex(QStringLiteral("Primary unit"));
+    for (int i = 0; i < units.rowCount(); ++i)
+        if (units.valueAt(i, primaryFlagCol).toInt() != 0)
+            available.insert(key(renamedOr(classRenames, units.valueAt(i, classCol).toString()) +
+                                 QChar(1) +
+                                 renamedOr(unitRenames, units.valueAt(i, pluralCol).toString())));
+
+    Transaction transaction(into);
+    for (int i = 0; i < units.rowCount(); ++i) {
+        const QString cls = renamedOr(classRenames, units.valueAt(i, classCol).toString());
+        const QString primaryUnit =
+            renamedOr(unitRenames, units.valueAt(i, primaryUnitCol).toString());
+        if (!available.contains(key(cls + QChar(1) + primaryUnit))) {
+            out.notCarried << QStringLiteral("\"%1\": its primary unit \"%2\" is not a primary "
+                                             "unit of %3 in the new version")
+                                  .arg(units.valueAt(i, pluralCol).toString(), primaryUnit, cls);
+            continue;
+        }
+        auto text = [&](const char* field) {
+            return units.valueAt(i, units.columnIndex(QString::fromLatin1(field))).toString();
+        };
+        auto number = [&](const char* field) {
+            return units.valueAt(i, units.columnIndex(QString::fromLatin1(field))).toDouble();
+        };
+        UnitRow row;
+        row.plural = renamedOr(unitRenames, text("input units"));
+        row.singular = singularRenames.value(QString::number(i), text("input unit"));
+        row.inputConversion = number("input conversion");
+        row.inputAddition = number("input addition");
+        row.outputConversion = number("output conversion");
+        row.outputAddition = number("output addition");
+        row.primary = units.valueAt(i, primaryFlagCol).toInt() != 0;
+        row.primaryUnit = primaryUnit;
+        row.cls = cls;
+        row.comments = text("Comments");
+        insertUnit(into, row);
+        ++out.units;
+    }
+    const int inCol = primaries.columnIndex(QStringLiteral("Input"));
+    const int outCol = primaries.columnIndex(QStringLiteral("Output"));
+    const int pClassCol = primaries.columnIndex(QStringLiteral("Class"));
+    for (int i = 0; i < primaries.rowCount(); ++i) {
+        const QString cls = renamedOr(classRenames, primaries.valueAt(i, pClassCol).toString());
+        const QString input = renamedOr(unitRenames, primaries.valueAt(i, inCol).toString());
+        const QString output = renamedOr(unitRenames, primaries.valueAt(i, outCol).toString());
+        if (!available.contains(key(cls + QChar(1) + input)) ||
+            !available.contains(key(cls + QChar(1) + output))) {
+            out.notCarried << QStringLiteral("primary conversion %1 -> %2 of %3: a unit is not a "
+                                             "primary unit in the new version")
+                                  .arg(input, output, cls);
+            continue;
+        }
+        const bool renamed = input != primaries.valueAt(i, inCol).toString() ||
+                             output != primaries.valueAt(i, outCol).toString() ||
+                             cls != primaries.valueAt(i, pClassCol).toString();
+        const QString description =
+            renamed ? QStringLiteral("Base %1 conversion is %2 <--> %3").arg(cls, input, output)
+                    : primaries.valueAt(i, primaries.columnIndex(QStringLiteral("Description")))
+                          .toString();
+        const auto number = [&](const char* field) {
+            return primaries.valueAt(i, primaries.columnIndex(QString::fromLatin1(field)))
+                .toDouble();
+        };
+        insertPrimaryConversion(into, cls, input, output, number("Conversion"), number("Addition"),
+                                description);
+        ++out.primaryConversions;
+    }
+    transaction.commit();
+
+    for (int i = 0; i < units.rowCount(); ++i) {
+        const QString plural = units.valueAt(i, pluralCol).toString();
+        if (unitRenames.contains(key(plural)))
+            out.unitNames.insert(plural, unitRenames[key(plural)]);
+    }
+    for (int i = 0; i < primaries.rowCount(); ++i) {
+        const QString cls = primaries.valueAt(i, pClassCol).toString();
+        if (classRenames.contains(key(cls)))
+            out.classNames.insert(cls, classRenames[key(cls)]);
+    }
+    return out;
+}
+
+QString renameInDefaults(const QString& line, const CarryOver& carried) {
+    QStringList fields = line.split(QStringLiteral(", "));
+    for (int i = 0; i < fields.size(); ++i) {
+        const auto& names = i % 3 == 0 ? carried.classNames : carried.unitNames;
+        for (auto it = names.begin(); it != names.end(); ++it)
+            if (compareNoCase(it.key(), fields[i]) == 0) {
+                fields[i] = it.value();
+                break;
+            }
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+} // namespace qx::db

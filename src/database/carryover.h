@@ -1,0 +1,30 @@
+#pragma once
+// Carrying the user's own rows (units with User "yes", primary conversions with User true)
+// from an older conversion database into a newly installed one. A user unit or class whose
+// name the new database now ships itself is carried under a changed name, "name (mine)",
+// and everything defined against it follows the new name. Everything is written in one
+// transaction: all the rows or none.
+
+#include "database/connection.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace qx::db {
+
+struct CarryOver {
+    int units = 0;              // Allconversions rows carried
+    int primaryConversions = 0; // Primaryconversion rows carried
+    QStringList renamed;        // "old" -> "new", for the report
+    QStringList notCarried;     // rows that could not be carried, with the reason
+    // Old name -> new name (case as written), for units and for classes.
+    QHash<QString, QString> unitNames, classNames;
+};
+
+CarryOver carryUserRows(Connection& from, Connection& into);
+
+// Rewrites the fields of a saved-defaults line (fields joined by ", ") whose class or unit
+// was renamed by the carry-over. Returns the line unchanged when nothing was renamed.
+QString renameInDefaults(const QString& line, const CarryOver& carried);
+
+} // namespace qx::db

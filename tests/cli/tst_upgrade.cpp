@@ -1,0 +1,235 @@
+// Carrying the user's own rows into a newly installed database: names the new version ships
+// itself are carried as "name (mine)" and everything defined against them follows; a damaged
+// older database leaves both files as they were. The last test installs twice with CMake.
+
+#include "cli/commandline.h"
+#include "database/carryover.h"
+#include "database/userrows.h"
+#include "support/fixturedb.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtTest>
+
+using namespace qx::db;
+
+namespace {
+
+const QString kPassword = QStringLiteral("wren");
+
+// The older database: a class the user founded (Brightness: nits and foot-lamberts, with
+// kilonits defined against nits) and units added to the shipped Length class.
+void addUserRows(Connection& c) {
+    NewClass brightness;
+    brightness.cls = QStringLiteral("Brightness");
+    brightness.inputUnits = QStringLiteral("nits");
+    brightness.inputUnit = QStringLiteral("nit");
+    brightness.outputUnits = QStringLiteral("foot-lamberts");
+    brightness.outputUnit = QStringLiteral("foot-lambert");
+    brightness.conversion = 0.291863508;
+    brightness.inverseConversion = 3.42625909;
+    QCOMPARE(addClass(c, brightness), AddOutcome::Added);
+    auto unit = [&](const char* plural, const char* singular, const char* primary, const char* cls,
+                    double factor) {
+        UnitRow u;
+        u.plural = QString::fromUtf8(plural);
+        u.singular = QString::fromUtf8(singular);
+        u.primaryUnit = QString::fromUtf8(primary);
+        u.cls = QString::fromUtf8(cls);
+        u.inputConversion = factor;
+        u.outputConversion = 1 / factor;
+        u.comments = QStringLiteral("mine");
+        QCOMPARE(addUnit(c, u), AddOutcome::Added);
+    };
+    unit("kilonits", "kilonit", "nits", "Brightness", 1000);
+    unit("cubits", "cubit", "feet", "Length", 1.5);
+    unit("spans", "span", "feet", "Length", 0.75);
+}
+
+// The newer database ships a Brightness class with nits, and cubits in Length.
+void addNewShippedRows(Connection& c) {
+    qx::test::addUnit(c, {QStringLiteral("cubits"), QStringLiteral("cubit"), QStringLiteral("feet"),
+                          QStringLiteral("Length"), 1.5, 0, 1 / 1.5, 0});
+    qx::test::addUnit(c, {QStringLiteral("nits"), QStringLiteral("nit"), QStringLiteral("nits"),
+                          QStringLiteral("Brightness"), 1, 0, 1, 0, true});
+    qx::test::addPrimary(c, QStringLiteral("Brightness"), QStringLiteral("nits"),
+                         QStringLiteral("nits"), 1);
+}
+
+QString runCli(const QStringList& args, const QString& programDir, int* code) {
+    QString inText, outText, errText;
+    QTextStream in(&inText), out(&outText), err(&errText);
+    *code = qx::cli::run(args, programDir, in, out, err);
+    out.flush();
+    err.flush();
+    return outText + errText;
+}
+
+QByteArray checksum(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class tst_upgrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void carriesAndRenames() {
+        QTemporaryDir dir;
+        const QString oldPath = dir.filePath(QStringLiteral("old.mdb"));
+        {
+            auto old = qx::test::createFixture(oldPath, kPassword);
+            addUserRows(old);
+        }
+        {
+            auto fresh =
+                qx::test::createFixture(dir.filePath(QStringLiteral("conversions.mdb")), kPassword);
+            addNewShippedRows(fresh);
+        }
+        QFile defaults(dir.filePath(QStringLiteral("conv_def.txt")));
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("Length, cubits, feet, Brightness, kilonits, nits\r\n");
+        defaults.close();
+
+        int code = -1;
+        const QString report =
+            runCli({QStringLiteral("--upgrade-from"), oldPath}, dir.path(), &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(report.contains(QStringLiteral("Carried 5 unit(s) and 4 primary conversion(s)")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("\"cubits\" -> \"cubits (mine)\"")),
+                 qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("\"nits\" -> \"nits (mine)\"")));
+        QVERIFY(report.contains(QStringLiteral("class \"Brightness\" -> \"Brightness (mine)\"")));
+
+        auto c = Connection::open(dir.filePath(QStringLiteral("conversions.mdb")), kPassword);
+        // Units defined against a renamed unit follow it; shipped rows are untouched.
+        auto kilonits = c.query(QStringLiteral("SELECT [primary unit], [class], [user] FROM "
+                                               "allconversions WHERE [input units] = 'kilonits'"));
+        kilonits.moveFirst();
+        QCOMPARE(kilonits.text(QStringLiteral("primary unit")), QStringLiteral("nits (mine)"));
+        QCOMPARE(kilonits.text(QStringLiteral("class")), QStringLiteral("Brightness (mine)"));
+        auto shipped = c.query(QStringLiteral("SELECT [user] FROM allconversions WHERE "
+                                              "[input units] IN ('cubits', 'nits')"));
+        QCOMPARE(shipped.rowCount(), 2);
+        auto keys = c.query(QStringLiteral("SELECT [conversion name] FROM primaryconversion "
+                                           "WHERE [user] = 1 ORDER BY 1"));
+        QCOMPARE(keys.rowCount(), 4);
+        QCOMPARE(keys.valueAt(0, 0).toString(),
+                 QStringLiteral("Brightness (mine)foot-lambertsfoot-lamberts"));
+
+        // The carried units convert as before, by their new names.
+        QCOMPARE(runCli({"--convert", "2", "kilonits", "foot-lamberts"}, dir.path(), &code),
+                 QStringLiteral("583.727016\n"));
+        QCOMPARE(runCli({"--convert", "2", "cubits (mine)", "spans"}, dir.path(), &code),
+                 QStringLiteral("4\n"));
+
+        // The saved defaults follow the renamed names.
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        QCOMPARE(defaults.readAll(),
+                 QByteArray(
+                     "Length, cubits (mine), feet, Brightness (mine), kilonits, nits (mine)\r\n"));
+    }
+
+    void damagedOldDatabaseChangesNothing() {
+        QTemporaryDir dir;
+        const QString oldPath = dir.filePath(QStringLiteral("old.mdb"));
+        QFile junk(oldPath);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(8192, '\x5a'));
+        junk.close();
+        const QString newPath = dir.filePath(QStringLiteral("conversions.mdb"));
+        qx::test::createFixture(newPath, kPassword);
+        const QByteArray oldSum = checksum(oldPath), newSum = checksum(newPath);
+
+        int code = -1;
+        const QString report =
+            runCli({QStringLiteral("--upgrade-from"), oldPath}, dir.path(), &code);
+        QCOMPARE(code, 1);
+        QVERIFY2(report.contains(QStringLiteral("could not be read")) &&
+                     report.contains(QStringLiteral("left as it is")),
+                 qPrintable(report));
+        QCOMPARE(checksum(oldPath), oldSum);
+        QCOMPARE(checksum(newPath), newSum);
+    }
+
+    // Installing over an older folder keeps its database as a backup, carries the user's
+    // units, keeps conv_def.txt, and writes the desktop entry and icons.
+    void installTwice() {
+        QTemporaryDir prefix;
+        auto install = [&] {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral(QUANTIX_CMAKE_COMMAND),
+                    {QStringLiteral("--install"), QStringLiteral(QUANTIX_BINARY_DIR),
+                     QStringLiteral("--prefix"), prefix.path()});
+            p.waitForFinished(300000);
+            const QString output = QString::fromUtf8(p.readAll());
+            return std::make_pair(p.exitCode(), output);
+        };
+        auto [first, firstOutput] = install();
+        QVERIFY2(first == 0, qPrintable(firstOutput));
+        const QString folder = prefix.filePath(QStringLiteral("quantix"));
+        const QString db = folder + QStringLiteral("/conversions.mdb");
+        {
+            auto c = Connection::open(db, kPassword);
+            UnitRow u;
+            u.plural = QStringLiteral("broomsticks");
+            u.singular = QStringLiteral("broomstick");
+            u.primaryUnit = QStringLiteral("meters");
+            u.cls = QStringLiteral("Length");
+            u.inputConversion = 1.7018;
+            u.outputConversion = 1 / 1.7018;
+            QCOMPARE(addUnit(c, u), AddOutcome::Added);
+        }
+        QFile defaults(folder + QStringLiteral("/conv_def.txt"));
+        QVERIFY(defaults.open(QIODevice::WriteOnly));
+        defaults.write("Length, broomsticks, feet, Undefined, Undefined, Undefined\r\n");
+        defaults.close();
+
+        auto [second, secondOutput] = install();
+        QVERIFY2(second == 0, qPrintable(secondOutput));
+        QVERIFY2(secondOutput.contains(QStringLiteral("Carried 1 unit(s)")),
+                 qPrintable(secondOutput));
+        const QStringList backups =
+            QDir(folder).entryList({QStringLiteral("conversions-*.mdb.bak")}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        int code = -1;
+        QCOMPARE(runCli({"--convert", "1", "broomstick", "meters"}, folder, &code),
+                 QStringLiteral("1.7018\n"));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        QCOMPARE(defaults.readAll(),
+                 QByteArray("Length, broomsticks, feet, Undefined, Undefined, Undefined\r\n"));
+
+        const QString entry = prefix.filePath(QStringLiteral("share/applications/quantix.desktop"));
+        QFile desktop(entry);
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(desktop.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Exec=\"%1/quantix\"").arg(folder)),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("GenericName=Unit Converter")));
+        for (const char* icon : {"16x16", "48x48", "64x64", "256x256"})
+            QVERIFY(QFile::exists(
+                prefix.filePath(QStringLiteral("share/icons/hicolor/%1/apps/quantix.png")
+                                    .arg(QLatin1String(icon)))));
+        QVERIFY(QFile::exists(
+            prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/quantix.svg"))));
+        const QString validate =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (!validate.isEmpty()) {
+            QProcess v;
+            v.setProcessChannelMode(QProcess::MergedChannels);
+            v.start(validate, {entry});
+            v.waitForFinished(30000);
+            QVERIFY2(v.exitCode() == 0, qPrintable(QString::fromUtf8(v.readAll())));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_upgrade)
+#include "tst_upgrade.moc"
