@@ -56,6 +56,10 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildMenus();
     connectHandlers();
     connectEntry();
+    openInDefinitionWindow = [this] { windows::showInDefinitionWindow(*this); };
+    openOutDefinitionWindow = [this] { windows::showOutDefinitionWindow(*this); };
+    showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };
+    showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
 }
 
 void frmQuantix::connectHandlers() {

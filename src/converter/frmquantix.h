@@ -180,12 +180,18 @@ public:
     void dbcOutputUnits_MouseUp(int button);
     void cmdReverse_Click();
 
-    // The input-unit and output-unit definition windows. Until they exist the texts are
-    // handed to these hooks (set by the definition windows when they open).
+    // The input-unit and output-unit definition windows. The hooks show a window and fill
+    // it; they start as the real windows' (src/definitions) and tests may replace them.
     std::function<void()> openInDefinitionWindow, openOutDefinitionWindow;
-    std::function<void(const QString&)> showInDefinition, showOutDefinition;
-    void In_Definition(const QString& text);
-    void Out_Definition(const QString& text);
+    std::function<void(QString&)> showInDefinition, showOutDefinition;
+    // Marks the window as following the choice and fills it, creating it hidden when it
+    // does not exist. With no unit chosen the caller's comments become the window's
+    // "No ... Units selected..." text; a temporary may be handed in where that is not
+    // wanted back.
+    void In_Definition(QString& comments);
+    void In_Definition(QString&& comments) { In_Definition(comments); }
+    void Out_Definition(QString& comments);
+    void Out_Definition(QString&& comments) { Out_Definition(comments); }
 
     // State of the current conversion.
     bool booApplyingDefOne = false, booApplyingDefTwo = false;

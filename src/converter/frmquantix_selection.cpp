@@ -42,14 +42,16 @@ void frmQuantix::Calc_Out_Variables() {
     strUserOutputMemo = r.text(QStringLiteral("Comments"));
 }
 
-void frmQuantix::In_Definition(const QString& text) {
+void frmQuantix::In_Definition(QString& comments) {
+    booInDefBox = true;
     if (showInDefinition)
-        showInDefinition(text);
+        showInDefinition(comments);
 }
 
-void frmQuantix::Out_Definition(const QString& text) {
+void frmQuantix::Out_Definition(QString& comments) {
+    booOutDefBox = true;
     if (showOutDefinition)
-        showOutDefinition(text);
+        showOutDefinition(comments);
 }
 
 void frmQuantix::dbcUnitClass_Click() {

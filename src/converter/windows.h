@@ -5,6 +5,8 @@
 // time: opening it again brings the open one forward. Each function is defined beside its
 // window's class (src/definitions, src/documents, src/worksheets, src/review).
 
+class QString;
+
 namespace qx::converter {
 class frmQuantix;
 }
@@ -18,6 +20,13 @@ using qx::converter::frmQuantix;
 void openInDefinition(frmQuantix& main);
 void openOutDefinition(frmQuantix& main);
 void openGenDefinition(frmQuantix& main);
+// What the converter window's definition hooks do: show the input-unit (output-unit)
+// window, created when needed (a right click on a unit list); fill it for In_Definition
+// (Out_Definition), creating it hidden when it does not exist.
+void showInDefinitionWindow(frmQuantix& main);
+void showOutDefinitionWindow(frmQuantix& main);
+void fillInDefinition(frmQuantix& main, QString& comments);
+void fillOutDefinition(frmQuantix& main, QString& comments);
 
 // Documents and the About box.
 void openReadMe(frmQuantix& main);
