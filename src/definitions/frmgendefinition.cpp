@@ -7,6 +7,7 @@
 #include "definitions/layout.h"
 #include "engine/wraptext.h"
 #include "platform/boundlist.h"
+#include "platform/fittext.h"
 #include "platform/messagebox.h"
 #include "platform/printing.h"
 #include "platform/resources.h"
@@ -72,14 +73,16 @@ frmGenDefinition::frmGenDefinition(converter::frmQuantix& main) : QDialog(&main)
     lblBackground = named(new QLabel(this), "lblBackground");
     lblBackground->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblBackground->setGeometry(twipRect(90, 1200, 2520, 975));
-    lblHint = named(new QLabel(QStringLiteral("HINT:  Type the first letter of the measurement "
-                                              "unit repeatedly until you reach the unit you "
-                                              "are interested in."),
-                               this),
-                    "lblHint");
+    lblHint = named(new QLabel(this), "lblHint");
     lblHint->setWordWrap(true);
     lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHint->setGeometry(twipRect(180, 1305, 2355, 780));
+    // The hint keeps to its frame whatever the desktop's font: it steps down until it fits.
+    platform::setFittedText(lblHint,
+                            QStringLiteral("HINT:  Type the first letter of the measurement unit "
+                                           "repeatedly until you reach the unit you are "
+                                           "interested in."),
+                            8.25);
 
     txtBackground = makeBackground(this);
     txtBackground->setGeometry(twipRect(2715, 0, 5235, 2670));
