@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ frmGenDefinition::frmGenDefinition(converter::frmQuantix& main) : QDialog(&main)
     // A click on an entry and every key released in the list show the entry's definition.
     dbcGenDef->setChoiceHandler([this] { dbcGenDef_Click(); });
     dbcGenDef->installEventFilter(this);
+    dbcGenDef->view()->installEventFilter(this);
     connect(cmdCopy, &QPushButton::clicked, this, &frmGenDefinition::cmdCopy_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGenDefinition::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmGenDefinition::cmdOK_Click);
@@ -163,17 +165,23 @@ void frmGenDefinition::dbcGenDef_Click() {
 }
 
 bool frmGenDefinition::eventFilter(QObject* watched, QEvent* event) {
-    // Type-ahead: each letter typed in the closed list steps to the next entry that begins
-    // with it, so typing the same letter repeatedly walks through those names. The key's
-    // release then shows the entry (the list's choice handler).
-    if (watched == dbcGenDef && event->type() == QEvent::KeyPress) {
+    // Type-ahead: each letter typed in the list steps to the next entry that begins with
+    // it, so typing the same letter repeatedly walks through those names. In the closed
+    // list the key's release then shows the entry (the list's choice handler); in the open
+    // drop-down the entry is marked and shown when it is chosen.
+    QAbstractItemView* popup = dbcGenDef->view();
+    if ((watched == dbcGenDef || watched == popup) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
         const bool plain =
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (plain && typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
-            const int next = nextBeginningWith(*dbcGenDef, dbcGenDef->currentIndex(), typed);
-            if (next >= 0)
+            const bool inPopup = watched == popup;
+            const int from = inPopup ? popup->currentIndex().row() : dbcGenDef->currentIndex();
+            const int next = nextBeginningWith(*dbcGenDef, from, typed);
+            if (next >= 0 && inPopup)
+                popup->setCurrentIndex(popup->model()->index(next, 0));
+            else if (next >= 0)
                 dbcGenDef->setCurrentIndex(next);
             return true;
         }

@@ -15,6 +15,7 @@
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -400,6 +401,22 @@ private slots:
             QVERIFY(shown[1].startsWith(QStringLiteral("Unit Class:  ")));
             QVERIFY(g->cmdPrint->isEnabled());
         }
+        // In the open drop-down the same letter marks the next name; Enter chooses it.
+        QVERIFY(names.size() >= 5);
+        g->dbcGenDef->showPopup();
+        QTest::keyClick(g->dbcGenDef->view(), Qt::Key_C);
+        QTest::keyClick(g->dbcGenDef->view(), Qt::Key_C);
+        QTest::keyClick(g->dbcGenDef->view(), Qt::Key_Return);
+        QCOMPARE(g->dbcGenDef->text(), names[4]);
+        QCOMPARE(lines(g->txtDefinition)[0], names[4].toUpper());
+        QTest::keyClick(g->dbcGenDef, Qt::Key_C, Qt::ShiftModifier);
+        QTest::keyClick(g->dbcGenDef, Qt::Key_C, Qt::ShiftModifier);
+        QTest::keyClick(g->dbcGenDef, Qt::Key_C, Qt::ShiftModifier);
+        QTest::keyClick(g->dbcGenDef, Qt::Key_C, Qt::ShiftModifier);
+        QCOMPARE(g->dbcGenDef->text(), names[(4 + 4) % names.size()]);
+        // Back to the third name for the checks below.
+        choose(g->dbcGenDef, names[2]);
+
         // The third unit's record, as the database has it.
         auto u = c.query(qx::db::sql::kUnitBySingular, {names[2]});
         const QStringList shown = lines(g->txtDefinition);
