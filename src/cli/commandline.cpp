@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/exchange.h"
 #include "cli/unitcatalog.h"
 #include "database/carryover.h"
 #include "database/error.h"
@@ -30,6 +31,9 @@ const QString kUsage = QStringLiteral(
     "                           that are ambiguous\n"
     "  --list                   list the measurement classes\n"
     "  --list CLASS             list the units of a class\n"
+    "  --export FILE            write your own classes and units to FILE (a text file)\n"
+    "  --import FILE            add the classes and units of FILE to the database; a file\n"
+    "                           with any problem is refused whole, naming its lines\n"
     "  --upgrade-from FILE      carry your own units and classes from an older database\n"
     "                           FILE into this program folder's database (the installer\n"
     "                           runs it when it installs over an older version)\n"
@@ -258,9 +262,11 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     const bool convert = mode == QLatin1String("--convert");
     const bool list = mode == QLatin1String("--list");
     const bool upgrade = mode == QLatin1String("--upgrade-from");
-    if (upgrade && args.size() != 2)
-        return usageError(QStringLiteral("--upgrade-from takes the older database's file"));
-    if (!convert && !list && !upgrade)
+    const bool exporting = mode == QLatin1String("--export");
+    const bool importing = mode == QLatin1String("--import");
+    if ((upgrade || exporting || importing) && args.size() != 2)
+        return usageError(QStringLiteral("%1 takes one file").arg(mode));
+    if (!convert && !list && !upgrade && !exporting && !importing)
         return usageError(QStringLiteral("unknown option \"%1\"").arg(mode));
     if (convert && args.size() != 4 && !(args.size() == 2 && args[1] == QLatin1String("-")))
         return usageError(QStringLiteral("--convert takes VALUE FROM TO, or - to read lines"));
@@ -271,6 +277,21 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         if (upgrade)
             return upgradeFrom(args[1], programDir, out);
         auto connection = openDatabase(programDir);
+        if (exporting || importing) {
+            const ExchangeResult r = exporting ? exportUserUnits(connection, args[1])
+                                               : importUserUnits(connection, args[1]);
+            for (const QString& refusal : r.refusals)
+                err << "quantix: " << refusal << '\n';
+            if (!r.refusals.isEmpty()) {
+                if (importing)
+                    err << "quantix: nothing was imported\n";
+                return 1;
+            }
+            out << (exporting ? "Exported " : "Imported ") << r.units << " unit(s) and "
+                << r.primaryConversions << " primary conversion(s) "
+                << (exporting ? "to " : "from ") << args[1] << ".\n";
+            return 0;
+        }
         const UnitCatalog catalog(connection);
         if (list) {
             if (args.size() == 1) {

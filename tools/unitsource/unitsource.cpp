@@ -75,8 +75,8 @@ QString quoted(const QString& s) {
 
 class FileReader {
 public:
-    FileReader(const QString& file, Diagnostics& diagnostics)
-        : file_(file), diagnostics_(diagnostics) {}
+    FileReader(const QString& file, Diagnostics& diagnostics, const ParseOptions& options)
+        : file_(file), diagnostics_(diagnostics), options_(options) {}
 
     ClassSource read(const QByteArray& content) {
         splitIntoBlocks(content);
@@ -360,6 +360,8 @@ private:
         }
 
         for (const QString& key : {QStringLiteral("source"), QStringLiteral("definition")}) {
+            if (options_.sourceAndDefinitionOptional)
+                break;
             if (!b.has(key))
                 report(b.line, QStringLiteral("unit %1 has no '%2:'").arg(named, key));
             else if (b.get(key).value.isEmpty())
@@ -387,7 +389,7 @@ private:
             if (cls.units[i].primary)
                 cls.primaries.append(i);
         }
-        if (!cls.units.isEmpty() && cls.primaries.isEmpty())
+        if (!cls.units.isEmpty() && cls.primaries.isEmpty() && !options_.outsidePrimary)
             report(cls.classLine ? cls.classLine : 1,
                    QStringLiteral("the class has no primary unit (no unit with 'primary: yes')"));
         for (auto it = ofFields_.cbegin(); it != ofFields_.cend(); ++it) {
@@ -396,7 +398,12 @@ private:
                 continue; // missing 'of:', already reported
             UnitSource& u = cls.units[it.key()];
             const int target = findUnit(cls, of.value);
-            if (target < 0)
+            const QString outside = target < 0 && options_.outsidePrimary
+                                        ? options_.outsidePrimary(cls.className, of.value)
+                                        : QString();
+            if (!outside.isEmpty())
+                u.of = outside;
+            else if (target < 0)
                 report(of.line,
                        QStringLiteral("'of: %1' names no unit of this file").arg(of.value));
             else if (!cls.units[target].primary)
@@ -469,6 +476,7 @@ private:
 
     QString file_;
     Diagnostics& diagnostics_;
+    const ParseOptions& options_;
     bool hasClass_ = false;
     Field classField_;
     QList<Block> blocks_;
@@ -502,9 +510,9 @@ void checkUnique(QHash<QString, Seen>& seen, const QString& name, const QString&
 
 } // namespace
 
-ClassSource parseUnitFile(const QString& file, const QByteArray& content,
-                          Diagnostics& diagnostics) {
-    return FileReader(file, diagnostics).read(content);
+ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,
+                          const ParseOptions& options) {
+    return FileReader(file, diagnostics, options).read(content);
 }
 
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {

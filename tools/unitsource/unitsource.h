@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace qx::units {
@@ -104,7 +105,17 @@ struct Catalogue {
     QList<PrimaryRow> primaries;
 };
 
-ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics);
+// How a file is read. The shipped sources use the defaults. A file of the user's own units
+// (an import) may leave out sources and definitions, and its units may be defined against a
+// primary unit of their class that the database already holds.
+struct ParseOptions {
+    bool sourceAndDefinitionOptional = false;
+    // The primary unit of `cls` named `name` outside the file, as spelled there, or empty.
+    std::function<QString(const QString& cls, const QString& name)> outsidePrimary;
+};
+
+ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,
+                          const ParseOptions& options = {});
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics);
 
 // Reads every *.units file of the folder (sorted by file name). Throws SourceError with

@@ -1,0 +1,265 @@
+#include "cli/exchange.h"
+
+#include "cli/unitcatalog.h"
+#include "database/userrows.h"
+#include "unitsource/unitsource.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+
+namespace qx::cli {
+
+namespace {
+
+// The shortest decimal that reads back as the same double.
+QString exact(double v) {
+    return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QString oneLine(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    t.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    return t;
+}
+
+} // namespace
+
+ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path) {
+    ExchangeResult result;
+    const auto units = connection.query(
+        QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes' ORDER BY rowid"));
+    const auto primaries = connection.query(
+        QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1 ORDER BY rowid"));
+
+    // Classes in the order their first unit was added; primary units first within a class.
+    QStringList classOrder;
+    QHash<QString, QList<int>> unitsOf;
+    for (int i = 0; i < units.rowCount(); ++i) {
+        const QString cls = units.valueAt(i, units.columnIndex(QStringLiteral("Class"))).toString();
+        if (!unitsOf.contains(nameKey(cls)))
+            classOrder << cls;
+        unitsOf[nameKey(cls)].append(i);
+    }
+    auto field = [](const qx::db::Results& r, int row, const char* name) {
+        return r.valueAt(row, r.columnIndex(QString::fromLatin1(name)));
+    };
+
+    QString text = QStringLiteral("# Your own classes and units, exported from Quantix on %1.\n"
+                                  "# Add them to another Quantix with: quantix --import FILE\n")
+                       .arg(QDate::currentDate().toString(Qt::ISODate));
+    for (const QString& cls : classOrder) {
+        text += QStringLiteral("\nclass: %1\n").arg(cls);
+        QList<int> rows = unitsOf[nameKey(cls)];
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return field(units, a, "Primary").toInt() > field(units, b, "Primary").toInt();
+        });
+        for (int i : rows) {
+            text += QStringLiteral("\nunit: %1\nsingular: %2\n")
+                        .arg(field(units, i, "input units").toString(),
+                             field(units, i, "input unit").toString());
+            if (field(units, i, "Primary").toInt() != 0) {
+                text += QStringLiteral("primary: yes\n");
+            } else {
+                text += QStringLiteral("of: %1\nfactor: %2\naddition: %3\n"
+                                       "reverse-factor: %4\nreverse-addition: %5\n")
+                            .arg(field(units, i, "Primary unit").toString(),
+                                 exact(field(units, i, "input conversion").toDouble()),
+                                 exact(field(units, i, "input addition").toDouble()),
+                                 exact(field(units, i, "output conversion").toDouble()),
+                                 exact(field(units, i, "output addition").toDouble()));
+            }
+            const QString definition = field(units, i, "Comments").toString();
+            if (!definition.isEmpty())
+                text += QStringLiteral("definition: %1\n").arg(oneLine(definition));
+            ++result.units;
+        }
+        // The class's primary conversions, each pair once with its reverse.
+        QSet<QString> written;
+        for (int p = 0; p < primaries.rowCount(); ++p) {
+            if (nameKey(field(primaries, p, "Class").toString()) != nameKey(cls))
+                continue;
+            const QString in = field(primaries, p, "Input").toString();
+            const QString out = field(primaries, p, "Output").toString();
+            if (nameKey(in) == nameKey(out)) {
+                ++result.primaryConversions;
+                continue;
+            }
+            if (written.contains(nameKey(out) + QChar(1) + nameKey(in)))
+                continue;
+            written.insert(nameKey(in) + QChar(1) + nameKey(out));
+            int reverse = -1;
+            for (int q = 0; q < primaries.rowCount() && reverse < 0; ++q)
+                if (nameKey(field(primaries, q, "Class").toString()) == nameKey(cls) &&
+                    nameKey(field(primaries, q, "Input").toString()) == nameKey(out) &&
+                    nameKey(field(primaries, q, "Output").toString()) == nameKey(in))
+                    reverse = q;
+            text += QStringLiteral("\nconvert: %1\nto: %2\nfactor: %3\naddition: %4\n")
+                        .arg(in, out, exact(field(primaries, p, "Conversion").toDouble()),
+                             exact(field(primaries, p, "Addition").toDouble()));
+            ++result.primaryConversions;
+            if (reverse >= 0) {
+                text += QStringLiteral("reverse-factor: %1\nreverse-addition: %2\n")
+                            .arg(exact(field(primaries, reverse, "Conversion").toDouble()),
+                                 exact(field(primaries, reverse, "Addition").toDouble()));
+                ++result.primaryConversions;
+            }
+        }
+    }
+
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        result.refusals
+            << QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+    return result;
+}
+
+ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& path) {
+    ExchangeResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.refusals << QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.refusals << QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
+        return result;
+    }
+
+    // One class per section: a section runs from its "class:" line to the next one. Each is
+    // read as a unit-source file of its own, padded so that its line numbers are the file's.
+    const QList<QByteArray> lines = content.split('\n');
+    QList<int> starts;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith("class:"))
+            starts << i;
+    if (starts.isEmpty())
+        starts << 0;
+    starts[0] = 0; // comments before the first class belong to its section
+    starts << int(lines.size());
+
+    qx::units::Diagnostics diagnostics;
+    qx::units::ParseOptions options;
+    options.sourceAndDefinitionOptional = true;
+    options.outsidePrimary = [&](const QString& cls, const QString& name) {
+        auto r = connection.query(
+            QStringLiteral("SELECT [input units] FROM allconversions WHERE [primary] = 1 AND "
+                           "[input units] = ? AND [class] = ?"),
+            {name.normalized(QString::NormalizationForm_C), cls});
+        return r.isEmpty() ? QString() : r.valueAt(0, 0).toString();
+    };
+    QList<qx::units::ClassSource> classes;
+    for (int s = 0; s + 1 < starts.size(); ++s) {
+        QByteArray section(starts[s], '\n');
+        for (int i = starts[s]; i < starts[s + 1]; ++i)
+            section += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        classes << qx::units::parseUnitFile(path, section, diagnostics, options);
+    }
+
+    // The rules of the database: a class with primary units of its own is new; units added
+    // to a class of the database need its primary units; every name is new.
+    auto refuse = [&](int line, const QString& message) {
+        diagnostics.append(qx::units::Diagnostic{path, line, message});
+    };
+    QHash<QString, int> plurals, singulars, classNames;
+    for (const auto& cls : classes) {
+        if (cls.className.isEmpty())
+            continue;
+        const bool founds = !cls.primaries.isEmpty();
+        const bool exists = qx::db::classTaken(connection, cls.className);
+        if (founds && exists)
+            refuse(cls.classLine, QStringLiteral("the class \"%1\" exists already; a class with "
+                                                 "primary units of its own must be new")
+                                      .arg(cls.className));
+        if (!founds && !exists)
+            refuse(cls.classLine, QStringLiteral("the class \"%1\" is not in the database: give "
+                                                 "it primary units ('primary: yes')")
+                                      .arg(cls.className));
+        if (classNames.contains(nameKey(cls.className)))
+            refuse(cls.classLine, QStringLiteral("the class \"%1\" is given twice (first on line "
+                                                 "%2)")
+                                      .arg(cls.className)
+                                      .arg(classNames[nameKey(cls.className)]));
+        classNames.insert(nameKey(cls.className), cls.classLine);
+        for (const auto& u : cls.units) {
+            if (qx::db::pluralTaken(connection, u.plural.normalized(QString::NormalizationForm_C)))
+                refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
+            if (qx::db::singularTaken(connection,
+                                      u.singular.normalized(QString::NormalizationForm_C)))
+                refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
+                                   .arg(u.singular));
+            if (plurals.contains(nameKey(u.plural)))
+                refuse(u.line, QStringLiteral("the plural name \"%1\" is given twice (first on "
+                                              "line %2)")
+                                   .arg(u.plural)
+                                   .arg(plurals[nameKey(u.plural)]));
+            if (singulars.contains(nameKey(u.singular)))
+                refuse(u.line, QStringLiteral("the singular name \"%1\" is given twice (first on "
+                                              "line %2)")
+                                   .arg(u.singular)
+                                   .arg(singulars[nameKey(u.singular)]));
+            plurals.insert(nameKey(u.plural), u.line);
+            singulars.insert(nameKey(u.singular), u.line);
+        }
+    }
+    if (!diagnostics.isEmpty()) {
+        std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                         [](const auto& a, const auto& b) { return a.line < b.line; });
+        for (const auto& d : diagnostics)
+            result.refusals << d.text();
+        return result;
+    }
+
+    const auto nfc = [](const QString& s) { return s.normalized(QString::NormalizationForm_C); };
+    qx::db::Transaction transaction(connection);
+    for (const auto& cls : classes) {
+        for (const auto& u : cls.units) {
+            qx::db::UnitRow row;
+            row.plural = nfc(u.plural);
+            row.singular = nfc(u.singular);
+            row.inputConversion = u.factor.nearest;
+            row.inputAddition = u.addition.nearest;
+            row.outputConversion = u.reverseFactor.nearest;
+            row.outputAddition = u.reverseAddition.nearest;
+            row.primary = u.primary;
+            row.primaryUnit = nfc(u.of);
+            row.cls = nfc(cls.className);
+            row.comments = u.definition;
+            qx::db::insertUnit(connection, row);
+            ++result.units;
+        }
+        const QString c = nfc(cls.className);
+        for (const auto& p : cls.converts) {
+            const QString from = nfc(p.from), to = nfc(p.to);
+            const QString description =
+                QStringLiteral("Base %1 conversion is %2 <--> %3").arg(c, from, to);
+            qx::db::insertPrimaryConversion(connection, c, from, to, p.factor.nearest,
+                                            p.addition.nearest, description);
+            qx::db::insertPrimaryConversion(connection, c, to, from, p.reverseFactor.nearest,
+                                            p.reverseAddition.nearest, description);
+            result.primaryConversions += 2;
+        }
+        // Each primary unit with itself, described as the class's first pair is.
+        for (int i : cls.primaries) {
+            const QString unit = nfc(cls.units[i].plural);
+            const QString description =
+                cls.converts.isEmpty()
+                    ? QStringLiteral("Base %1 conversion is %2 <--> %2").arg(c, unit)
+                    : QStringLiteral("Base %1 conversion is %2 <--> %3")
+                          .arg(c, nfc(cls.converts.first().from), nfc(cls.converts.first().to));
+            qx::db::insertPrimaryConversion(connection, c, unit, unit, 1, 0, description);
+            ++result.primaryConversions;
+        }
+    }
+    transaction.commit();
+    return result;
+}
+
+} // namespace qx::cli

@@ -1,0 +1,184 @@
+// Export and import of the user's own units: a round trip gives the same rows, and a file
+// with any problem is refused whole, naming the file and line, with nothing written.
+
+#include "cli/commandline.h"
+#include "database/userrows.h"
+#include "support/programfolder.h"
+
+#include <QTextStream>
+#include <QtTest>
+
+using namespace qx::db;
+
+namespace {
+
+struct Run {
+    int code;
+    QString out, err;
+};
+
+Run cli(const QString& programDir, const QStringList& args) {
+    QString inText, outText, errText;
+    QTextStream in(&inText), out(&outText), err(&errText);
+    const int code = qx::cli::run(args, programDir, in, out, err);
+    out.flush();
+    err.flush();
+    return {code, outText, errText};
+}
+
+Connection open(const QTemporaryDir& dir) {
+    return Connection::open(dir.filePath(QStringLiteral("conversions.mdb")),
+                            QStringLiteral("wren"));
+}
+
+// Every user row of both tables, all fields but Index, as text.
+QStringList userRows(const QTemporaryDir& dir) {
+    auto c = open(dir);
+    QStringList rows;
+    for (const QString& sql :
+         {QStringLiteral(
+              "SELECT * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units]"),
+          QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1 ORDER BY 1")}) {
+        const Results r = c.query(sql);
+        for (int i = 0; i < r.rowCount(); ++i) {
+            QStringList fields;
+            for (int col = 0; col < r.columnCount(); ++col)
+                if (r.columnName(col).compare(QLatin1String("Index"), Qt::CaseInsensitive) != 0)
+                    fields << r.columnName(col) + QLatin1Char('=') + r.valueAt(i, col).toString();
+            rows << fields.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+} // namespace
+
+class tst_exchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip() {
+        QTemporaryDir from, into;
+        QVERIFY(qx::test::copyShippedDatabase(from));
+        QVERIFY(qx::test::copyShippedDatabase(into));
+        {
+            auto c = open(from);
+            NewClass luminance;
+            luminance.cls = QStringLiteral("Lumière");
+            luminance.inputUnits = QStringLiteral("nits");
+            luminance.inputUnit = QStringLiteral("nit");
+            luminance.inputComments = QStringLiteral("One candela per square meter.\nSI.");
+            luminance.outputUnits = QStringLiteral("foot-lamberts");
+            luminance.outputUnit = QStringLiteral("foot-lambert");
+            luminance.conversion = 0.29186350800000002;
+            luminance.addition = 0.1;
+            luminance.inverseConversion = 3.4262590996353905;
+            luminance.inverseAddition = -1.0 / 3;
+            QCOMPARE(addClass(c, luminance), AddOutcome::Added);
+            UnitRow u;
+            u.plural = QStringLiteral("kilonits");
+            u.singular = QStringLiteral("kilonit");
+            u.primaryUnit = QStringLiteral("nits");
+            u.cls = QStringLiteral("Lumière");
+            u.inputConversion = 1000;
+            u.outputConversion = 0.001;
+            QCOMPARE(addUnit(c, u), AddOutcome::Added);
+            u.plural = QStringLiteral("Ångström rods");
+            u.singular = QStringLiteral("Ångström rod");
+            u.primaryUnit = QStringLiteral("meters");
+            u.cls = QStringLiteral("Length");
+            u.inputConversion = 1e-10 / 3;
+            u.inputAddition = 0;
+            u.outputConversion = 3e10;
+            u.comments = QStringLiteral("Commas, \"quotes\"; and -- dashes");
+            QCOMPARE(addUnit(c, u), AddOutcome::Added);
+        }
+        const QString file = from.filePath(QStringLiteral("mine.units"));
+        const Run exported = cli(from.path(), {QStringLiteral("--export"), file});
+        QCOMPARE(exported.err, QString());
+        QCOMPARE(
+            exported.out,
+            QStringLiteral("Exported 4 unit(s) and 4 primary conversion(s) to %1.\n").arg(file));
+        const Run imported = cli(into.path(), {QStringLiteral("--import"), file});
+        QCOMPARE(imported.err, QString());
+        QCOMPARE(imported.code, 0);
+        QCOMPARE(userRows(into), userRows(from));
+        QCOMPARE(userRows(into).size(), 8);
+        // A second import of the same file is refused: every name exists by now.
+        const Run again = cli(into.path(), {QStringLiteral("--import"), file});
+        QCOMPARE(again.code, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("exists already")), qPrintable(again.err));
+        QCOMPARE(userRows(into).size(), 8);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected"); // "line: text"
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral(":1: no 'class:' line");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01garbage", 11)
+                                << QStringLiteral(":1: ");
+        QTest::newRow("wrong format")
+            << QByteArray("5 feet meters\n") << QStringLiteral(":1: expected a line");
+        QTest::newRow("truncated block")
+            << QByteArray("class: Length\n\nunit: spans\nsingular: span\nof: feet\n")
+            << QStringLiteral(":3: unit \"spans\" has no 'factor:'");
+        QTest::newRow("existing class founded again")
+            << QByteArray("class: length\n\nunit: zogs\nsingular: zog\nprimary: yes\n")
+            << QStringLiteral(":1: the class \"length\" exists already");
+        QTest::newRow("primary unit missing")
+            << QByteArray("class: Length\n\nunit: spans\nsingular: span\nof: parsnips\nfactor: 2\n")
+            << QStringLiteral(":5: 'of: parsnips' names no unit");
+        QTest::newRow("name taken, case beyond ASCII")
+            << QByteArray("class: Length\n\nunit: PIÈZES\nsingular: zog\nof: meters\n"
+                          "factor: 1e-10\n")
+            << QStringLiteral(":3: a unit named \"PIÈZES\" exists already");
+        QTest::newRow("comma in a name")
+            << QByteArray(
+                   "class: Length\n\nunit: spans, long\nsingular: span\nof: feet\nfactor: 2\n")
+            << QStringLiteral(":3: the plural name \"spans, long\" holds a comma");
+        QTest::newRow("second section refused, first not written")
+            << QByteArray("class: Length\n\nunit: spans\nsingular: span\nof: feet\nfactor: 0.75\n"
+                          "\nclass: Nowhere\n\nunit: zogs\nsingular: zog\nof: feet\nfactor: 2\n")
+            << QStringLiteral(":8: the class \"Nowhere\" is not in the database");
+    }
+    void refusals() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(qx::test::copyShippedDatabase(dir));
+        const QString file = dir.filePath(QStringLiteral("in.units"));
+        writeFile(file, content);
+        const Run r = cli(dir.path(), {QStringLiteral("--import"), file});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(file + expected), qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("nothing was imported")));
+        QCOMPARE(userRows(dir), QStringList());
+    }
+
+    void unreadableAndUnwritableFiles() {
+        QTemporaryDir dir;
+        QVERIFY(qx::test::copyShippedDatabase(dir));
+        const Run missing =
+            cli(dir.path(), {QStringLiteral("--import"), dir.filePath("none.units")});
+        QCOMPARE(missing.code, 1);
+        QVERIFY2(missing.err.contains(QStringLiteral("none.units: cannot be read")),
+                 qPrintable(missing.err));
+        const Run folder = cli(dir.path(), {QStringLiteral("--import"), dir.path()});
+        QCOMPARE(folder.code, 1);
+        const Run unwritable = cli(
+            dir.path(), {QStringLiteral("--export"), QStringLiteral("/nonexistent/mine.units")});
+        QCOMPARE(unwritable.code, 1);
+        QVERIFY2(
+            unwritable.err.contains(QStringLiteral("/nonexistent/mine.units: cannot be written")),
+            qPrintable(unwritable.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_exchange)
+#include "tst_exchange.moc"
