@@ -1,6 +1,5 @@
 #include "cli/unitcatalog.h"
 
-#include "database/statements.h"
 #include "engine/chain.h"
 #include "engine/nonlinear.h"
 
@@ -68,8 +67,17 @@ void sortForReaders(QStringList& names) {
 
 } // namespace
 
-UnitCatalog::UnitCatalog(qx::db::Connection& connection) : connection_(connection) {
-    auto rows = connection_.query(kAllUnitRecords);
+UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
+    const auto primaries = connection.query(QStringLiteral(
+        "SELECT [conversion name], [Conversion], [Addition] FROM primaryconversion"));
+    for (int i = 0; i < primaries.rowCount(); ++i) {
+        // A NULL factor stays out: converting through it reports the missing conversion.
+        if (primaries.valueAt(i, 1).isNull())
+            continue;
+        primaries_.insert(nameKey(primaries.valueAt(i, 0).toString()),
+                          {primaries.valueAt(i, 1).toDouble(), primaries.valueAt(i, 2).toDouble()});
+    }
+    auto rows = connection.query(kAllUnitRecords);
     units_.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i) {
         CatalogUnit u;
@@ -150,20 +158,19 @@ Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
         return c;
     }
     const QString key = qx::engine::primaryConversionKey(from.cls, from.primaryKey, to.primaryKey);
-    auto primary = connection_.query(qx::db::sql::kPrimaryByKey, {key});
-    if (primary.isEmpty()) {
+    const auto primary = primaries_.constFind(nameKey(key));
+    if (primary == primaries_.cend()) {
         c.problem = QStringLiteral("the database holds no conversion from %1 to %2")
                         .arg(from.primaryKey, to.primaryKey);
         return c;
     }
-    primary.moveFirst();
     qx::engine::ChainValues chain;
     chain.inputUnits = from.plural;
     chain.outputUnits = to.plural;
     chain.inputConversion = from.inConversion;
     chain.inputAddition = from.inAddition;
-    chain.primaryConversion = primary.number(QStringLiteral("Conversion"));
-    chain.primaryAddition = primary.number(QStringLiteral("Addition"));
+    chain.primaryConversion = primary->conversion;
+    chain.primaryAddition = primary->addition;
     chain.outputConversion = to.outConversion;
     chain.outputAddition = to.outAddition;
     const auto special = qx::engine::specialFactor(key, value, from.inConversion);

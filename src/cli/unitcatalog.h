@@ -32,6 +32,7 @@ struct Conversion {
 
 class UnitCatalog {
 public:
+    // Reads every unit and primary conversion once; converting reads nothing more.
     explicit UnitCatalog(qx::db::Connection& connection);
 
     Lookup find(const QString& name) const;
@@ -46,10 +47,13 @@ public:
     Conversion convert(double value, const CatalogUnit& from, const CatalogUnit& to) const;
 
 private:
-    qx::db::Connection& connection_;
     std::vector<CatalogUnit> units_;
     QMultiHash<QString, int> byName_; // folded plural and singular names -> unit
     QHash<QString, QString> classes_; // folded class name -> class as written
+    struct Primary {
+        double conversion = 0, addition = 0;
+    };
+    QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
 };
 
 // The key by which names are compared: the same text ignoring case and composition.
