@@ -60,6 +60,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     openOutDefinitionWindow = [this] { windows::showOutDefinitionWindow(*this); };
     showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };
     showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
+    connectCommands();
 }
 
 void frmQuantix::connectHandlers() {
@@ -80,8 +81,6 @@ void frmQuantix::connectHandlers() {
     connect(optScientific, &QRadioButton::clicked, this,
             [this] { optionChosen(qx::engine::OutputStyle::Scientific); });
     connect(txtOutput, &QLineEdit::textChanged, this, [this] { txtOutput_Change(); });
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
     const std::pair<QAction*, void (*)(frmQuantix&)> openers[] = {
         {mnuAddPrimary, &windows::openAddSimple},
@@ -100,7 +99,9 @@ void frmQuantix::connectHandlers() {
         connect(item, &QAction::triggered, this, [this, open] { open(*this); });
 }
 
-frmQuantix::~frmQuantix() = default;
+frmQuantix::~frmQuantix() {
+    Form_Unload();
+}
 
 void frmQuantix::buildControls() {
     auto* client = new QWidget(this);

@@ -25,6 +25,8 @@ class QPushButton;
 class QRadioButton;
 class QFrame;
 class QKeyEvent;
+class QCloseEvent;
+class QWindow;
 
 namespace qx::platform {
 class BoundList;
@@ -211,6 +213,30 @@ public:
 
     // Menu state of the Edit items from the clipboard and the selections.
     void Edit_Menu_State();
+    // The Edit menu's commands and File > Print.
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditCopyOutput_Click();
+    void mnuEditPaste_Click();
+    void mnuFilePrint_Click();
+    // Saved defaults: Save #1/#2, Use default #1/#2, File > Clear Defaults.
+    void cmdSaveOne_Click();
+    void cmdSaveTwo_Click();
+    void cmdUseDefOne_Click();
+    void cmdUseDefTwo_Click();
+    void mnuFileClearDefaults_Click();
+    // Clear: back to the state the load left, keeping the output style, decimals and
+    // defaults. Also run by the activation when another window set bNeedsClear.
+    void cmdClear_Click();
+    // Each time the window becomes active coming from another window of the program.
+    void Form_Activate();
+    // Exit: ends the program at once, without closing any window.
+    void cmdExit_Click();
+    // Closing the window: unloads every other window of the program, then closes the
+    // record sets. Runs again when the window object is destroyed.
+    void Form_Unload();
+    // How Exit ends the program (the event loop's exit); tests replace it.
+    std::function<void()> endProgram;
     // The summary panel; filled in by the conversion code.
     void Show_Summary();
     // Saved defaults: read conv_def.txt (creating it when missing) and check the slots.
@@ -226,6 +252,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Point sizes of the labels that show unit names; long names step down from these.
@@ -252,6 +279,15 @@ private:
     bool txtInputNumber_KeyPress(QKeyEvent* event);
     void txtInputNumber_Change();
 
+    // Saved defaults, clipboard and menu commands (frmquantix_defaults.cpp,
+    // frmquantix_clipboard.cpp, frmquantix_menus.cpp).
+    void connectCommands();
+    void connectClipboard();
+    bool Write_Defaults();
+    void saveDefault(int slot);
+    void useDefault(int slot);
+    void editKey(QAction* item);
+    void watchFocus(QWindow* window);
     void buildControls();
     void buildKeypad();
     void buildMenus();
@@ -264,6 +300,15 @@ private:
     QString strAllUnitsSQL_;
     QString factorLines_;
     bool loaded_ = false;
+    bool exiting_ = false;
+    // When mouse movement last refreshed the Edit menu (ms of a steady clock): movement
+    // refreshes it a few times a second, not at every event.
+    qint64 lastMoveRefresh_ = -1;
+    // Where the focus of the program was before this window got it: activation runs when
+    // it comes from another (modeless) window of the program, not from a message box or
+    // the print dialog, nor from another program.
+    enum class LastFocus { This, OtherWindow, Dialog };
+    LastFocus lastFocus_ = LastFocus::This;
 };
 
 } // namespace qx::converter

@@ -5,17 +5,15 @@
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
+#include "engine/defaultsfile.h"
 #include "platform/boundlist.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTextStream>
+#include <QSaveFile>
 #include <functional>
 
 namespace qx::converter {
@@ -26,8 +24,6 @@ namespace {
 struct FileMissing {};
 
 const QString kDefaultsFile = QStringLiteral("conv_def.txt");
-const QString kUndefinedLine =
-    QStringLiteral("Undefined, Undefined, Undefined, Undefined, Undefined, Undefined");
 
 } // namespace
 
@@ -99,10 +95,11 @@ void frmQuantix::Form_Load() {
             step();
         } catch (const FileMissing&) {
             // The defaults file is created with both slots undefined and the step runs again.
-            QFile file(QDir(programDir_).filePath(kDefaultsFile));
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                file.write((kUndefinedLine + QStringLiteral("\r\n")).toLatin1());
-                file.close();
+            QSaveFile file(QDir(programDir_).filePath(kDefaultsFile));
+            if (file.open(QIODevice::WriteOnly) &&
+                file.write(qx::engine::defaultsLine(QStringList(6, QStringLiteral("Undefined")))
+                               .toLatin1()) > 0 &&
+                file.commit()) {
                 try {
                     step();
                 } catch (...) {
@@ -113,6 +110,8 @@ void frmQuantix::Form_Load() {
         }
     }
     centreOnScreen();
+    // The window's first activation follows its load.
+    Form_Activate();
 }
 
 void frmQuantix::Read_Defaults() {
@@ -121,26 +120,10 @@ void frmQuantix::Read_Defaults() {
         throw FileMissing{};
     if (!file.open(QIODevice::ReadOnly))
         throw qx::db::DbError(75, QStringLiteral("Path/File access error"));
-    // Six fields separated by commas; a field starts at its first non-blank character and
-    // a line with fewer fields is continued by the next one.
-    QStringList fields;
-    const QString content = QString::fromLocal8Bit(file.readAll());
+    // Six fields take a few hundred bytes; the first MiB of a larger file is plenty.
+    const QStringList fields =
+        qx::engine::defaultFields(QString::fromLocal8Bit(file.read(1 << 20)));
     file.close();
-    const QStringList lines = content.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& line : lines) {
-        if (fields.size() >= 6)
-            break;
-        if (line.isEmpty())
-            continue;
-        for (const QString& part : line.split(QLatin1Char(','))) {
-            if (fields.size() >= 6)
-                break;
-            QString f = part;
-            while (!f.isEmpty() && f.front() == QLatin1Char(' '))
-                f.remove(0, 1);
-            fields << f;
-        }
-    }
     QString* targets[] = {&strDefOneClass, &strDefOneInput, &strDefOneOutput,
                           &strDefTwoClass, &strDefTwoInput, &strDefTwoOutput};
     for (int i = 0; i < fields.size() && i < 6; ++i)
@@ -164,29 +147,6 @@ void frmQuantix::Check_Defaults() {
     };
     check(strDefOneClass, strDefOneInput, strDefOneOutput);
     check(strDefTwoClass, strDefTwoInput, strDefTwoOutput);
-}
-
-void frmQuantix::Edit_Menu_State() {
-    const QString c = QApplication::clipboard()->text();
-    bool number = false;
-    {
-        QString t = c.trimmed();
-        t.remove(QLatin1Char(','));
-        t.remove(QLatin1Char(' '));
-        t.toDouble(&number);
-        number = number && !t.isEmpty();
-    }
-    auto tail = [&c](QChar letter) {
-        const int pos = c.indexOf(letter) + 1; // 0 when absent
-        const int rest = int(c.size()) - pos;
-        return rest >= 1 && rest <= 4;
-    };
-    mnuEditPaste->setEnabled(number || tail(QLatin1Char('E')) || tail(QLatin1Char('e')));
-    const bool selection =
-        txtInputNumber->selectedText().size() > 0 || txtOutput->selectedText().size() > 0;
-    mnuEditCut->setEnabled(selection);
-    mnuEditCopy->setEnabled(selection);
-    mnuEditCopyOutput->setEnabled(!txtOutput->text().isEmpty());
 }
 
 } // namespace qx::converter

@@ -1,0 +1,122 @@
+// The two saved default conversions: Save #1/#2 write both slots to conv_def.txt, Use
+// default #1/#2 restore a slot's class and units, Clear Defaults forgets both. The file is
+// replaced whole or not at all; when it cannot be written the user is told and the slots
+// stay in memory for this run.
+
+#include "converter/frmquantix.h"
+#include "database/statements.h"
+#include "engine/defaultsfile.h"
+#include "platform/boundlist.h"
+#include "platform/messagebox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace qx::converter {
+
+namespace {
+const QString kDefaultsFile = QStringLiteral("conv_def.txt");
+}
+
+bool frmQuantix::Write_Defaults() {
+    const QString path = QDir(programDir_).filePath(kDefaultsFile);
+    const QString line =
+        qx::engine::defaultsLine({strDefOneClass, strDefOneInput, strDefOneOutput, strDefTwoClass,
+                                  strDefTwoInput, strDefTwoOutput});
+    // A temporary file beside the old one, renamed over it once complete: a crash or a full
+    // disk never leaves a broken file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = line.toLocal8Bit();
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
+    platform::messageBox(
+        this, {QStringLiteral("Please Note:"),
+               QStringLiteral("The default conversions could not be saved in \"%1\" (%2).\r\n\r\n"
+                              "They stay in use until Quantix ends. Make sure the file and its "
+                              "folder can be written, then save them again.")
+                   .arg(QDir::toNativeSeparators(path), file.errorString()),
+               platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+    return false;
+}
+
+void frmQuantix::saveDefault(int slot) {
+    if (slot == 1) {
+        strDefOneClass = strCurrentClass;
+        strDefOneInput = strUserInputUnits;
+        strDefOneOutput = strUserOutputUnits;
+    } else {
+        strDefTwoClass = strCurrentClass;
+        strDefTwoInput = strUserInputUnits;
+        strDefTwoOutput = strUserOutputUnits;
+    }
+    Write_Defaults();
+    Show_Summary();
+    txtInputNumber->setFocus();
+    txtInputNumber->setCursorPosition(int(txtInputNumber->text().size()));
+}
+
+void frmQuantix::cmdSaveOne_Click() {
+    guarded([this] { saveDefault(1); });
+}
+
+void frmQuantix::cmdSaveTwo_Click() {
+    guarded([this] { saveDefault(2); });
+}
+
+void frmQuantix::useDefault(int slot) {
+    namespace sql = qx::db::sql;
+    dataClass.setStatement(sql::kDistinctClasses);
+    dataClass.refresh();
+    dbcUnitClass->refill();
+    dbcUnitClass->setTextAndChoose(QString());
+    for (auto [source, list] :
+         {std::pair{&dataInput, dbcInputUnits}, {&dataOutput, dbcOutputUnits}}) {
+        source->setStatement(strAllUnitsSQL_);
+        source->refresh();
+        list->refill();
+        list->setTextAndChoose(QString());
+    }
+
+    bool& applying = slot == 1 ? booApplyingDefOne : booApplyingDefTwo;
+    applying = true;
+    // The flag is cleared whatever happens on the way.
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{applying};
+    strUserInputUnits = slot == 1 ? strDefOneInput : strDefTwoInput;
+    strUserOutputUnits = slot == 1 ? strDefOneOutput : strDefTwoOutput;
+    Calc_In_Variables();
+    Calc_Out_Variables();
+    dbcInputUnits->setTextAndChoose(strUserInputUnits);
+    dbcOutputUnits->setTextAndChoose(strUserOutputUnits);
+    strCurrentClass = slot == 1 ? strDefOneClass : strDefTwoClass;
+    dbcUnitClass->setTextAndChoose(strCurrentClass);
+    txtInputNumber->setFocus();
+    txtInputNumber->setCursorPosition(int(txtInputNumber->text().size()));
+}
+
+void frmQuantix::cmdUseDefOne_Click() {
+    guarded([this] { useDefault(1); });
+}
+
+void frmQuantix::cmdUseDefTwo_Click() {
+    guarded([this] { useDefault(2); });
+}
+
+void frmQuantix::mnuFileClearDefaults_Click() {
+    guarded([this] {
+        for (QString* s : {&strDefOneClass, &strDefOneInput, &strDefOneOutput, &strDefTwoClass,
+                           &strDefTwoInput, &strDefTwoOutput})
+            *s = QStringLiteral("Undefined");
+        Write_Defaults();
+        Show_Summary();
+    });
+}
+
+} // namespace qx::converter

@@ -1,0 +1,210 @@
+// The Edit menu on the system clipboard, driven as a user does: the menu items, and
+// Ctrl+X, Ctrl+C and Ctrl+V pressed in the number boxes.
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+
+using qx::test::ConverterWindow;
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+
+    ConverterWindow cw;
+
+    static QClipboard* clipboard() { return QApplication::clipboard(); }
+    void converted(const QString& in, const QString& out, const QString& number) {
+        cw.pair(in, out);
+        cw.type(number);
+        cw.convert();
+        QVERIFY(!cw.w->txtOutput->text().isEmpty());
+    }
+    void press(QWidget* box, char key) {
+        box->setFocus();
+        QTest::keyClick(box, key, Qt::ControlModifier);
+    }
+
+private slots:
+    void init() {
+        clipboard()->clear();
+        QVERIFY(cw.open());
+    }
+    void cleanup() {
+        cw.close();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void copyOutputThenPasteDropsTheSeparator() {
+        converted(QStringLiteral("feet"), QStringLiteral("feet"), QStringLiteral("1234.5"));
+        const QString shown = cw.w->txtOutput->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("1,234.5")), qPrintable(shown));
+        QVERIFY(cw.w->mnuEditCopyOutput->isEnabled());
+        cw.w->mnuEditCopyOutput->trigger();
+        QCOMPARE(clipboard()->text(), shown);
+        cw.w->Edit_Menu_State();
+        QVERIFY(cw.w->mnuEditPaste->isEnabled());
+        cw.w->mnuEditPaste->trigger();
+        QCOMPARE(cw.w->txtInputNumber->text(), QString(shown).remove(QLatin1Char(',')));
+        QCOMPARE(cw.w->dblInputNumber, 1234.5);
+        QCOMPARE(cw.w->txtInputNumber->cursorPosition(), cw.w->txtInputNumber->text().size());
+        // The pasted number is converted as typed.
+        cw.convert();
+        QCOMPARE(cw.w->txtOutput->text(), shown);
+    }
+
+    void copyTakesBothSelections() {
+        converted(QStringLiteral("feet"), QStringLiteral("meters"), QStringLiteral("12.5"));
+        const QString output = cw.w->txtOutput->text();
+        cw.w->txtInputNumber->setSelection(1, 3);
+        cw.w->txtOutput->setSelection(0, 2);
+        cw.w->Edit_Menu_State();
+        QVERIFY(cw.w->mnuEditCopy->isEnabled());
+        cw.w->mnuEditCopy->trigger();
+        QCOMPARE(clipboard()->text(), QStringLiteral("2.5") + output.left(2));
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("12.5"));
+        QCOMPARE(cw.w->txtOutput->text(), output);
+    }
+
+    void editItemsFollowSelectionsAndOutput() {
+        cw.w->Edit_Menu_State();
+        QVERIFY(!cw.w->mnuEditCut->isEnabled());
+        QVERIFY(!cw.w->mnuEditCopy->isEnabled());
+        QVERIFY(!cw.w->mnuEditCopyOutput->isEnabled());
+        QVERIFY(!cw.w->mnuEditPaste->isEnabled());
+        converted(QStringLiteral("feet"), QStringLiteral("meters"), QStringLiteral("5"));
+        QVERIFY(cw.w->mnuEditCopyOutput->isEnabled());
+        QVERIFY(!cw.w->mnuEditCut->isEnabled());
+        // A click into the output box selects it all.
+        QTest::mouseClick(cw.w->txtOutput, Qt::LeftButton);
+        QVERIFY(cw.w->mnuEditCut->isEnabled());
+        QVERIFY(cw.w->mnuEditCopy->isEnabled());
+    }
+
+    // Ctrl+X on the selected result cuts it through the Edit menu.
+    void cutFromTheOutputBox() {
+        converted(QStringLiteral("feet"), QStringLiteral("meters"), QStringLiteral("5"));
+        QTest::mouseClick(cw.w->txtOutput, Qt::LeftButton);
+        QCOMPARE(cw.w->txtOutput->selectedText(), QStringLiteral("1.52"));
+        press(cw.w->txtOutput, 'x');
+        QCOMPARE(clipboard()->text(), QStringLiteral("1.52"));
+        QCOMPARE(cw.w->txtOutput->text(), QString());
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("5"));
+        QVERIFY(!cw.w->mnuEditCopyOutput->isEnabled());
+    }
+
+    void cutAndCopyKeysInTheInputBox() {
+        cw.type(QStringLiteral("123.25"));
+        cw.w->txtInputNumber->setSelection(3, 3);
+        press(cw.w->txtInputNumber, 'c');
+        QCOMPARE(clipboard()->text(), QStringLiteral(".25"));
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("123.25"));
+        cw.w->txtInputNumber->setSelection(0, 2);
+        press(cw.w->txtInputNumber, 'x');
+        QCOMPARE(clipboard()->text(), QStringLiteral("12"));
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("3.25"));
+        QCOMPARE(cw.w->dblInputNumber, 3.25);
+    }
+
+    // Ctrl+V replaces the input with the clipboard's number, wherever the caret is, and
+    // also when the box is empty.
+    void pasteKey_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty box") << ""
+                                   << "1,234.5"
+                                   << "1234.5" << 1234.5;
+        QTest::newRow("into 12") << "12"
+                                 << "1,234.5"
+                                 << "1234.5" << 1234.5;
+        QTest::newRow("exponent") << "7"
+                                  << "2.5 E+12"
+                                  << "2.5 E+12" << 2.5e12;
+        QTest::newRow("blanks before") << ""
+                                       << "  42"
+                                       << "42" << 42.0;
+        QTest::newRow("abc") << "3"
+                             << "abc"
+                             << "abc" << 0.0;
+    }
+    void pasteKey() {
+        QFETCH(QString, before);
+        QFETCH(QString, clip);
+        QFETCH(QString, after);
+        QFETCH(double, value);
+        cw.type(before);
+        clipboard()->setText(clip);
+        press(cw.w->txtInputNumber, 'v');
+        QCOMPARE(cw.w->txtInputNumber->text(), after);
+        QCOMPARE(cw.w->dblInputNumber, value);
+        // Ctrl+V in the output box pastes into the input box too.
+        cw.w->txtInputNumber->setText(QStringLiteral("9"));
+        press(cw.w->txtOutput, 'v');
+        QCOMPARE(cw.w->txtInputNumber->text(), after);
+    }
+
+    // What the clipboard holds decides whether Paste to INPUT is offered; pasting what is
+    // not a number, or no text at all, never fails.
+    void pasteEnabling_data() {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("abc") << "abc" << true;
+        QTest::newRow("2.5 E+12") << "2.5 E+12" << true;
+        QTest::newRow("separators") << "1,234,567.125" << true;
+        QTest::newRow("sentence") << "twelve apples" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("huge text") << QString(2'000'000, QLatin1Char('x')) << false;
+    }
+    void pasteEnabling() {
+        QFETCH(QString, clip);
+        QFETCH(bool, enabled);
+        clipboard()->setText(clip);
+        QTest::mouseClick(cw.w->txtInputNumber, Qt::LeftButton);
+        QCOMPARE(cw.w->mnuEditPaste->isEnabled(), enabled);
+        cw.w->mnuEditPaste_Click();
+        QCOMPARE(cw.w->txtInputNumber->text(),
+                 clip.left(cw.w->txtInputNumber->maxLength()).remove(QLatin1Char(',')));
+        QVERIFY(cw.boxes.isEmpty());
+    }
+
+    void imageOnTheClipboard() {
+        auto* data = new QMimeData;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        data->setImageData(image);
+        clipboard()->setMimeData(data);
+        cw.type(QStringLiteral("5"));
+        QTest::mouseClick(cw.w->txtInputNumber, Qt::LeftButton);
+        QVERIFY(!cw.w->mnuEditPaste->isEnabled());
+        press(cw.w->txtInputNumber, 'v');
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("5"));
+        cw.w->mnuEditPaste_Click();
+        QCOMPARE(cw.w->txtInputNumber->text(), QString());
+    }
+
+    // A pasted number beyond a double shows the range message once, and the box keeps the
+    // part that is within range.
+    void pastedNumberBeyondRange() {
+        clipboard()->setText(QString(400, QLatin1Char('9')));
+        press(cw.w->txtInputNumber, 'v');
+        QCOMPARE(cw.boxes.size(), 1);
+        QCOMPARE(cw.boxes[0].title, QStringLiteral("Please Note:"));
+        QCOMPARE(cw.w->txtInputNumber->text(), QString(308, QLatin1Char('9')));
+    }
+
+    // In German the window writes "1.234,5"; pasting it removes the "." and keeps the comma.
+    void pasteInGerman() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        clipboard()->setText(QStringLiteral("1.234,5"));
+        press(cw.w->txtInputNumber, 'v');
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("1234,5"));
+    }
+};
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"

@@ -1,0 +1,224 @@
+// The two saved default conversions: conv_def.txt, Save #1/#2, Use default, Clear Defaults.
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <unistd.h>
+
+using qx::test::ConverterWindow;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+const QByteArray kUndefinedLine =
+    "Undefined, Undefined, Undefined, Undefined, Undefined, Undefined\r\n";
+
+} // namespace
+
+class TestDefaults : public QObject {
+    Q_OBJECT
+
+    ConverterWindow cw;
+
+    void expectSlot(int slot, const QString& caption) {
+        QLabel* label = slot == 1 ? cw.w->lblDefaultOne : cw.w->lblDefaultTwo;
+        QPushButton* use = slot == 1 ? cw.w->cmdUseDefOne : cw.w->cmdUseDefTwo;
+        QCOMPARE(label->text(), caption);
+        if (caption == QLatin1String("Undefined")) {
+            QVERIFY(!label->isEnabled());
+            QCOMPARE(use->text(), QStringLiteral("Undefined"));
+            QVERIFY(!use->isEnabled());
+        } else {
+            QVERIFY(label->isEnabled());
+            QCOMPARE(use->text(), QStringLiteral("Use ") + caption);
+            QVERIFY(use->isEnabled());
+        }
+    }
+
+private slots:
+    void cleanup() { cw.close(); }
+
+    void firstStartCreatesTheFile() {
+        QVERIFY(cw.open());
+        QCOMPARE(readFile(cw.path("conv_def.txt")), kUndefinedLine);
+        expectSlot(1, QStringLiteral("Undefined"));
+        expectSlot(2, QStringLiteral("Undefined"));
+        QVERIFY(cw.boxes.isEmpty());
+    }
+
+    void saveOneAndTwoSurviveARestart() {
+        QVERIFY(cw.open());
+        cw.pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        QVERIFY(cw.w->cmdSaveOne->isEnabled());
+        ConverterWindow::click(cw.w->cmdSaveOne);
+        QCOMPARE(readFile(cw.path("conv_def.txt")),
+                 QByteArray("length, feet, meters, Undefined, Undefined, Undefined\r\n"));
+        expectSlot(1, QStringLiteral("Feet ---> Meters"));
+        expectSlot(2, QStringLiteral("Undefined"));
+        QCOMPARE(cw.w->focusWidget(), cw.w->txtInputNumber);
+
+        // Save #2 keeps slot #1 in the file.
+        cw.pair(QStringLiteral("degrees Celsius"), QStringLiteral("degrees Fahrenheit"));
+        ConverterWindow::click(cw.w->cmdSaveTwo);
+        QCOMPARE(readFile(cw.path("conv_def.txt")),
+                 QByteArray("length, feet, meters, temperature, degrees Celsius, degrees "
+                            "Fahrenheit\r\n"));
+        const QString degrees = QStringLiteral("\u00b0 Celsius ---> \u00b0 Fahrenheit");
+        expectSlot(2, degrees);
+
+        QVERIFY(cw.reopen());
+        expectSlot(1, QStringLiteral("Feet ---> Meters"));
+        expectSlot(2, degrees);
+        QVERIFY(cw.boxes.isEmpty());
+    }
+
+    void degreesOnSlotOne() {
+        QVERIFY(cw.open());
+        cw.pair(QStringLiteral("degrees Celsius"), QStringLiteral("degrees Fahrenheit"));
+        ConverterWindow::click(cw.w->cmdSaveOne);
+        expectSlot(1, QStringLiteral("\u00b0 Celsius ---> \u00b0 Fahrenheit"));
+    }
+
+    void useDefaultRestoresClassAndUnits() {
+        QVERIFY(cw.open([](const QString& dir) {
+            writeFile(dir + QStringLiteral("/conv_def.txt"),
+                      "Length, feet, meters, temperature, degrees Celsius, degrees "
+                      "Fahrenheit\r\n");
+        }));
+        expectSlot(1, QStringLiteral("Feet ---> Meters"));
+        // Something else chosen, and a number typed: the number stays.
+        ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Pressure/Stress"));
+        cw.type(QStringLiteral("5"));
+        ConverterWindow::click(cw.w->cmdUseDefOne);
+        QCOMPARE(cw.w->dbcUnitClass->text(), QStringLiteral("Length"));
+        QCOMPARE(cw.w->dbcInputUnits->text(), QStringLiteral("feet"));
+        QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("meters"));
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("5"));
+        QVERIFY(!cw.w->booApplyingDefOne);
+        // The unit lists offer the class's units only.
+        QVERIFY(cw.w->dbcInputUnits->findText(QStringLiteral("degrees Celsius")) < 0);
+        cw.convert();
+        QCOMPARE(cw.w->txtOutput->text(), QStringLiteral("1.52"));
+
+        ConverterWindow::click(cw.w->cmdUseDefTwo);
+        QCOMPARE(cw.w->dbcUnitClass->text(), QStringLiteral("Temperature"));
+        QCOMPARE(cw.w->dbcInputUnits->text(), QStringLiteral("degrees Celsius"));
+        QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("degrees Fahrenheit"));
+        QVERIFY(!cw.w->booApplyingDefTwo);
+        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("5"));
+        QVERIFY(cw.boxes.isEmpty());
+    }
+
+    void clearDefaults() {
+        QVERIFY(cw.open([](const QString& dir) {
+            writeFile(dir + QStringLiteral("/conv_def.txt"),
+                      "length, feet, meters, length, meters, feet\r\n");
+        }));
+        expectSlot(2, QStringLiteral("Meters ---> Feet"));
+        cw.w->mnuFileClearDefaults->trigger();
+        QCOMPARE(readFile(cw.path("conv_def.txt")), kUndefinedLine);
+        expectSlot(1, QStringLiteral("Undefined"));
+        expectSlot(2, QStringLiteral("Undefined"));
+        QVERIFY(cw.reopen());
+        expectSlot(1, QStringLiteral("Undefined"));
+    }
+
+    // Files the program did not write: the slots concerned read "Undefined", the window
+    // loads normally, and the file stays as it is until the next Save or Clear Defaults.
+    void badFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        const QString undefined = QStringLiteral("Undefined");
+        QTest::newRow("empty") << QByteArray() << undefined << undefined;
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary.append(char((i * 7919) & 0xff));
+        QTest::newRow("binary") << binary << undefined << undefined;
+        QByteArray large(10 * 1024 * 1024, 'x');
+        large.prepend("length, feet, meters\r\n");
+        QTest::newRow("10 MB") << large << QStringLiteral("Feet ---> Meters") << undefined;
+        QTest::newRow("three fields") << QByteArray("length, feet, meters")
+                                      << QStringLiteral("Feet ---> Meters") << undefined;
+        QTest::newRow("fields over two lines")
+            << QByteArray("length, feet\r\nmeters, length\nmeters, feet\r\n")
+            << QStringLiteral("Feet ---> Meters") << QStringLiteral("Meters ---> Feet");
+        QTest::newRow("no such units")
+            << QByteArray("length, furlongz, meters, length, meters, feet\r\n") << undefined
+            << QStringLiteral("Meters ---> Feet");
+        QTest::newRow("a name with a comma shifts the fields")
+            << QByteArray("length, feet, meters, length, meters, a, b, feet\r\n")
+            << QStringLiteral("Feet ---> Meters") << undefined;
+        QTest::newRow("quoted") << QByteArray("\"length\", \"feet\", \"meters\"\r\n") << undefined
+                                << undefined;
+    }
+    void badFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        QVERIFY(cw.open([&](const QString& dir) {
+            writeFile(dir + QStringLiteral("/conv_def.txt"), content);
+        }));
+        expectSlot(1, one);
+        expectSlot(2, two);
+        QVERIFY(cw.boxes.isEmpty());
+        QVERIFY(readFile(cw.path("conv_def.txt")) == content);
+    }
+
+    // A file that cannot be replaced: the user is told, nothing claims a save, and the
+    // slot is used for the rest of the run. Permissions do not bind root, so as root the
+    // file or folder is made immutable instead.
+    void unwritableFile_data() {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void unwritableFile() {
+        QFETCH(bool, wholeFolder);
+        QVERIFY(cw.open());
+        const QString target = wholeFolder ? cw.dir->path() : cw.path("conv_def.txt");
+        const bool root = ::geteuid() == 0;
+        auto lock = [&](bool on) {
+            if (root)
+                return QProcess::execute(
+                           QStringLiteral("chattr"),
+                           {on ? QStringLiteral("+i") : QStringLiteral("-i"), target}) == 0;
+            return QFile::setPermissions(target, on ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                    : QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner);
+        };
+        const QStringList files = QDir(cw.dir->path()).entryList(QDir::Files | QDir::Hidden);
+        if (!lock(true))
+            QSKIP("chattr +i is refused on this file system");
+        cw.pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        ConverterWindow::click(cw.w->cmdSaveOne);
+        lock(false);
+        QCOMPARE(cw.boxes.size(), 1);
+        QCOMPARE(cw.boxes[0].title, QStringLiteral("Please Note:"));
+        QVERIFY2(cw.boxes[0].text.contains(QStringLiteral("could not be saved")),
+                 qPrintable(cw.boxes[0].text));
+        QCOMPARE(readFile(cw.path("conv_def.txt")), kUndefinedLine);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(cw.dir->path()).entryList(QDir::Files | QDir::Hidden), files);
+        expectSlot(1, QStringLiteral("Feet ---> Meters"));
+        ConverterWindow::click(cw.w->cmdUseDefOne);
+        QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("meters"));
+    }
+};
+
+QTEST_MAIN(TestDefaults)
+#include "tst_defaults.moc"
