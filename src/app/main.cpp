@@ -3,7 +3,9 @@
 // converter window.
 
 #include "cli/commandline.h"
+#include "converter/earlycheck.h"
 #include "converter/startup.h"
+#include "converter/startuptrace.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -28,9 +30,17 @@ int main(int argc, char* argv[]) {
                              "Conversions without a desktop: quantix --help.\n");
         return 1;
     }
+    // The database check (its key derivation above all) runs while Qt starts; its result is
+    // taken before anything is shown.
+    qx::converter::EarlyCheck early(qx::converter::executableDir());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantix"));
-    if (!qx::converter::startQuantix(QCoreApplication::applicationDirPath()))
+    qx::converter::installStartupTrace();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    auto check = early.take();
+    if (programDir != early.programDir())
+        check = qx::converter::checkDatabase(programDir);
+    if (!qx::converter::startQuantix(programDir, std::move(check)))
         return 1;
     return app.exec();
 }

@@ -57,11 +57,22 @@ frmLoadingConversions::frmLoadingConversions(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);
+    // One tick of 1000 ms, not the coarse timer's 950 to 1050.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmLoadingConversions::Timer1_Timer);
     Timer1->start();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmLoadingConversions::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // Queued: the paint reaches the screen before anyone acts on the signal.
+        QMetaObject::invokeMethod(this, &frmLoadingConversions::painted, Qt::QueuedConnection);
+    }
 }
 
 void frmLoadingConversions::Timer1_Timer() {

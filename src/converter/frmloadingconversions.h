@@ -22,10 +22,17 @@ public:
     QTimer* Timer1;
 
 signals:
-    void ticked(); // the first tick: the converter window is to be shown
+    void painted(); // the window has been painted for the first time
+    void ticked();  // the first tick: the converter window is to be shown
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void Timer1_Timer();
+
+private:
+    bool painted_ = false;
 };
 
 } // namespace qx::converter

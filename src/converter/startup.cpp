@@ -6,6 +6,7 @@
 #include "database/settings.h"
 
 #include <QDir>
+#include <memory>
 
 namespace qx::converter {
 
@@ -50,16 +51,35 @@ BoxRequest startupFailure(const QString& programDir, int number, const QString& 
 }
 
 bool startQuantix(const QString& programDir) {
-    auto check = checkDatabase(programDir);
+    return startQuantix(programDir, checkDatabase(programDir));
+}
+
+bool startQuantix(const QString& programDir, StartupCheck check) {
     if (!check.ok()) {
         qx::platform::messageBox(nullptr, check.failure);
         return false;
     }
     auto* splash = new frmLoadingConversions;
-    auto* window = new frmQuantix(programDir, std::move(check.connection));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &frmQuantix::loadStarted, splash, &QWidget::close);
-    QObject::connect(splash, &frmLoadingConversions::ticked, window, [window] { window->show(); });
+    // The converter window is built once the splash is on the screen (or at the tick, should
+    // the splash never be painted), so the splash appears as early as it can.
+    struct Pending {
+        QString programDir;
+        std::optional<qx::db::Connection> connection;
+        frmQuantix* window = nullptr;
+    };
+    auto pending = std::make_shared<Pending>(Pending{programDir, std::move(check.connection)});
+    auto build = [pending, splash] {
+        if (pending->window)
+            return;
+        pending->window = new frmQuantix(pending->programDir, std::move(pending->connection));
+        pending->window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(pending->window, &frmQuantix::loadStarted, splash, &QWidget::close);
+    };
+    QObject::connect(splash, &frmLoadingConversions::painted, splash, build);
+    QObject::connect(splash, &frmLoadingConversions::ticked, splash, [build, pending] {
+        build();
+        pending->window->show();
+    });
     splash->show();
     return true;
 }

@@ -23,7 +23,10 @@ qx::platform::BoxRequest startupFailure(const QString& programDir, int number,
                                         const QString& description);
 
 // The whole start-up: the check (its message box and false on failure, nothing else
-// shown), then the splash window, whose first tick shows the converter window.
+// shown), then the splash window; the converter window is built once the splash is
+// painted and shown at the splash's tick.
 bool startQuantix(const QString& programDir);
+// The same with the check already made (see earlycheck.h).
+bool startQuantix(const QString& programDir, StartupCheck check);
 
 } // namespace qx::converter
