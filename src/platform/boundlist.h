@@ -28,11 +28,20 @@ public:
     void setTextQuietly(const QString& text);
     void setChoiceHandler(std::function<void()> handler) { onChoice_ = std::move(handler); }
     void showPopup() override;
+    // The entry as the closed list shows it: elided in the middle when it is too wide.
+    QString shownText() const;
 
 signals:
     void mouseReleased(int button); // 1 left, 2 right
 
 protected:
+    // A long entry is shown elided in the middle (the end tells similar names apart).
+    void paintEvent(QPaintEvent* event) override;
+    // The tool tip adds the whole chosen entry after the list's own hint.
+    bool event(QEvent* event) override;
+    // A blank continues a type-ahead search under way, so "degrees F" can be typed; otherwise
+    // Space opens the list.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -42,7 +51,8 @@ private:
     std::function<void()> onChoice_;
     bool quiet_ = false;
     QStringListModel* model_;
-    int popupWidth_ = -1; // the widest entry, measured when the popup first opens
+    int popupWidth_ = -1;       // the widest entry, measured when the popup first opens
+    qint64 lastSearchKey_ = -1; // when the last type-ahead key was pressed (ms, monotonic)
 };
 
 } // namespace qx::platform
