@@ -1,18 +1,23 @@
 #include "converter/keypadfaces.h"
 
+#include "platform/contrast.h"
+
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 namespace qx::converter {
 
 namespace {
 
+// The hues of the faces; each is drawn as readable a colour of its hue as the desktop's
+// button colour needs (see faceColour).
 const QColor kBlue(0, 0, 200);
 const QColor kPurple(128, 0, 160);
 const QColor kDarkRed(150, 0, 0);
-const QColor kGrey(150, 150, 150);
 
 constexpr int kSize = 32;
 constexpr qreal kScale = 2.0; // drawn at twice the size for high-density screens
@@ -39,7 +44,7 @@ QPixmap drawFace(KeyFace face, bool disabled) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRect r(0, 0, kSize, kSize);
-    auto colour = [disabled](const QColor& c) { return disabled ? kGrey : c; };
+    auto colour = [disabled](const QColor& c) { return faceColour(c, disabled); };
     switch (face) {
     case KeyFace::Point: {
         p.setPen(Qt::NoPen);
@@ -93,7 +98,7 @@ QPixmap drawDecimals(bool increase, bool disabled) {
     QPixmap pm = canvas(QSize(32, 24));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = disabled ? kGrey : QColor(0, 0, 0);
+    const QColor c = faceColour(QGuiApplication::palette().color(QPalette::ButtonText), disabled);
     QPen pen(c, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     // The arrow on top, the characters ".00" below it.
@@ -110,6 +115,13 @@ QPixmap drawDecimals(bool increase, bool disabled) {
 }
 
 } // namespace
+
+QColor faceColour(const QColor& hue, bool disabled) {
+    const QPalette palette = QGuiApplication::palette();
+    if (disabled)
+        return palette.color(QPalette::Disabled, QPalette::ButtonText);
+    return qx::platform::readableOn(hue, palette.color(QPalette::Active, QPalette::Button));
+}
 
 QIcon keyFace(KeyFace face) {
     QIcon icon;
