@@ -1,5 +1,6 @@
 #include "converter/frmquantix.h"
 
+#include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
 #include "converter/windows.h"
 #include "database/error.h"
@@ -61,6 +62,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };
     showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
     connectCommands();
+    fitToDesktop(*this);
 }
 
 void frmQuantix::connectHandlers() {
