@@ -69,6 +69,10 @@ def launch(command, display, marks, timeout=20.0):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+    if len(seen) < len(marks):
+        print(f"{command}: {len(seen)} of {len(marks)} marks after "
+              f"{time.monotonic() - start:.1f} s; exit {proc.returncode}; "
+              f"{buffer.decode(errors='replace')[-300:]!r}", file=sys.stderr)
     return seen
 
 
