@@ -34,6 +34,33 @@ void BM_ConverterWindowLoadAfterCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ConverterWindowLoadAfterCheck)->Unit(benchmark::kMillisecond);
 
+// The start-up check as a whole (key derivation, tables, damage check, write check), and the
+// damage check alone on an open connection: what reading every page costs.
+void BM_StartupCheck(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = qx::bench::programFolder(dir);
+    for (auto _ : state) {
+        auto check = qx::converter::checkDatabase(folder);
+        if (!check.ok())
+            state.SkipWithError("start-up check failed");
+        benchmark::DoNotOptimize(check);
+    }
+}
+BENCHMARK(BM_StartupCheck)->Unit(benchmark::kMillisecond);
+
+void BM_DamageCheck(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = qx::bench::programFolder(dir);
+    auto check = qx::converter::checkDatabase(folder);
+    if (!check.ok()) {
+        state.SkipWithError("start-up check failed");
+        return;
+    }
+    for (auto _ : state)
+        check.connection->checkIntact();
+}
+BENCHMARK(BM_DamageCheck)->Unit(benchmark::kMillisecond);
+
 // The window's controls alone, without the load, to tell the two apart.
 void BM_ConverterWindowControls(benchmark::State& state) {
     QTemporaryDir dir;
