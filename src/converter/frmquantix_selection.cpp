@@ -3,6 +3,7 @@
 
 #include "converter/frmquantix.h"
 #include "database/statements.h"
+#include "engine/names.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
@@ -17,6 +18,7 @@ namespace qx::converter {
 
 using platform::clearMark;
 namespace sql = qx::db::sql;
+namespace engine = qx::engine;
 
 void frmQuantix::Calc_In_Variables() {
     DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
@@ -26,7 +28,7 @@ void frmQuantix::Calc_In_Variables() {
     dblUserInputConversion = r.number(QStringLiteral("input conversion"));
     dblUserInputAddition = r.number(QStringLiteral("input addition"));
     strUserInputClass = r.text(QStringLiteral("USmetric"));
-    strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
+    strUserInputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
     strUserInputMemo = r.text(QStringLiteral("Comments"));
 }
 
@@ -38,7 +40,7 @@ void frmQuantix::Calc_Out_Variables() {
     dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
     dblUserOutputAddition = r.number(QStringLiteral("output addition"));
     strUserOutputClass = r.text(QStringLiteral("USmetric"));
-    strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
+    strUserOutputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
     strUserOutputMemo = r.text(QStringLiteral("Comments"));
 }
 
@@ -74,7 +76,7 @@ void frmQuantix::dbcUnitClass_Click() {
     dataOutput.refresh();
     dbcOutputUnits->refill();
 
-    const QString currentLower = strCurrentClass.toLower();
+    const QString currentLower = engine::nameKey(strCurrentClass);
     if (currentLower != strUserInputMeasure) {
         dbcInputUnits->setTextQuietly(QString());
         platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
