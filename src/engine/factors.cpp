@@ -1,8 +1,8 @@
 #include "engine/factors.h"
 
 #include "engine/chain.h"
-#include "engine/pictures.h"
 #include "engine/nonlinear.h"
+#include "engine/pictures.h"
 
 #include <cmath>
 

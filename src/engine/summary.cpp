@@ -73,8 +73,7 @@ SummaryLayout summaryLayout(const UnitPair& u, bool convertError, bool factorsVi
         l.factorsVisible = false;
     if (u.currentClass.isEmpty() || u.inputUnits.isEmpty() || u.outputUnits.isEmpty())
         l.factorsVisible = false;
-    if (!u.outputMeasure.isEmpty() && sameMeasure &&
-        !sameName(u.currentClass, u.outputMeasure))
+    if (!u.outputMeasure.isEmpty() && sameMeasure && !sameName(u.currentClass, u.outputMeasure))
         l.factorsVisible = false;
     l.caption = summaryCaption(u.currentClass, u.inputUnits, u.outputUnits);
     l.computeFactors = u.outputConversion * u.inputConversion != 0 && l.factorsVisible;

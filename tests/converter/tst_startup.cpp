@@ -19,8 +19,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,9 +158,9 @@ private slots:
         QVERIFY(!startQuantix(folder()));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Can't Find Database!"));
-        QVERIFY2(boxes[0].text.contains(
-                     QLatin1String("It's either in the wrong format or corrupted.")),
-                 qPrintable(boxes[0].text));
+        QVERIFY2(
+            boxes[0].text.contains(QLatin1String("It's either in the wrong format or corrupted.")),
+            qPrintable(boxes[0].text));
         QVERIFY2(boxes[0].text.contains(QLatin1String("Error #3343 = ")),
                  qPrintable(boxes[0].text));
         QVERIFY(topLevels("frmLoadingConversions").isEmpty());

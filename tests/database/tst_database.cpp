@@ -120,8 +120,7 @@ private slots:
                                             << "Ångströms";
         // The same name to a reader: A followed by a combining ring above.
         QTest::newRow("decomposed") << QStringLiteral("A\u030Angstro\u0308ms") << "Ångströms";
-        QTest::newRow("decomposed lower") << QStringLiteral("a\u030Angstro\u0308ms")
-                                          << "Ångströms";
+        QTest::newRow("decomposed lower") << QStringLiteral("a\u030Angstro\u0308ms") << "Ångströms";
     }
     void lookUpsIgnoreCaseBeyondAscii() {
         QFETCH(QString, asked);

@@ -176,11 +176,9 @@ void TestFactors::failures_data() {
         << 1.0 << Failure::DivisionByZero;
     // The factors fit a double, the offset notes would read "Infinity".
     QTest::newRow("offset of the output beyond a double")
-        << pair("heat", "a", "a", "a", 1, 1e308, "b", "b", "b", 1, 0) << 10.0
-        << Failure::Overflow;
+        << pair("heat", "a", "a", "a", 1, 1e308, "b", "b", "b", 1, 0) << 10.0 << Failure::Overflow;
     QTest::newRow("offset of the input beyond a double")
-        << pair("heat", "a", "a", "a", 1, 0, "b", "b", "b", 1, 1e308) << 1e-10
-        << Failure::Overflow;
+        << pair("heat", "a", "a", "a", 1, 0, "b", "b", "b", 1, 1e308) << 1e-10 << Failure::Overflow;
 }
 
 void TestFactors::failures() {

@@ -105,10 +105,10 @@ void TestNumberText::generalForm_data() {
     QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << "0.3";
     QTest::newRow("reverse of 0.3048") << 1 / 0.3048 << "3.28083989501312";
     // Rounded to 15 digits the largest double would read back as infinity.
-    QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                    << "1.79769313486231E+308";
-    QTest::newRow("largest negative") << -std::numeric_limits<double>::max()
-                                      << "-1.79769313486231E+308";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+    QTest::newRow("largest negative")
+        << -std::numeric_limits<double>::max() << "-1.79769313486231E+308";
 }
 
 void TestNumberText::generalForm() {

@@ -333,10 +333,9 @@ void TestGenerator::badExpression_data() {
     // Deep nesting fails with a message instead of overflowing the stack.
     QTest::newRow("20,000 parentheses")
         << QString(20000, u'(') + u'1' + QString(20000, u')') << "nested more than 200 levels";
-    QTest::newRow("100,000 signs") << QString(100000, u'-') + u'1'
-                                   << "nested more than 200 levels";
-    QTest::newRow("a tower of powers") << QStringList(20000, QStringLiteral("1")).join(u'^')
-                                       << "nested more than 200 levels";
+    QTest::newRow("100,000 signs") << QString(100000, u'-') + u'1' << "nested more than 200 levels";
+    QTest::newRow("a tower of powers")
+        << QStringList(20000, QStringLiteral("1")).join(u'^') << "nested more than 200 levels";
 }
 
 void TestGenerator::badExpression() {
