@@ -53,7 +53,8 @@ public:
 
     // A string of at most max UTF-16 units from the next bytes (read as UTF-8).
     QString text(int max) {
-        const size_t n = std::min<size_t>(size_ - pos_, size_t(byte()) % (size_t(max) + 1));
+        const size_t wanted = size_t(byte()) % (size_t(max) + 1); // read before the rest
+        const size_t n = std::min(size_ - pos_, wanted);
         QString s = QString::fromUtf8(reinterpret_cast<const char*>(data_ + pos_), qsizetype(n));
         pos_ += n;
         return s;
