@@ -24,6 +24,10 @@ QString nameKey(const QString& name) {
 }
 
 int compareNames(const QString& a, const QString& b) {
+    // ASCII names (nearly all of them) are composed already and fold to lower case: Qt's
+    // case-insensitive comparison gives the same answer and order without copying them.
+    if (isAscii(a) && isAscii(b))
+        return QString::compare(a, b, Qt::CaseInsensitive);
     return QString::compare(nameKey(a), nameKey(b), Qt::CaseSensitive);
 }
 
