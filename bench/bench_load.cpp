@@ -4,6 +4,10 @@
 #include "benchsupport.h"
 #include "converter/frmquantix.h"
 #include "converter/startup.h"
+#include "database/connection.h"
+#include "database/settings.h"
+
+#include <QDir>
 
 namespace {
 
@@ -51,13 +55,16 @@ BENCHMARK(BM_StartupCheck)->Unit(benchmark::kMillisecond);
 void BM_DamageCheck(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = qx::bench::programFolder(dir);
-    auto check = qx::converter::checkDatabase(folder);
-    if (!check.ok()) {
-        state.SkipWithError("start-up check failed");
-        return;
+    const QString path = QDir(folder).filePath(QStringLiteral("conversions.mdb"));
+    const QString password = qx::db::Settings::load(folder).password;
+    for (auto _ : state) {
+        // A fresh connection, keyed and past its first read, so the check reads and decrypts
+        // every page as it does at start-up.
+        state.PauseTiming();
+        auto connection = qx::db::Connection::open(path, password);
+        state.ResumeTiming();
+        connection.checkIntact();
     }
-    for (auto _ : state)
-        check.connection->checkIntact();
 }
 BENCHMARK(BM_DamageCheck)->Unit(benchmark::kMillisecond);
 
