@@ -1,7 +1,6 @@
 #include "cli/unitcatalog.h"
 
 #include "engine/chain.h"
-#include "engine/names.h"
 #include "engine/nonlinear.h"
 
 #include <QCollator>
@@ -11,7 +10,7 @@
 namespace qx::cli {
 
 QString nameKey(const QString& name) {
-    return qx::engine::nameKey(name);
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 namespace {

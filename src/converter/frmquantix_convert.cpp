@@ -7,7 +7,6 @@
 #include "database/error.h"
 #include "database/statements.h"
 #include "engine/chain.h"
-#include "engine/names.h"
 #include "engine/nonlinear.h"
 #include "engine/numbertext.h"
 #include "engine/summary.h"
@@ -89,7 +88,9 @@ void frmQuantix::convert() {
     lblConversionFactors->hide();
 
     // Both units, of one class.
-    if (!engine::sameName(strUserInputMeasure, strUserOutputMeasure)) {
+    const QString inMeasure = strUserInputMeasure.toLower();
+    const QString outMeasure = strUserOutputMeasure.toLower();
+    if (inMeasure != outMeasure) {
         if (!strUserInputUnits.isEmpty() && !strUserOutputUnits.isEmpty()) {
             lblError->setText(QStringLiteral("Problem!  Differing measurement classes!"));
             markYellow(dbcInputUnits);
@@ -164,10 +165,10 @@ void frmQuantix::convert() {
     chain.outputConversion = dblUserOutputConversion;
     chain.outputAddition = dblUserOutputAddition;
     const double result = engine::runChain(chain, dblInputNumber);
-    // With finite factors and a finite input, NaN only comes of an infinite step (infinity
-    // times 0, or minus infinity): an overflow too.
-    if (!std::isfinite(result))
+    if (std::isinf(result))
         throw CalculationFailure{engine::Failure::Overflow};
+    if (std::isnan(result))
+        throw CalculationFailure{engine::Failure::NegativeRoot};
     dblResult = result;
 
     // Factors, summary and the formatted result.

@@ -3,7 +3,6 @@
 
 #include "converter/frmquantix.h"
 #include "database/statements.h"
-#include "engine/names.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
@@ -18,7 +17,6 @@ namespace qx::converter {
 
 using platform::clearMark;
 namespace sql = qx::db::sql;
-namespace engine = qx::engine;
 
 void frmQuantix::Calc_In_Variables() {
     DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
@@ -28,7 +26,7 @@ void frmQuantix::Calc_In_Variables() {
     dblUserInputConversion = r.number(QStringLiteral("input conversion"));
     dblUserInputAddition = r.number(QStringLiteral("input addition"));
     strUserInputClass = r.text(QStringLiteral("USmetric"));
-    strUserInputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
+    strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
     strUserInputMemo = r.text(QStringLiteral("Comments"));
 }
 
@@ -40,7 +38,7 @@ void frmQuantix::Calc_Out_Variables() {
     dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
     dblUserOutputAddition = r.number(QStringLiteral("output addition"));
     strUserOutputClass = r.text(QStringLiteral("USmetric"));
-    strUserOutputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
+    strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
     strUserOutputMemo = r.text(QStringLiteral("Comments"));
 }
 
@@ -76,7 +74,7 @@ void frmQuantix::dbcUnitClass_Click() {
     dataOutput.refresh();
     dbcOutputUnits->refill();
 
-    const QString currentLower = engine::nameKey(strCurrentClass);
+    const QString currentLower = strCurrentClass.toLower();
     if (currentLower != strUserInputMeasure) {
         dbcInputUnits->setTextQuietly(QString());
         platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
