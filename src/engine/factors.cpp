@@ -1,8 +1,8 @@
 #include "engine/factors.h"
 
 #include "engine/chain.h"
-#include "engine/pictures.h"
 #include "engine/nonlinear.h"
+#include "engine/pictures.h"
 
 #include <cmath>
 
@@ -139,9 +139,10 @@ Factors calcFactors(const UnitPair& u, double P, double A, const QLocale& loc) {
 
     const bool offset = A != 0 || u.inputAddition != 0 || u.outputAddition != 0;
     if (offset && !(isKelvinOrRankine(u.inputUnits) && isKelvinOrRankine(u.outputUnits))) {
-        const double s = f.forward * u.inputAddition + u.outputAddition + A;
+        // S is what the chain gives for 0 input units, T the input value of 0 output units.
+        const double s = f.forward * u.inputAddition + u.outputAddition + A * o;
         f.outPluralLabel += offsetNote(s, f.outSingleLabel, loc);
-        const double t = -(u.outputAddition * f.reverse + u.inputAddition) - f.reverse * A;
+        const double t = -(u.outputAddition * f.reverse + u.inputAddition) - f.reverse * A * o;
         f.inPluralLabel += offsetNote(t, f.inSingleLabel, loc);
     }
     return f;

@@ -48,9 +48,9 @@ struct Factors {
 //    first seven; "hundredweight" becomes " cwt" in both labels of its side.
 //  - Offset note, when A or a unit addition is not 0 and not both units are kelvin / degrees
 //    Rankine: the output value of 0 input units, S = forward * inputAddition + outputAddition
-//    + A, appended to the output plural as " ( + 32.0° F)" ("#,##0.0#" and the first three
+//    + A * o, appended to the output plural as " ( + 32.0° F)" ("#,##0.0#" and the first three
 //    characters of the output singular label), and the input value of 0 output units, T =
-//    -(outputAddition * reverse + inputAddition) - reverse * A, to the input plural label.
+//    -(outputAddition * reverse + inputAddition) - reverse * A * o, to the input plural label.
 // Failure: DivisionByZero when o * k * P (or o) is 0, NegativeRoot for a negative circle area,
 // Overflow for any other factor beyond a double.
 Factors calcFactors(const UnitPair& units, double primaryConversion, double primaryAddition,

@@ -39,9 +39,25 @@ void TestChain::chain_data() {
     QTest::newRow("input addition before the factor")
         << "odd"
         << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0;
-    QTest::newRow("primary addition not scaled by the output factor")
+    // The primary addition is a value in the output's primary unit: the output factor scales it.
+    QTest::newRow("primary addition scaled by the output factor")
         << "feet"
-        << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 17.0;
+        << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 72.0;
+    QTest::newRow("212 F to Reaumur (o 4/5)")
+        << "degrees Fahrenheit"
+        << "degrees Reaumur" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 0.8 << 0.0 << 212.0 << 80.0;
+    QTest::newRow("212 F to Romer (o 21/40, b 7.5)")
+        << "degrees Fahrenheit"
+        << "degrees Romer" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 21.0 / 40 << 7.5 << 212.0
+        << 60.0;
+    QTest::newRow("212 F to Delisle (o -3/2, b 150)")
+        << "degrees Fahrenheit"
+        << "degrees Delisle" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << -1.5 << 150.0 << 212.0
+        << 0.0;
+    QTest::newRow("Rankine to Newton (a -459.67, o 33/100)")
+        << "degrees Rankine"
+        << "degrees Newton" << 1.0 << -459.67 << 5.0 / 9 << -160.0 / 9 << 0.33 << 0.0 << 671.67
+        << 33.0;
     QTest::newRow("output addition after the output factor")
         << "feet"
         << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0;

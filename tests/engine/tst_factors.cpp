@@ -81,6 +81,14 @@ void TestFactors::lines_data() {
         << 1.0 << 0.0
         << "1 kelvin = 0.8\u00b0 Reaumur ( - 218.52\u00b0 R)\n"
            "1\u00b0 Reaumur = 1.25 kelvin ( + 273.15 ke)";
+    // The primary addition (-160/9 from Fahrenheit to Celsius) is scaled by the output factor:
+    // 0 degrees Rankine is -218.52 degrees Reaumur, 0 degrees Reaumur 491.67 degrees Rankine.
+    QTest::newRow("Rankine to Reaumur: primary addition in the output's primary unit")
+        << pair("temperature", "degrees Rankine", "degree Rankine", degF, 1, -459.67,
+                "degrees R\u00e9aumur", "degree R\u00e9aumur", degC, 0.8, 0)
+        << 5.0 / 9 << -160.0 / 9
+        << "1\u00b0 Rankine = 0.444\u00b0 R\u00e9aumur ( - 218.52\u00b0 R)\n"
+           "1\u00b0 R\u00e9aumur = 2.25\u00b0 Rankine ( + 491.67\u00b0 R)";
     QTest::newRow("temperature picture whatever the size")
         << pair("Temperature", "kelvin", "kelvin", "kelvin", 1, 0, "millikelvin", "millikelvin",
                 "kelvin", 1, 0)
