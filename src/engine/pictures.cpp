@@ -98,7 +98,9 @@ FixedParts fixedParts(double v, int minDecimals, int maxDecimals) {
     const Digits d = digitsOf(v);
     std::string n = scaledDigits(d, maxDecimals);
     FixedParts p;
-    p.negative = d.negative && !allZero(n);
+    // A negative value keeps its "-" even where it rounds to zero ("-0.000"); -0.0 is no
+    // negative value.
+    p.negative = v < 0;
     if (int(n.size()) <= maxDecimals)
         n.insert(0, size_t(maxDecimals) + 1 - n.size(), '0');
     p.intDigits = n.substr(0, n.size() - size_t(maxDecimals));

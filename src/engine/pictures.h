@@ -13,8 +13,9 @@ namespace qx::engine {
 
 // "#,##0" followed by "." and minDecimals "0" and (maxDecimals - minDecimals) "#": rounded to
 // maxDecimals, trailing zeros dropped down to minDecimals, at least one integer digit, the
-// integer digits grouped in threes. No point when maxDecimals is 0. A value that rounds to
-// zero carries no "-". "#,##0.0##" is formatFixed(v, 1, 3), "#,##0.0#" is formatFixed(v, 1, 2).
+// integer digits grouped in threes. No point when maxDecimals is 0. A negative value keeps its
+// "-" also where it rounds to zero (-0.0004 at three decimals is "-0.000"); -0.0 has none.
+// "#,##0.0##" is formatFixed(v, 1, 3), "#,##0.0#" is formatFixed(v, 1, 2).
 QString formatFixed(double v, int minDecimals, int maxDecimals, const QLocale& locale = QLocale());
 
 // "#.0...# e+": one digit before the point (non-zero unless v is 0), the mantissa rounded to

@@ -116,7 +116,9 @@ void TestPictures::decimalLevel_data() {
     QTest::newRow("0.0004 at level 3") << 0.0004 << 3 << kEnglish << "0.00";
     QTest::newRow("0.0004 at level 4") << 0.0004 << 4 << kEnglish << "0.000";
     QTest::newRow("0.0004 at level 5") << 0.0004 << 5 << kEnglish << "0.0004";
-    QTest::newRow("negative rounding to zero has no sign") << -0.0004 << 3 << kEnglish << "0.00";
+    QTest::newRow("negative rounding to zero keeps its sign")
+        << -0.0004 << 3 << kEnglish << "-0.00";
+    QTest::newRow("negative zero has no sign") << -0.0 << 3 << kEnglish << "0.00";
     QTest::newRow("zero at level 4") << 0.0 << 4 << kEnglish << "0.000";
     QTest::newRow("one third at level 15") << 1.0 / 3 << 15 << kEnglish << "0.33333333333333";
     QTest::newRow("nine decimals") << 37.777777777 << 10 << kEnglish << "37.777777777";
