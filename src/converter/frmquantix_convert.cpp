@@ -35,7 +35,8 @@ void frmQuantix::Calc_Primary_Conversion() {
     dblPrimaryConversion = r.number(QStringLiteral("Conversion"));
     varPrimaryAddition = r.number(QStringLiteral("Addition"));
     const auto special = engine::specialFactor(
-        strConversionName, engine::numericValue(txtInputNumber->text()), dblUserInputConversion);
+        strConversionName, engine::numericValue(txtInputNumber->text(), QLocale()),
+        dblUserInputConversion);
     if (special.matched) {
         if (special.failure != engine::Failure::None)
             throw CalculationFailure{special.failure};
@@ -112,7 +113,7 @@ void frmQuantix::convert() {
     }
 
     // A fraction or mixed number is replaced by its decimal value.
-    const auto fraction = engine::resolveFraction(txtInputNumber->text());
+    const auto fraction = engine::resolveFraction(txtInputNumber->text(), QLocale());
     if (fraction.isFraction) {
         if (fraction.failure == engine::Failure::DivisionByZero) {
             const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
@@ -145,10 +146,11 @@ void frmQuantix::convert() {
         txtInputNumber->setText(QStringLiteral("1"));
         dblInputNumber = 1;
     }
-    platform::setFittedText(lblInputUnits,
-                            engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text()),
-                                                      strUserInputUnits, strUserInputUnitsSingle),
-                            kUnitCaptionPoints);
+    platform::setFittedText(
+        lblInputUnits,
+        engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text(), QLocale()),
+                                  strUserInputUnits, strUserInputUnitsSingle),
+        kUnitCaptionPoints);
     lblError->hide();
 
     // Decimals from the input text, then the look-up and the chain.

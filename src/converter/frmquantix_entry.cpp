@@ -3,6 +3,7 @@
 
 #include "converter/frmquantix.h"
 #include "engine/keyfilter.h"
+#include "engine/numbertext.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
 
@@ -77,7 +78,7 @@ bool frmQuantix::txtInputNumber_KeyPress(QKeyEvent* event) {
     const char16_t code = keyCode(event);
     if (code == 0)
         return false; // the box moves the caret or deletes forward itself
-    const auto result = engine::filterKey(boxOf(txtInputNumber), code);
+    const auto result = engine::filterKey(boxOf(txtInputNumber), code, QLocale());
     if (result.outcome == engine::KeyOutcome::Clipboard) {
         // Copy, cut and paste go through the box's own clipboard handling.
         setInputBox(result.box);
@@ -91,7 +92,7 @@ void frmQuantix::txtInputNumber_Change() {
     platform::clearMark(txtInputNumber);
     txtOutput->clear();
     setDecimalControlsEnabled(false, false);
-    const auto change = engine::inputChanged(txtInputNumber->text());
+    const auto change = engine::inputChanged(txtInputNumber->text(), QLocale());
     if (change.rangeMessage)
         platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
                                     platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
@@ -111,14 +112,19 @@ void frmQuantix::txtInputNumber_Change() {
 
 void frmQuantix::connectEntry() {
     const std::pair<QPushButton*, QChar> characters[] = {
-        {cmdZero, u'0'},  {cmdOne, u'1'},  {cmdTwo, u'2'},     {cmdThree, u'3'},
-        {cmdFour, u'4'},  {cmdFive, u'5'}, {cmdSix, u'6'},     {cmdSeven, u'7'},
-        {cmdEight, u'8'}, {cmdNine, u'9'}, {cmdDecimal, u'.'}, {cmdSlash, u'/'}};
+        {cmdZero, u'0'},  {cmdOne, u'1'},  {cmdTwo, u'2'},  {cmdThree, u'3'},
+        {cmdFour, u'4'},  {cmdFive, u'5'}, {cmdSix, u'6'},  {cmdSeven, u'7'},
+        {cmdEight, u'8'}, {cmdNine, u'9'}, {cmdSlash, u'/'}};
     for (const auto& [button, c] : characters) {
         const QChar ch = c;
         connect(button, &QPushButton::clicked, this,
                 [this, ch] { keypadAppend(engine::appendCharacter(boxOf(txtInputNumber), ch)); });
     }
+    // The decimal point key writes the locale's decimal separator ("," in German).
+    connect(cmdDecimal, &QPushButton::clicked, this, [this] {
+        keypadAppend(
+            engine::appendCharacter(boxOf(txtInputNumber), engine::decimalSeparator(QLocale())));
+    });
     connect(cmdEPlus, &QPushButton::clicked, this,
             [this] { keypadAppend(engine::appendExponent(boxOf(txtInputNumber), false)); });
     connect(cmdEMinus, &QPushButton::clicked, this,

@@ -70,7 +70,7 @@ void frmQuantix::applyDecimalControls(const engine::DecimalControls& c) {
 }
 
 void frmQuantix::Calc_Decimals() {
-    bytDecimals = engine::calcDecimals(txtInputNumber->text());
+    bytDecimals = engine::calcDecimals(txtInputNumber->text(), QLocale());
     Check_Decimals();
 }
 

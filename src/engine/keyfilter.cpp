@@ -52,11 +52,13 @@ bool allowedKey(char16_t k) {
 
 } // namespace
 
-KeyResult filterKey(const InputBox& box, char16_t key) {
+KeyResult filterKey(const InputBox& box, char16_t key, const QLocale& locale) {
     InputBox b = box;
     b.selStart = qBound(0, b.selStart, int(b.text.size()));
     b.selLength = qBound(0, b.selLength, int(b.text.size()) - b.selStart);
-    char16_t k = key; // 0 once refused
+    // The steps know the decimal separator as "."; it is typed as the locale's.
+    const QChar point = decimalSeparator(locale);
+    char16_t k = key == point.unicode() ? u'.' : key; // 0 once refused
     const QString& t = b.text;
     auto done = [&](InputBox result) { return KeyResult{result, KeyOutcome::Refused}; };
 
@@ -105,7 +107,7 @@ KeyResult filterKey(const InputBox& box, char16_t key) {
             --b.selStart;
         }
     } else {
-        b.text.insert(b.selStart, QChar(k));
+        b.text.insert(b.selStart, k == u'.' ? point : QChar(k));
         ++b.selStart;
     }
     return KeyResult{b, KeyOutcome::Typed};
@@ -144,33 +146,34 @@ InputBox changeSign(const InputBox& box) {
     return caretToEnd(b);
 }
 
-KeypadEnabling keypadEnabling(const QString& t) {
+KeypadEnabling keypadEnabling(const QString& t, const QLocale& locale) {
     KeypadEnabling e;
+    const QChar point = decimalSeparator(locale);
     const bool slashOrExponent = t.contains(u'/') || hasExponent(t);
     e.correct = !t.isEmpty();
-    e.exponents = !(t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") ||
+    e.exponents = !(t.isEmpty() || t == QString(point) || t == QLatin1String("-") ||
                     t == QLatin1String("0")) &&
                   !slashOrExponent;
-    e.decimal = !t.contains(u'.') && !hasExponent(t);
+    e.decimal = !t.contains(point) && !hasExponent(t);
     e.slash =
         !(t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("-")) && !slashOrExponent;
     return e;
 }
 
-EntryChange inputChanged(const QString& text) {
+EntryChange inputChanged(const QString& text, const QLocale& locale) {
     EntryChange c;
     QString t = trimLeftBlanks(text);
     bool overflow = false;
-    double value = numericValue(t, &overflow);
+    double value = numericValue(t, locale, &overflow);
     while (overflow && !t.isEmpty()) {
         c.rangeMessage = true;
         t.chop(1);
-        value = numericValue(t, &overflow);
+        value = numericValue(t, locale, &overflow);
     }
     c.text = t;
     c.textChanged = t != text;
     c.inputNumber = t.isEmpty() ? 1 : value;
-    c.enabling = keypadEnabling(t);
+    c.enabling = keypadEnabling(t, locale);
     return c;
 }
 

@@ -8,7 +8,12 @@
 // a digit after a bare "E" gets the exponent's "+", a "+" or "-" after a number starts an
 // exponent (5, -, 3 gives "5 E-3"), and "-" once there is an exponent sign changes the sign
 // of the number ("-" into "5 E-3" gives "-5 E-3").
+//
+// Numbers are written in the user's locale: a typed "." and the locale's decimal separator
+// both give that separator (in German "2", "." and "5" type "2,5"), and the text is read with
+// it. In English the separator is "." and nothing changes.
 
+#include <QLocale>
 #include <QString>
 
 namespace qx::engine {
@@ -46,9 +51,10 @@ struct KeyResult {
 // One key typed into the box, through the fifteen steps of the filter in order. A selection
 // is deleted first for every key but Ctrl+C and Ctrl+X (also for a key refused because the box
 // holds nothing or only "-", or because it repeats a "/").
-KeyResult filterKey(const InputBox& box, char16_t key);
+KeyResult filterKey(const InputBox& box, char16_t key, const QLocale& locale = QLocale::c());
 
-// Keypad digits, "." and "/": the selection is deleted and the character appended at the end.
+// Keypad digits, "." and "/": the selection is deleted and the character appended at the end
+// (the window appends the locale's decimal separator for ".").
 InputBox appendCharacter(const InputBox& box, QChar c);
 // Keypad E+ and E-: " E+" or " E-" appended at the end; a selected part stays in the text.
 InputBox appendExponent(const InputBox& box, bool negative);
@@ -63,10 +69,10 @@ InputBox changeSign(const InputBox& box);
 struct KeypadEnabling {
     bool correct = false;   // Backspace: the text is not empty
     bool exponents = false; // E+ and E-: a number without "/" or an exponent, not "0"
-    bool decimal = true;    // ".": no point and no exponent yet
+    bool decimal = true;    // ".": no decimal separator and no exponent yet
     bool slash = false;     // "/": a number without "/" or an exponent
 };
-KeypadEnabling keypadEnabling(const QString& text);
+KeypadEnabling keypadEnabling(const QString& text, const QLocale& locale = QLocale::c());
 
 // The handling of a change of the box's text.
 struct EntryChange {
@@ -77,6 +83,6 @@ struct EntryChange {
     double inputNumber = 1;    // the number to convert: the text's value, 1 for an empty text
     KeypadEnabling enabling;
 };
-EntryChange inputChanged(const QString& text);
+EntryChange inputChanged(const QString& text, const QLocale& locale = QLocale::c());
 
 } // namespace qx::engine

@@ -121,6 +121,21 @@ double numericValue(const QString& text, bool* overflow) {
     return p.negative ? -value : value;
 }
 
+QChar decimalSeparator(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 ? point.at(0) : QChar(u'.');
+}
+
+double numericValue(const QString& text, const QLocale& locale, bool* overflow) {
+    const QChar point = decimalSeparator(locale);
+    if (point == u'.')
+        return numericValue(text, overflow);
+    QString s = text;
+    s.replace(u'.', u'#'); // not part of a number here: reading stops at it
+    s.replace(point, u'.');
+    return numericValue(s, overflow);
+}
+
 QString generalForm(double v) {
     if (v == 0)
         return QStringLiteral("0");
@@ -146,7 +161,10 @@ QString signedForm(double v) {
     return s;
 }
 
-FractionValue resolveFraction(const QString& text) {
+FractionValue resolveFraction(const QString& text, const QLocale& locale) {
+    const auto numericValue = [&locale](const QString& t) {
+        return qx::engine::numericValue(t, locale);
+    };
     FractionValue f;
     const qsizetype slash = text.indexOf(u'/');
     if (slash < 0)
@@ -176,6 +194,7 @@ FractionValue resolveFraction(const QString& text) {
         return f;
     }
     f.text = generalForm(f.value);
+    f.text.replace(u'.', decimalSeparator(locale));
     return f;
 }
 

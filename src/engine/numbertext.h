@@ -5,6 +5,7 @@
 
 #include "engine/failure.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace qx::engine {
@@ -16,6 +17,15 @@ namespace qx::engine {
 // A magnitude beyond the largest double gives +-infinity and sets *overflow (if given);
 // one too small for a double gives 0.
 double numericValue(const QString& text, bool* overflow = nullptr);
+
+// The decimal separator of a locale as one character: "," in German, "." in English (and
+// wherever the locale's separator is not a single character).
+QChar decimalSeparator(const QLocale& locale);
+
+// numericValue of a text written in a locale: its decimal separator is the decimal point, and
+// where that is not "." a "." ends the number like any other character ("2,5" is 2.5 in
+// German, "1.524,00" is 1). In English exactly numericValue(text).
+double numericValue(const QString& text, const QLocale& locale, bool* overflow = nullptr);
 
 // The general form: up to 15 significant digits, no trailing zeros, "." as decimal point,
 // "0" before the point of a number below one, "-" for negatives, and exponent notation
@@ -32,7 +42,7 @@ struct FractionValue {
     Failure failure = Failure::None; // DivisionByZero: the part after "/" reads 0;
                                      // Overflow: the quotient is beyond a double
     double value = 0;                // the quotient when failure is None
-    QString text;                    // generalForm(value): the text written back into the box
+    QString text; // generalForm(value), locale's decimal separator: written back into the box
 };
 
 // Splits text at its first "/" into head and tail (each trimmed). A tail that reads 0 is a
@@ -40,6 +50,8 @@ struct FractionValue {
 // blank, numerator after it, value = whole + numerator / tail; a whole part with a leading
 // "-" makes the whole number negative ("-1 1/2" is -1.5). A head whose part after the blank
 // is an exponent ("1 E+3/2") is read as one number (500), not as a mixed number.
-FractionValue resolveFraction(const QString& text);
+// The parts are read, and the quotient's text written, with the locale's decimal separator
+// ("1/4" gives "0,25" in German).
+FractionValue resolveFraction(const QString& text, const QLocale& locale = QLocale::c());
 
 } // namespace qx::engine

@@ -28,8 +28,8 @@ Failure selectOption(OutputState& s, OutputStyle style, const QString& cls, cons
 
 } // namespace
 
-int calcDecimals(const QString& inputText) {
-    const qsizetype point = inputText.indexOf(u'.');
+int calcDecimals(const QString& inputText, const QLocale& locale) {
+    const qsizetype point = inputText.indexOf(decimalSeparator(locale));
     if (inputText == QLatin1String("1") || inputText.isEmpty() || point < 0)
         return 3;
     return int(inputText.size() - point);

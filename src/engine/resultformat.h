@@ -40,9 +40,10 @@ struct DecimalControls {
 };
 
 // The level the input text asks for: as many decimals as the text has characters after its
-// first "." (an exponent part counts too), that is level = characters after "." + 1; level 3
-// for "", "1" and a text without ".". Not limited here: checkDecimals keeps it within 1-15.
-int calcDecimals(const QString& inputText);
+// first decimal separator (the locale's; "." in English; an exponent part counts too), that is
+// level = characters after it + 1; level 3 for "", "1" and a text without one. Not limited
+// here: checkDecimals keeps it within 1-15.
+int calcDecimals(const QString& inputText, const QLocale& locale = QLocale::c());
 
 // Brings state.decimals into 1-15 and says which decimal control is enabled; a level that was
 // beyond a limit moves the focus to the other control unless a conversion is running.

@@ -40,6 +40,8 @@ private slots:
     void inputChanged_data();
     void inputChanged();
     void typingBeyondTheRange();
+    void localeDecimalSeparator_data();
+    void localeDecimalSeparator();
 };
 
 void TestKeyFilter::filter_data() {
@@ -288,6 +290,45 @@ void TestKeyFilter::typingBeyondTheRange() {
     QCOMPARE(messages, 1);
     QCOMPARE(box.text, QString("1 E+30"));
     QCOMPARE(kRangeMessage, QString("Values must be between -1.79 E+308 and 179 E+308"));
+}
+
+// Typed "." and the locale's decimal separator both give the separator, and the text is read
+// with it; in English a typed "," is refused as before.
+void TestKeyFilter::localeDecimalSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<bool>("decimal");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German comma") << german << "2,5"
+                                  << "2,5" << 2.5 << false;
+    QTest::newRow("German point gives the comma") << german << "2.5"
+                                                  << "2,5" << 2.5 << false;
+    QTest::newRow("German no comma first") << german << ",5"
+                                           << "5" << 5.0 << true;
+    QTest::newRow("German exponent") << german << "1,5e3"
+                                     << "1,5 E+3" << 1500.0 << false;
+    QTest::newRow("English point") << english << "2.5"
+                                   << "2.5" << 2.5 << false;
+    QTest::newRow("English comma refused") << english << "2,5"
+                                           << "25" << 25.0 << true;
+}
+
+void TestKeyFilter::localeDecimalSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(bool, decimal);
+    InputBox box;
+    for (QChar key : keys)
+        box = filterKey(box, key.unicode(), locale).box;
+    QCOMPARE(box.text, text);
+    const EntryChange c = qx::engine::inputChanged(box.text, locale);
+    QCOMPARE(c.inputNumber, number);
+    QCOMPARE(c.enabling.decimal, decimal);
 }
 
 QTEST_APPLESS_MAIN(TestKeyFilter)

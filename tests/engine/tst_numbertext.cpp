@@ -24,6 +24,8 @@ private slots:
     void signedForm();
     void resolveFraction_data();
     void resolveFraction();
+    void inTheLocale_data();
+    void inTheLocale();
 };
 
 void TestNumberText::numericValue_data() {
@@ -184,6 +186,34 @@ void TestNumberText::resolveFraction() {
     QCOMPARE(int(f.failure), failure);
     QCOMPARE(f.value, value);
     QCOMPARE(f.text, written);
+}
+
+// Reading and writing back with the locale's decimal separator; English as everywhere else.
+void TestNumberText::inTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("fraction"); // the text a fraction is written back as
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German decimal comma") << german << "2,5" << 2.5 << "";
+    QTest::newRow("German point ends") << german << "1.524,00" << 1.0 << "";
+    QTest::newRow("German exponent") << german << "-1,5 E-3" << -0.0015 << "";
+    QTest::newRow("German fraction") << german << "1/4" << 1.0 << "0,25";
+    QTest::newRow("German mixed number") << german << "1 1,5/2" << 11.5 << "1,75";
+    QTest::newRow("English point") << english << "2.5" << 2.5 << "";
+    QTest::newRow("English comma ends") << english << "2,5" << 2.0 << "";
+    QTest::newRow("English fraction") << english << "1/4" << 1.0 << "0.25";
+}
+
+void TestNumberText::inTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, fraction);
+    QCOMPARE(qx::engine::numericValue(text, locale), value);
+    const FractionValue f = qx::engine::resolveFraction(text, locale);
+    QCOMPARE(f.text, fraction);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

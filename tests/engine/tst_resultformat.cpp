@@ -64,6 +64,11 @@ void TestResultFormat::calcDecimals() {
     QFETCH(QString, input);
     QFETCH(int, level);
     QCOMPARE(qx::engine::calcDecimals(input), level);
+    QCOMPARE(qx::engine::calcDecimals(input, kEnglish), level);
+    // The same text in German, with the decimal comma.
+    QString german = input;
+    german.replace(u'.', u',');
+    QCOMPARE(qx::engine::calcDecimals(german, QLocale(QLocale::German, QLocale::Germany)), level);
 }
 
 void TestResultFormat::checkDecimals_data() {
