@@ -181,6 +181,11 @@ public:
     void dbcInputUnits_MouseUp(int button);
     void dbcOutputUnits_MouseUp(int button);
     void cmdReverse_Click();
+    // Empty one side's list text, caption and unit record (its definition stays).
+    void clearInputSide();
+    void clearOutputSide();
+    // Save #1, Save #2 and Reverse are enabled while both units of one class are chosen.
+    void enablePairButtons();
 
     // The input-unit and output-unit definition windows. The hooks show a window and fill
     // it; they start as the real windows' (src/definitions) and tests may replace them.

@@ -2,6 +2,7 @@
 // the unit record, and Reverse swaps the two units.
 
 #include "converter/frmquantix.h"
+#include "database/error.h"
 #include "database/statements.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
@@ -12,34 +13,77 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 
 namespace qx::converter {
 
 using platform::clearMark;
 namespace sql = qx::db::sql;
 
+// A unit whose record cannot be read (its row deleted meanwhile, a factor that is NULL) leaves
+// its side not chosen: list text, names and factors cleared, so nothing is ever computed with
+// the factors of the unit chosen before. The failure then goes on to the caller's trap.
 void frmQuantix::Calc_In_Variables() {
-    DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
-    DataInVars.refresh();
-    const auto& r = DataInVars.results();
-    strUserInputUnitsSingle = r.text(QStringLiteral("input unit"));
-    dblUserInputConversion = r.number(QStringLiteral("input conversion"));
-    dblUserInputAddition = r.number(QStringLiteral("input addition"));
-    strUserInputClass = r.text(QStringLiteral("USmetric"));
-    strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
-    strUserInputMemo = r.text(QStringLiteral("Comments"));
+    try {
+        DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
+        DataInVars.refresh();
+        const auto& r = DataInVars.results();
+        strUserInputUnitsSingle = r.text(QStringLiteral("input unit"));
+        dblUserInputConversion = r.number(QStringLiteral("input conversion"));
+        dblUserInputAddition = r.number(QStringLiteral("input addition"));
+        strUserInputClass = r.text(QStringLiteral("USmetric"));
+        strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
+        strUserInputMemo = r.text(QStringLiteral("Comments"));
+    } catch (const qx::db::DbError&) {
+        clearInputSide();
+        throw;
+    }
 }
 
 void frmQuantix::Calc_Out_Variables() {
-    DataOutVars.setStatement(sql::kUnitByPlural, {strUserOutputUnits});
-    DataOutVars.refresh();
-    const auto& r = DataOutVars.results();
-    strUserOutputUnitsSingle = r.text(QStringLiteral("input unit"));
-    dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
-    dblUserOutputAddition = r.number(QStringLiteral("output addition"));
-    strUserOutputClass = r.text(QStringLiteral("USmetric"));
-    strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
-    strUserOutputMemo = r.text(QStringLiteral("Comments"));
+    try {
+        DataOutVars.setStatement(sql::kUnitByPlural, {strUserOutputUnits});
+        DataOutVars.refresh();
+        const auto& r = DataOutVars.results();
+        strUserOutputUnitsSingle = r.text(QStringLiteral("input unit"));
+        dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
+        dblUserOutputAddition = r.number(QStringLiteral("output addition"));
+        strUserOutputClass = r.text(QStringLiteral("USmetric"));
+        strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
+        strUserOutputMemo = r.text(QStringLiteral("Comments"));
+    } catch (const qx::db::DbError&) {
+        clearOutputSide();
+        throw;
+    }
+}
+
+void frmQuantix::clearInputSide() {
+    dbcInputUnits->setTextQuietly(QString());
+    platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
+    strUserInputUnits.clear();
+    strUserInputMeasure.clear();
+    strUserInputUnitsSingle.clear();
+    strUserInputClass.clear();
+    dblUserInputConversion = 0;
+    dblUserInputAddition = 0;
+}
+
+void frmQuantix::clearOutputSide() {
+    dbcOutputUnits->setTextQuietly(QString());
+    platform::setFittedText(lblOutputNumber, QStringLiteral("Output"), kUnitCaptionPoints);
+    strUserOutputUnits.clear();
+    strUserOutputMeasure.clear();
+    strUserOutputUnitsSingle.clear();
+    strUserOutputClass.clear();
+    dblUserOutputConversion = 0;
+    dblUserOutputAddition = 0;
+}
+
+void frmQuantix::enablePairButtons() {
+    const bool complete =
+        !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
+    for (QPushButton* b : {cmdSaveOne, cmdSaveTwo, cmdReverse})
+        b->setEnabled(complete);
 }
 
 void frmQuantix::In_Definition(QString& comments) {
@@ -76,31 +120,19 @@ void frmQuantix::dbcUnitClass_Click() {
 
     const QString currentLower = strCurrentClass.toLower();
     if (currentLower != strUserInputMeasure) {
-        dbcInputUnits->setTextQuietly(QString());
-        platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
-        strUserInputUnits.clear();
-        strUserInputMeasure.clear();
-        strUserInputUnitsSingle.clear();
-        strUserInputClass.clear();
-        dblUserInputConversion = 0;
-        dblUserInputAddition = 0;
+        clearInputSide();
     } else {
         dbcInputUnits->setTextAndChoose(keptInput);
         clearMark(dbcInputUnits);
     }
     if (currentLower != strUserOutputMeasure) {
-        dbcOutputUnits->setTextQuietly(QString());
-        platform::setFittedText(lblOutputNumber, QStringLiteral("Output"), kUnitCaptionPoints);
-        strUserOutputUnits.clear();
-        strUserOutputMeasure.clear();
-        strUserOutputUnitsSingle.clear();
-        strUserOutputClass.clear();
-        dblUserOutputConversion = 0;
-        dblUserOutputAddition = 0;
+        clearOutputSide();
     } else {
         dbcOutputUnits->setTextAndChoose(keptOutput);
         clearMark(dbcOutputUnits);
     }
+    // A unit dropped here breaks the pair: nothing to save or reverse.
+    enablePairButtons();
 
     if (!dbcOutputUnits->text().isEmpty() && booOutDefBox)
         Out_Definition(strUserOutputMemo);
@@ -120,8 +152,16 @@ void frmQuantix::dbcInputUnits_Click() {
         strUserInputUnits = strDefOneInput;
     if (booApplyingDefTwo)
         strUserInputUnits = strDefTwoInput;
-    if (!dbcInputUnits->text().isEmpty())
-        Calc_In_Variables();
+    // A record that fails to load leaves this side not chosen; the window is brought up to
+    // date with that before the failure is reported.
+    std::exception_ptr failure;
+    if (!dbcInputUnits->text().isEmpty()) {
+        try {
+            Calc_In_Variables();
+        } catch (const qx::db::DbError&) {
+            failure = std::current_exception();
+        }
+    }
     mnuFilePrint->setEnabled(false);
     clearMark(dbcInputUnits);
     platform::setFittedText(lblInputUnits,
@@ -134,14 +174,15 @@ void frmQuantix::dbcInputUnits_Click() {
         clearMark(dbcOutputUnits);
         clearMark(dbcUnitClass);
     }
-    for (QPushButton* b : {cmdSaveOne, cmdSaveTwo, cmdReverse})
-        b->setEnabled(complete);
+    enablePairButtons();
     Show_Summary();
     if (booInDefBox)
         In_Definition(strUserInputMemo);
     if (!booKeepInOutput)
         txtOutput->clear();
     booKeepInOutput = false;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void frmQuantix::dbcOutputUnits_Click() {
@@ -151,8 +192,14 @@ void frmQuantix::dbcOutputUnits_Click() {
         strUserOutputUnits = strDefOneOutput;
     if (booApplyingDefTwo)
         strUserOutputUnits = strDefTwoOutput;
-    if (!dbcOutputUnits->text().isEmpty())
-        Calc_Out_Variables();
+    std::exception_ptr failure;
+    if (!dbcOutputUnits->text().isEmpty()) {
+        try {
+            Calc_Out_Variables();
+        } catch (const qx::db::DbError&) {
+            failure = std::current_exception();
+        }
+    }
     mnuFilePrint->setEnabled(false);
     clearMark(dbcOutputUnits);
     platform::setFittedText(lblOutputNumber,
@@ -165,14 +212,15 @@ void frmQuantix::dbcOutputUnits_Click() {
         clearMark(dbcInputUnits);
         clearMark(dbcUnitClass);
     }
-    for (QPushButton* b : {cmdSaveOne, cmdSaveTwo, cmdReverse})
-        b->setEnabled(complete);
+    enablePairButtons();
     Show_Summary();
     if (booOutDefBox)
         Out_Definition(strUserOutputMemo);
     if (!booKeepOutOutput)
         txtOutput->clear();
     booKeepOutOutput = false;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void frmQuantix::dbcInputUnits_MouseUp(int button) {

@@ -364,6 +364,49 @@ private slots:
         QCOMPARE(w->txtOutput->text(), QStringLiteral("0.000"));
     }
 
+    void aNegativeResultKeepsItsSign() {
+        pair(QStringLiteral("meters"), QStringLiteral("meters"));
+        type(QStringLiteral("-0.0004"));
+        convert();
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("-0.0004"));
+        QTest::mouseClick(w->cmdSigDigMinus, Qt::LeftButton);
+        QTest::mouseClick(w->cmdSigDigMinus, Qt::LeftButton);
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("-0.000"));
+    }
+
+    // In a locale with a decimal comma the box takes what the window writes: typed "," and
+    // "." and the keypad's point all give the comma, and the number is read with it.
+    void numbersInTheUsersLocale() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        w = std::make_unique<frmQuantix>(dir->path());
+        w->show();
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        type(QStringLiteral("2,5"));
+        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("2,5"));
+        QCOMPARE(w->dblInputNumber, 2.5);
+        QVERIFY(!w->cmdDecimal->isEnabled());
+        convert();
+        QCOMPARE(w->dblResult, 2.5 * 0.3048);
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("0,8"));
+        clearInput();
+        type(QStringLiteral("10000.5"));
+        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("10000,5"));
+        convert();
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("3.048,2"));
+        clearInput();
+        QTest::mouseClick(w->cmdTwo, Qt::LeftButton);
+        QTest::mouseClick(w->cmdDecimal, Qt::LeftButton);
+        QTest::mouseClick(w->cmdFive, Qt::LeftButton);
+        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("2,5"));
+        // A fraction is written back with the comma.
+        clearInput();
+        type(QStringLiteral("1 1/4"));
+        convert();
+        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("1,25"));
+        QCOMPARE(w->dblResult, 1.25 * 0.3048);
+        QVERIFY(boxes.isEmpty());
+    }
+
     void temperatureIsCutToNineDecimals() {
         pair(QStringLiteral("degrees Fahrenheit"), QStringLiteral("degrees Celsius"));
         type(QStringLiteral("100"));
@@ -430,6 +473,57 @@ private slots:
                  qPrintable(boxes[0].text));
     }
 
+    // A unit whose record fails to load (row deleted meanwhile, or a NULL factor) counts as
+    // not chosen: nothing is computed with the factors of the unit chosen before it.
+    void aFailedLoadClearsThatSide_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("inputSide");
+        QTest::newRow("input row deleted")
+            << "DELETE FROM Allconversions WHERE [input units] = 'furlongs'" << true;
+        QTest::newRow("input factor NULL")
+            << "UPDATE Allconversions SET [input conversion] = NULL WHERE [input units] = "
+               "'furlongs'"
+            << true;
+        QTest::newRow("output factor NULL")
+            << "UPDATE Allconversions SET [output conversion] = NULL WHERE [input units] = "
+               "'furlongs'"
+            << false;
+    }
+    void aFailedLoadClearsThatSide() {
+        QFETCH(QString, statement);
+        QFETCH(bool, inputSide);
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        type(QStringLiteral("5"));
+        convert();
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("1.52"));
+        {
+            auto c = qx::db::Connection::open(dir->filePath(QStringLiteral("conversions.mdb")),
+                                              QStringLiteral("wren"));
+            c.exec(statement);
+        }
+        BoundList* list = inputSide ? w->dbcInputUnits : w->dbcOutputUnits;
+        choose(list, QStringLiteral("furlongs"));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Problem:"));
+        QCOMPARE(list->text(), QString());
+        if (inputSide) {
+            QVERIFY(w->strUserInputUnits.isEmpty() && w->strUserInputMeasure.isEmpty());
+            QCOMPARE(w->dblUserInputConversion, 0.0);
+            QCOMPARE(w->lblInputUnits->text(), QStringLiteral("Input"));
+        } else {
+            QVERIFY(w->strUserOutputUnits.isEmpty() && w->strUserOutputMeasure.isEmpty());
+            QCOMPARE(w->dblUserOutputConversion, 0.0);
+            QCOMPARE(w->lblOutputNumber->text(), QStringLiteral("Output"));
+        }
+        QVERIFY(!w->cmdReverse->isEnabled() && !w->cmdSaveOne->isEnabled());
+        QVERIFY(w->lblConversionFactors->isHidden());
+        convert();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(w->lblError->text(), QStringLiteral("Problem!  Need input AND output units!"));
+        QVERIFY(w->txtOutput->text().isEmpty());
+        QCOMPARE(w->dblResult, 0.0);
+    }
+
     void longUnitNamesStayReadable() {
         pair(QStringLiteral("kilograms-force per sq centimeter"),
              QStringLiteral("pounds-force per sq inch"));
@@ -468,6 +562,21 @@ private slots:
         choose(w->dbcInputUnits, QStringLiteral("degrees Celsius"));
         QVERIFY(w->cmdReverse->isEnabled() && w->cmdSaveOne->isEnabled());
         QCOMPARE(w->txtInputNumber->text(), QStringLiteral("3"));
+    }
+
+    void classChoiceThatDropsThePairDisablesSaving() {
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        QVERIFY(w->cmdSaveOne->isEnabled() && w->cmdSaveTwo->isEnabled() &&
+                w->cmdReverse->isEnabled());
+        choose(w->dbcUnitClass, QStringLiteral("Temperature"));
+        QVERIFY(w->dbcInputUnits->text().isEmpty() && w->dbcOutputUnits->text().isEmpty());
+        QVERIFY(!w->cmdSaveOne->isEnabled());
+        QVERIFY(!w->cmdSaveTwo->isEnabled());
+        QVERIFY(!w->cmdReverse->isEnabled());
+        // A class that keeps both units keeps the pair.
+        pair(QStringLiteral("degrees Celsius"), QStringLiteral("kelvin"));
+        choose(w->dbcUnitClass, QStringLiteral("Temperature"));
+        QVERIFY(w->cmdSaveOne->isEnabled() && w->cmdReverse->isEnabled());
     }
 
     void reverseSwapsTheUnits() {
