@@ -2,6 +2,7 @@
 
 #include "database/error.h"
 #include "database/nocase.h"
+#include "database/readerorder.h"
 #include "database/statement.h"
 
 #include <QFileInfo>
@@ -33,6 +34,7 @@ std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password
     if (rc != SQLITE_OK)
         throw sqliteError(raw, rc);
     installNoCase(raw);
+    installReaderOrder(raw);
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
     return handle;

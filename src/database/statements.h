@@ -2,7 +2,8 @@
 // Every statement and find criterion the program runs against the conversion database.
 // Values always travel as bound parameters ('?'); nothing from a name or a class is ever
 // pasted into a statement. Updatable statements select "rowid AS __rowid" so their rows
-// can be written back.
+// can be written back. Lists are ordered with the READER collation (database/readerorder.h):
+// alphabetical for readers, accents secondary, case ignored.
 
 #include <QString>
 
@@ -10,8 +11,8 @@ namespace qx::db::sql {
 
 // --- Statements without a value ------------------------------------------------------
 // Distinct class names (column `class`): the converter window's class list.
-inline const QString kDistinctClasses =
-    QStringLiteral("SELECT DISTINCT allconversions.class FROM allconversions ORDER BY class");
+inline const QString kDistinctClasses = QStringLiteral(
+    "SELECT DISTINCT allconversions.class FROM allconversions ORDER BY class COLLATE READER");
 // All plural names: kept open to check that saved default units still exist.
 inline const QString kAllUnitNames = QStringLiteral("SELECT [input units] from allconversions");
 // Starting query of the converter window's primary-conversion source.
@@ -19,13 +20,14 @@ inline const QString kAllPrimaryConversions = QStringLiteral("SELECT * FROM prim
 // All units ordered by plural name: the unit lists before a class is chosen.
 inline const QString kAllUnitsSelect =
     QStringLiteral("SELECT allconversions.[Input units], allconversions.class from allconversions");
-inline const QString kAllUnitsOrder = QStringLiteral(" ORDER BY allconversions.[Input units] ;");
+inline const QString kAllUnitsOrder =
+    QStringLiteral(" ORDER BY allconversions.[Input units] COLLATE READER ;");
 // Starting query of the two unit-record sources: the whole table.
 inline const QString kAllconversionsTable = QStringLiteral("SELECT * FROM allconversions");
 // All singular names, ordered by plural name: the general definition window's list.
 inline const QString kAllSingularNames =
     QStringLiteral("SELECT allconversions.[Input unit] FROM allconversions ORDER BY "
-                   "allconversions.[Input units] ;");
+                   "allconversions.[Input units] COLLATE READER ;");
 // Plural and singular names, searched for duplicates before a save.
 inline const QString kPluralAndSingularNames = QStringLiteral(
     "SELECT allconversions.[input units], allconversions.[input unit] FROM allconversions");
@@ -41,19 +43,20 @@ inline const QString kPrimaryClassAndInput =
 // The primary units with their singular names and definitions (updatable).
 inline const QString kPrimaryUnitsWithDefinitions = QStringLiteral(
     "select rowid AS __rowid, [class],[primary unit],[input unit],[comments],[Primary] from "
-    "allconversions WHERE [primary]= 1 ORDER BY [primary unit]");
+    "allconversions WHERE [primary]= 1 ORDER BY [primary unit] COLLATE READER");
 // Class list and primary-unit list of the secondary worksheet, in name order.
-inline const QString kDistinctPrimaryClasses =
-    QStringLiteral("SELECT DISTINCT [class] FROM [primaryconversion] ORDER BY [class]");
-inline const QString kDistinctPrimaryInputs =
-    QStringLiteral("SELECT DISTINCT [input] FROM [primaryconversion] ORDER BY [input]");
+inline const QString kDistinctPrimaryClasses = QStringLiteral(
+    "SELECT DISTINCT [class] FROM [primaryconversion] ORDER BY [class] COLLATE READER");
+inline const QString kDistinctPrimaryInputs = QStringLiteral(
+    "SELECT DISTINCT [input] FROM [primaryconversion] ORDER BY [input] COLLATE READER");
 // The user-entered units, ordered by plural name (updatable).
 inline const QString kUserUnitsOrdered = QStringLiteral(
-    "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units]");
+    "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units] "
+    "COLLATE READER");
 // All primary conversions, for the review grid (updatable).
 inline const QString kPrimaryConversionsForReview = QStringLiteral(
     "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition],[Class],[user] FROM "
-    "[Primaryconversion] Order by [Input]");
+    "[Primaryconversion] Order by [Input] COLLATE READER");
 // The user-entered units and primary conversions, to count and to delete (updatable).
 inline const QString kUserUnits =
     QStringLiteral("SELECT rowid AS __rowid, * FROM [allconversions] WHERE [user]= 'yes'");
@@ -64,7 +67,8 @@ inline const QString kUserPrimaryConversions =
 // The units of one class, ordered by plural name.
 inline const QString kClassUnits =
     QStringLiteral("SELECT allconversions.[Input units], allconversions.class FROM allconversions"
-                   " WHERE allconversions.class = ? ORDER BY allconversions.[Input units] ;");
+                   " WHERE allconversions.class = ? ORDER BY allconversions.[Input units] COLLATE "
+                   "READER ;");
 // The unit record by plural name.
 inline const QString kUnitByPlural =
     QStringLiteral("SELECT * FROM allconversions where [Input Units] = ? ;");
@@ -76,11 +80,13 @@ inline const QString kUnitBySingular =
     QStringLiteral("SELECT * FROM allconversions where [Input Unit] = ? ;");
 // The primary units of one class, in name order (secondary worksheet, review window).
 inline const QString kPrimaryUnitsOfClass = QStringLiteral(
-    "SELECT DISTINCT [input],[class] FROM [primaryconversion] WHERE [class] = ? ORDER BY [input]");
+    "SELECT DISTINCT [input],[class] FROM [primaryconversion] WHERE [class] = ? ORDER BY [input] "
+    "COLLATE READER");
 // The primary conversions of one class (review grid, updatable).
 inline const QString kPrimaryConversionsOfClass = QStringLiteral(
     "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition], [Class],[user] FROM "
-    "[Primaryconversion] WHERE [Class] = ? order by [Input],[Output]");
+    "[Primaryconversion] WHERE [Class] = ? order by [Input] COLLATE READER, [Output] COLLATE "
+    "READER");
 
 // --- The user's own rows: writing and the name checks of the worksheets ---------------
 // Index of a new unit row: the number of rows before it is added.

@@ -222,8 +222,9 @@ private slots:
         for (int i = 0; i < w.dbcUnitClass->count(); ++i)
             classes << w.dbcUnitClass->itemText(i);
         QCOMPARE(classes, QStringList({"Length", "Temperature"}));
-        const QStringList units{"degrees Celsius", "degrees Fahrenheit", "feet",     "inches",
-                                "meters",          "Zebra lengths",      "Ångströms"};
+        // In a reader's order: the accented letter among its base letter, case ignored.
+        const QStringList units{"Ångströms", "degrees Celsius", "degrees Fahrenheit", "feet",
+                                "inches",    "meters",          "Zebra lengths"};
         for (auto* list : {w.dbcInputUnits, w.dbcOutputUnits}) {
             QStringList shown;
             for (int i = 0; i < list->count(); ++i)

@@ -4,6 +4,7 @@
 #include "database/connection.h"
 #include "database/datasource.h"
 #include "database/error.h"
+#include "database/readerorder.h"
 #include "database/statements.h"
 #include "support/fixturedb.h"
 
@@ -87,11 +88,11 @@ private slots:
         auto c = Connection::open(path(), password);
         Results r = c.query(sql::kAllUnitsSelect + sql::kAllUnitsOrder);
         QCOMPARE(r.rowCount(), 6);
-        QCOMPARE(r.text(QStringLiteral("INPUT UNITS")), QStringLiteral("degrees Celsius"));
+        QCOMPARE(r.text(QStringLiteral("INPUT UNITS")), QStringLiteral("Ångströms"));
         r.moveLast();
-        QCOMPARE(r.text(QStringLiteral("input Units")), QStringLiteral("Ångströms"));
+        QCOMPARE(r.text(QStringLiteral("input Units")), QStringLiteral("meters"));
         r.moveFirst();
-        QCOMPARE(r.text(QStringLiteral("Class")), QStringLiteral("Temperature"));
+        QCOMPARE(r.text(QStringLiteral("Class")), QStringLiteral("Length"));
     }
 
     void orderIgnoresCase() {
@@ -102,8 +103,72 @@ private slots:
         QStringList names;
         for (int i = 0; i < r.rowCount(); ++i)
             names << r.valueAt(i, 0).toString();
-        QCOMPARE(names, QStringList({"Barleycorns", "degrees Celsius", "degrees Fahrenheit", "feet",
-                                     "inches", "meters", "Ångströms"}));
+        QCOMPARE(names, QStringList({"Ångströms", "Barleycorns", "degrees Celsius",
+                                     "degrees Fahrenheit", "feet", "inches", "meters"}));
+    }
+
+    // Lists are in the order a reader expects: letters with accents among their base letters
+    // (the accent a secondary difference), case ignored, in the unit and class lists alike.
+    void listsInReadersOrder() {
+        auto c = Connection::open(path(), password);
+        const QString length = QStringLiteral("Length"), epochs = QStringLiteral("Époques");
+        const QStringList names{"myriagrams",   "mẫu (Northern Vietnam)",
+                                "gunthas",      "gō (Japanese)",
+                                "pixels (CSS)", "pièzes",
+                                "Pieds",        "piezes"};
+        for (const QString& name : names)
+            qx::test::addUnit(
+                c, {name, name + QStringLiteral(" one"), QStringLiteral("feet"), length, 2});
+        qx::test::addUnit(c, {QStringLiteral("eras"), QStringLiteral("era"), QStringLiteral("eras"),
+                              epochs, 1, 0, 1, 0, true});
+        auto column = [](const Results& r) {
+            QStringList names;
+            for (int i = 0; i < r.rowCount(); ++i)
+                names << r.valueAt(i, 0).toString();
+            return names;
+        };
+        const QStringList expected{"Ångströms", "feet",       "gō (Japanese)",
+                                   "gunthas",   "inches",     "mẫu (Northern Vietnam)",
+                                   "meters",    "myriagrams", "Pieds",
+                                   "piezes",    "pièzes",     "pixels (CSS)"};
+        QCOMPARE(column(c.query(sql::kClassUnits, {length})), expected);
+        QCOMPARE(column(c.query(sql::kDistinctClasses)),
+                 QStringList({"Époques", "Length", "Temperature"}));
+        const QStringList all = column(c.query(sql::kAllUnitsSelect + sql::kAllUnitsOrder));
+        QCOMPARE(all.indexOf("gō (Japanese)") + 1, all.indexOf("gunthas"));
+        QCOMPARE(all.indexOf("eras") + 1, all.indexOf("feet"));
+        // Equality stays exact apart from case: an accent makes another name.
+        QCOMPARE(c.query(sql::kUnitByPlural, {QStringLiteral("PIEZES")})
+                     .text(QStringLiteral("input units")),
+                 QStringLiteral("piezes"));
+    }
+
+    void compareForReaders_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("accent is secondary") << "pièzes"
+                                             << "pixels" << -1;
+        QTest::newRow("accent after plain") << "piezes"
+                                            << "pièzes" << -1;
+        QTest::newRow("case ignored first") << "Pieds"
+                                            << "piezes" << -1;
+        QTest::newRow("capital accent") << "Époques"
+                                        << "Weight/Mass" << -1;
+        QTest::newRow("case only: a total order") << "Feet"
+                                                  << "feet" << -1;
+        QTest::newRow("same") << "feet"
+                              << "feet" << 0;
+    }
+    void compareForReaders() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const int ab = qx::db::compareForReaders(a, b, english);
+        const int ba = qx::db::compareForReaders(b, a, english);
+        QCOMPARE((ab > 0) - (ab < 0), sign);
+        QCOMPARE((ba > 0) - (ba < 0), -sign);
     }
 
     void lookUpsIgnoreCaseBeyondAscii_data() {
