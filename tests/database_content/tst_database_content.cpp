@@ -178,6 +178,10 @@ private slots:
     void temperatureScales();
 
     void agreesWithGnuUnits();
+    void unitFactors_data();
+    void unitFactors();
+    void definitions_data();
+    void definitions();
     void roundTrips();
 
 private:
@@ -733,6 +737,18 @@ void TestDatabaseContent::temperatureScales_data() {
                                   << "degrees Rankine" << 0.0 << 459.67;
     QTest::newRow("kelvin -> Rankine") << "kelvin"
                                        << "degrees Rankine" << 100.0 << 180.0;
+    // Scales defined on degrees Celsius with a factor other than 1, from the Fahrenheit side:
+    // the primary addition is scaled by the output factor.
+    QTest::newRow("boiling water F -> Reaumur") << "degrees Fahrenheit"
+                                                << "degrees R\u00e9aumur" << 212.0 << 80.0;
+    QTest::newRow("boiling water F -> Romer") << "degrees Fahrenheit"
+                                              << "degrees R\u00f8mer" << 212.0 << 60.0;
+    QTest::newRow("boiling water F -> Delisle") << "degrees Fahrenheit"
+                                                << "degrees Delisle" << 212.0 << 0.0;
+    QTest::newRow("boiling water F -> Newton") << "degrees Fahrenheit"
+                                               << "degrees Newton" << 212.0 << 33.0;
+    QTest::newRow("absolute zero Rankine -> Reaumur") << "degrees Rankine"
+                                                      << "degrees R\u00e9aumur" << 0.0 << -218.52;
 }
 
 void TestDatabaseContent::temperatureScales() {
@@ -871,6 +887,79 @@ void TestDatabaseContent::agreesWithGnuUnits() {
                        problems.mid(0, shown).join(QLatin1Char('\n')) +
                        (shown < problems.size() ? QStringLiteral("\n...") : QString())));
     }
+}
+
+// Units whose factor GNU units cannot check: the stored factor to the primary unit is the
+// nearest double of the exact value of their legal basis.
+void TestDatabaseContent::unitFactors_data() {
+    QTest::addColumn<QString>("plural");
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<double>("factor");
+    const QString area = QStringLiteral("Area"), sqm = QStringLiteral("sq meters");
+    QTest::newRow("feddan") << "feddans" << area << sqm << 4200.0;
+    QTest::newRow("Prussian morgen") << "morgens (Prussian)" << area << sqm << 2553.2241427672393;
+    QTest::newRow("manzana") << "manzanas (Central America)" << area << sqm << 6987.2881;
+    QTest::newRow("cuerda") << "cuerdas (Puerto Rico)" << area << sqm << 3930.395625;
+    QTest::newRow("circular mil") << "circular mils"
+                                  << "Circular Area"
+                                  << "sq ft (circular)" << 5.4541539124822799e-9;
+    QTest::newRow("kcmil") << "kcmil (thousand circular mils)"
+                           << "Circular Area"
+                           << "sq ft (circular)" << 5.4541539124822799e-6;
+    QTest::newRow("Bohr radius") << "Bohr radii"
+                                 << "Length"
+                                 << "meters" << 5.29177210544e-11;
+}
+
+void TestDatabaseContent::unitFactors() {
+    QFETCH(QString, plural);
+    QFETCH(QString, cls);
+    QFETCH(QString, primary);
+    QFETCH(double, factor);
+    const Unit* u = unit(plural);
+    QVERIFY2(u, qPrintable(QStringLiteral("no unit %1").arg(quoted(plural))));
+    QCOMPARE(u->cls, cls);
+    QCOMPARE(u->usmetric, primary);
+    QCOMPARE(u->inConv, factor);
+    QCOMPARE(u->inAdd, 0.0);
+    QVERIFY2(std::fabs(u->outConv * factor - 1) <= 1e-15,
+             qPrintable(QString::number(u->outConv, 'g', 17)));
+    QVERIFY(u->comments.contains(QStringLiteral("\n\nSource: ")));
+}
+
+// Definitions that must state their legal basis rightly.
+void TestDatabaseContent::definitions_data() {
+    QTest::addColumn<QString>("plural");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+    QTest::newRow("standard atmosphere")
+        << "atmospheres (standard)" << QStringList{"Resolution 4", "general use"}
+        << QStringList{"as the mean atmospheric pressure"};
+    QTest::newRow("food Calorie") << "Calories (food)"
+                                  << QStringList{"FAO Food and Nutrition Paper 77"}
+                                  << QStringList{"21 CFR"};
+    QTest::newRow("food Calorie per day")
+        << "Calories (food) per day" << QStringList{"FAO Food and Nutrition Paper 77"}
+        << QStringList{"21 CFR"};
+    QTest::newRow("thermie") << "thermies" << QStringList{"71/354/EEC", "31 December 1977"}
+                             << QStringList{"1961"};
+    QTest::newRow("thermie per hour")
+        << "thermies per hour" << QStringList{"71/354/EEC", "31 December 1977"}
+        << QStringList{"1961"};
+}
+
+void TestDatabaseContent::definitions() {
+    QFETCH(QString, plural);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+    const Unit* u = unit(plural);
+    QVERIFY2(u, qPrintable(QStringLiteral("no unit %1").arg(quoted(plural))));
+    const QString text = u->comments.simplified();
+    for (const QString& s : says)
+        QVERIFY2(text.contains(s), qPrintable(quoted(s) + QStringLiteral(" missing: ") + text));
+    for (const QString& s : saysNot)
+        QVERIFY2(!text.contains(s), qPrintable(quoted(s) + QStringLiteral(" still in: ") + text));
 }
 
 void TestDatabaseContent::roundTrips() {
