@@ -187,7 +187,7 @@ void TestSpecial::zeroDiameter_data() {
 }
 
 // A diameter (or area) of 0 gives P = 0, and the chain gives the output addition plus the
-// primary addition, without a division by zero.
+// primary addition in the output unit (b + A * o), without a division by zero.
 void TestSpecial::zeroDiameter() {
     QFETCH(QString, cls);
     QFETCH(QString, inPrimary);
@@ -197,7 +197,7 @@ void TestSpecial::zeroDiameter() {
     QCOMPARE(s.failure, Failure::None);
     QCOMPARE(s.factor, 0.0);
     const Pair p{cls, inPrimary, outPrimary, inPrimary, outPrimary, 2, 3, 5, 7};
-    QCOMPARE(convert(p, 0), 12.0);
+    QCOMPARE(convert(p, 0), 5 + 7 * 3.0);
 }
 
 void TestSpecial::negativeArea_data() {
