@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quantix need.
-# Usage: scripts/install-deps.sh [run|test]
+# Usage: scripts/install-deps.sh [run|test|fuzz]  (fuzz: clang for scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher
           libgmp-dev libmpfr-dev libbenchmark-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(units xvfb xauth poppler-utils imagemagick desktop-file-utils)
+fi
+if [ "${1:-run}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

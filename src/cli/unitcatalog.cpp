@@ -1,6 +1,7 @@
 #include "cli/unitcatalog.h"
 
 #include "engine/chain.h"
+#include "engine/names.h"
 #include "engine/nonlinear.h"
 
 #include <QCollator>
@@ -10,7 +11,7 @@
 namespace qx::cli {
 
 QString nameKey(const QString& name) {
-    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return qx::engine::nameKey(name);
 }
 
 namespace {

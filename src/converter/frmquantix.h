@@ -54,7 +54,7 @@ public:
     double dblUserInputConversion = 0, dblUserInputAddition = 0;
     double dblUserOutputConversion = 0, dblUserOutputAddition = 0;
     QString strUserInputClass, strUserOutputClass;     // primary keys (USmetric)
-    QString strUserInputMeasure, strUserOutputMeasure; // classes, lower case
+    QString strUserInputMeasure, strUserOutputMeasure; // classes, case-folded (names.h)
     QString strUserInputMemo, strUserOutputMemo;       // definitions
     bool bNeedsRefill = false;
     bool bNeedsClear = false;

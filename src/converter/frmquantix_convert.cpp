@@ -7,6 +7,7 @@
 #include "database/error.h"
 #include "database/statements.h"
 #include "engine/chain.h"
+#include "engine/names.h"
 #include "engine/nonlinear.h"
 #include "engine/numbertext.h"
 #include "engine/summary.h"
@@ -89,9 +90,7 @@ void frmQuantix::convert() {
     lblConversionFactors->hide();
 
     // Both units, of one class.
-    const QString inMeasure = strUserInputMeasure.toLower();
-    const QString outMeasure = strUserOutputMeasure.toLower();
-    if (inMeasure != outMeasure) {
+    if (!engine::sameName(strUserInputMeasure, strUserOutputMeasure)) {
         if (!strUserInputUnits.isEmpty() && !strUserOutputUnits.isEmpty()) {
             lblError->setText(QStringLiteral("Problem!  Differing measurement classes!"));
             markYellow(dbcInputUnits);
@@ -167,10 +166,10 @@ void frmQuantix::convert() {
     chain.outputConversion = dblUserOutputConversion;
     chain.outputAddition = dblUserOutputAddition;
     const double result = engine::runChain(chain, dblInputNumber);
-    if (std::isinf(result))
+    // With finite factors and a finite input, NaN only comes of an infinite step (infinity
+    // times 0, or minus infinity): an overflow too.
+    if (!std::isfinite(result))
         throw CalculationFailure{engine::Failure::Overflow};
-    if (std::isnan(result))
-        throw CalculationFailure{engine::Failure::NegativeRoot};
     dblResult = result;
 
     // Factors, summary and the formatted result.

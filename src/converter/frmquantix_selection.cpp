@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 #include "database/error.h"
 #include "database/statements.h"
+#include "engine/names.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
@@ -19,6 +20,7 @@ namespace qx::converter {
 
 using platform::clearMark;
 namespace sql = qx::db::sql;
+namespace engine = qx::engine;
 
 // A unit whose record cannot be read (its row deleted meanwhile, a factor that is NULL) leaves
 // its side not chosen: list text, names and factors cleared, so nothing is ever computed with
@@ -32,7 +34,7 @@ void frmQuantix::Calc_In_Variables() {
         dblUserInputConversion = r.number(QStringLiteral("input conversion"));
         dblUserInputAddition = r.number(QStringLiteral("input addition"));
         strUserInputClass = r.text(QStringLiteral("USmetric"));
-        strUserInputMeasure = r.text(QStringLiteral("Class")).toLower();
+        strUserInputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
         strUserInputMemo = r.text(QStringLiteral("Comments"));
     } catch (const qx::db::DbError&) {
         clearInputSide();
@@ -49,7 +51,7 @@ void frmQuantix::Calc_Out_Variables() {
         dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
         dblUserOutputAddition = r.number(QStringLiteral("output addition"));
         strUserOutputClass = r.text(QStringLiteral("USmetric"));
-        strUserOutputMeasure = r.text(QStringLiteral("Class")).toLower();
+        strUserOutputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
         strUserOutputMemo = r.text(QStringLiteral("Comments"));
     } catch (const qx::db::DbError&) {
         clearOutputSide();
@@ -118,7 +120,7 @@ void frmQuantix::dbcUnitClass_Click() {
     dataOutput.refresh();
     dbcOutputUnits->refill();
 
-    const QString currentLower = strCurrentClass.toLower();
+    const QString currentLower = engine::nameKey(strCurrentClass);
     if (currentLower != strUserInputMeasure) {
         clearInputSide();
     } else {

@@ -97,6 +97,8 @@ StartupCheck checkDatabase(const QString& programDir) {
         if (tables.number(QStringLiteral("n")) != 2)
             throw qx::db::DbError(qx::db::kErrUnrecognizedFormat,
                                   QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        // A damaged page would otherwise show as empty lists or fail every Convert.
+        connection.checkIntact();
         // A file that cannot be written fails now rather than at the first save.
         connection.checkWritable();
         result.connection = std::move(connection);

@@ -148,6 +148,23 @@ void Connection::checkWritable() {
     exec(QStringLiteral("ROLLBACK"));
 }
 
+void Connection::checkIntact() {
+    QString finding;
+    try {
+        Results r = query(QStringLiteral("PRAGMA quick_check(1)"));
+        finding = r.rowCount() > 0 ? r.valueAt(0, 0).toString() : QStringLiteral("no answer");
+    } catch (const DbError& e) {
+        // A page that cannot be decrypted or read fails the check itself.
+        const int primary = e.number() & 0xff;
+        if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)
+            throw;
+        finding = e.description();
+    }
+    if (finding != QLatin1String("ok"))
+        throw DbError(kErrUnrecognizedFormat,
+                      QStringLiteral("Damaged database file '%1' (%2).").arg(path_, finding));
+}
+
 Transaction::Transaction(Connection& connection) : connection_(connection) {
     connection_.exec(QStringLiteral("BEGIN IMMEDIATE"));
 }

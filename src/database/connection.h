@@ -39,6 +39,9 @@ public:
 
     // Fails unless the file can be written: used by the start-up check.
     void checkWritable();
+    // Fails with 3343 when a page of the file is damaged (PRAGMA quick_check, which reads
+    // every page): used by the start-up check.
+    void checkIntact();
 
     sqlite3* handle() const { return handle_.get(); }
     const QString& path() const { return path_; }

@@ -1,6 +1,8 @@
 #include "database/nocase.h"
 
-#include <cstring>
+#include "engine/names.h"
+
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace qx::db {
@@ -11,29 +13,23 @@ int asciiFold(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
 
+bool isAscii(const unsigned char* p, int len) {
+    return std::all_of(p, p + len, [](unsigned char c) { return c < 0x80; });
+}
+
 int collate(void*, int lenA, const void* a, int lenB, const void* b) {
     auto* pa = static_cast<const unsigned char*>(a);
     auto* pb = static_cast<const unsigned char*>(b);
-    // Most names are ASCII: fold them byte by byte and leave the rest to Qt's case folding.
-    int n = std::min(lenA, lenB);
-    bool ascii = true;
-    for (int i = 0; i < n; ++i) {
-        if (pa[i] >= 0x80 || pb[i] >= 0x80) {
-            ascii = false;
-            break;
+    // Most names are ASCII: fold them byte by byte. Only whole ASCII texts take this way, so
+    // a letter followed by a combining mark is always composed before it is compared.
+    if (isAscii(pa, lenA) && isAscii(pb, lenB)) {
+        const int n = std::min(lenA, lenB);
+        for (int i = 0; i < n; ++i) {
+            const int d = asciiFold(pa[i]) - asciiFold(pb[i]);
+            if (d != 0)
+                return d;
         }
-        int d = asciiFold(pa[i]) - asciiFold(pb[i]);
-        if (d != 0)
-            return d;
-    }
-    if (ascii) {
-        bool restAscii = true;
-        for (int i = n; i < lenA; ++i)
-            restAscii = restAscii && pa[i] < 0x80;
-        for (int i = n; i < lenB; ++i)
-            restAscii = restAscii && pb[i] < 0x80;
-        if (restAscii)
-            return lenA - lenB;
+        return lenA - lenB;
     }
     return compareNoCase(QString::fromUtf8(reinterpret_cast<const char*>(pa), lenA),
                          QString::fromUtf8(reinterpret_cast<const char*>(pb), lenB));
@@ -42,7 +38,7 @@ int collate(void*, int lenA, const void* a, int lenB, const void* b) {
 } // namespace
 
 int compareNoCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    return qx::engine::compareNames(a, b);
 }
 
 void installNoCase(sqlite3* db) {

@@ -1,6 +1,7 @@
 #include "database/userrows.h"
 
 #include "database/statements.h"
+#include "engine/names.h"
 
 namespace qx::db {
 
@@ -32,20 +33,25 @@ bool holdsComma(const QString& name) {
     return name.contains(u',');
 }
 
+// Names are stored composed (NFC), so that every spelling of a name finds the same row.
+using qx::engine::storedName;
+
 void insertUnit(Connection& connection, const UnitRow& unit) {
     const qlonglong index = connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
+    const QString primaryUnit = storedName(unit.primaryUnit);
     connection.exec(sql::kInsertUnit,
-                    {index, unit.plural, unit.singular, unit.inputConversion, unit.inputAddition,
-                     unit.outputConversion, unit.outputAddition, unit.primary ? 1 : 0,
-                     unit.primaryUnit, unit.cls, unit.primaryUnit, unit.comments,
-                     QStringLiteral("Yes")});
+                    {index, storedName(unit.plural), storedName(unit.singular),
+                     unit.inputConversion, unit.inputAddition, unit.outputConversion,
+                     unit.outputAddition, unit.primary ? 1 : 0, primaryUnit, storedName(unit.cls),
+                     primaryUnit, unit.comments, QStringLiteral("Yes")});
 }
 
 void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
                              const QString& output, double conversion, double addition,
                              const QString& description) {
-    connection.exec(sql::kInsertPrimaryConversion, {cls + input + output, input, output, conversion,
-                                                    addition, description, cls, 1});
+    const QString c = storedName(cls), i = storedName(input), o = storedName(output);
+    connection.exec(sql::kInsertPrimaryConversion,
+                    {c + i + o, i, o, conversion, addition, storedName(description), c, 1});
 }
 
 AddOutcome addClass(Connection& connection, const NewClass& a) {

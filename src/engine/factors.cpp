@@ -144,6 +144,9 @@ Factors calcFactors(const UnitPair& u, double P, double A, const QLocale& loc) {
         f.outPluralLabel += offsetNote(s, f.outSingleLabel, loc);
         const double t = -(u.outputAddition * f.reverse + u.inputAddition) - f.reverse * A * o;
         f.inPluralLabel += offsetNote(t, f.inSingleLabel, loc);
+        // An offset beyond a double has no text: the panel shows no factor lines.
+        if (!std::isfinite(s) || !std::isfinite(t))
+            f.failure = Failure::Overflow;
     }
     return f;
 }

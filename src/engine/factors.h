@@ -18,7 +18,7 @@ struct UnitPair {
     QString inputUnits, inputUnitsSingle; // plural and singular names
     QString outputUnits, outputUnitsSingle;
     QString inputPrimary, outputPrimary; // the primary unit each side's factors lead to
-    QString inputMeasure, outputMeasure; // each unit's class in lower case
+    QString inputMeasure, outputMeasure; // each unit's class, case-folded (names.h)
     double inputConversion = 0;          // k: input unit -> its primary unit
     double inputAddition = 0;            // added before k
     double outputConversion = 0;         // o: primary unit -> output unit
@@ -26,7 +26,7 @@ struct UnitPair {
 };
 
 struct Factors {
-    Failure failure = Failure::None; // a factor that is not a finite number
+    Failure failure = Failure::None; // a factor or an offset that is not a finite number
     double forward = 0;              // one input unit in output units
     double reverse = 0;              // one output unit in input units
     QString forwardText, reverseText;

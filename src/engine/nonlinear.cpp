@@ -1,5 +1,7 @@
 #include "engine/nonlinear.h"
 
+#include "engine/names.h"
+
 #include <array>
 #include <cmath>
 
@@ -34,7 +36,7 @@ const std::array<SpecialKey, 12> kSpecialKeys{{
 
 QString primaryConversionKey(const QString& currentClass, const QString& inputPrimary,
                              const QString& outputPrimary) {
-    return (currentClass + inputPrimary + outputPrimary).toLower();
+    return nameKey(currentClass + inputPrimary + outputPrimary);
 }
 
 SpecialFactor specialFactor(const QString& key, double x, double k) {
@@ -50,10 +52,21 @@ SpecialFactor specialFactor(const QString& key, double x, double k) {
         return s;
     s.matched = true;
     const double pi = kRoundedPi;
-    switch (found->form) {
-    case Form::Slope:
-        s.factor = std::tan(pi / 180 * x * k) * 100;
+    // Overflow is reported as overflow, never as the NaN that an infinite step leaves behind.
+    const auto finish = [&s](double p) {
+        if (std::isfinite(p))
+            s.factor = p;
+        else
+            s.failure = Failure::Overflow;
         return s;
+    };
+    switch (found->form) {
+    case Form::Slope: {
+        const double degrees = x * k;
+        if (!std::isfinite(degrees))
+            return finish(degrees);
+        return finish(std::tan(pi / 180 * x * k) * 100);
+    }
     case Form::Angle:
         s.factor = std::atan(x / 100) * (180 / pi);
         return s;
@@ -61,11 +74,15 @@ SpecialFactor specialFactor(const QString& key, double x, double k) {
     case Form::Diameter:
         break;
     }
-    if (x == 0) {
+    const double d = x * k;
+    // No diameter or area at all: a zero x, a unit factor of 0 or a product too small for a
+    // double. P = 0 (the formulas would divide 0 by 0).
+    if (x == 0 || d == 0) {
         s.factor = 0;
         return s;
     }
-    const double d = x * k;
+    if (!std::isfinite(d))
+        return finish(d);
     double p = 0;
     if (found->form == Form::Area) {
         p = std::pow(d / 2, 2) * pi / d;
@@ -78,8 +95,7 @@ SpecialFactor specialFactor(const QString& key, double x, double k) {
     }
     if (found->constant != 1)
         p = p * found->constant;
-    s.factor = p;
-    return s;
+    return finish(p);
 }
 
 } // namespace qx::engine

@@ -20,13 +20,15 @@ inline constexpr double kMetersToFeet = 3.28083989501312;
 inline constexpr double kSqMetersToSqFeet = 10.7639104167097;
 
 // The key of a primary conversion: class, the input's and the output's primary unit joined
-// without separators, in lower case ("lengthfeetmeters").
+// without separators, in the case-folded form of engine/names.h ("lengthfeetmeters"); the
+// database compares it by the same rule.
 QString primaryConversionKey(const QString& currentClass, const QString& inputPrimary,
                              const QString& outputPrimary);
 
 struct SpecialFactor {
     bool matched = false;            // key is one of the twelve special keys
-    Failure failure = Failure::None; // NegativeRoot: the diameter of a negative area
+    Failure failure = Failure::None; // NegativeRoot: the diameter of a negative area;
+                                     // Overflow: a step beyond the range of a double
     double factor = 0;               // the pseudo-factor P (when matched and no failure)
 };
 
@@ -41,9 +43,11 @@ struct SpecialFactor {
 //  9 feet diameter -> sq m (circular) as 3 * 0.09290304; 10 meters diameter -> sq ft (circular)
 //    as 3 * 10.7639104167097; 11 sq ft (circular) -> meters diameter as 4 * 0.3048;
 //    12 sq m (circular) -> feet diameter as 4 * 3.28083989501312.
-// For keys 3-12 an x of 0 gives P = 0 before anything else (no division by zero); a negative
-// d in keys 4, 6, 8, 11, 12 fails with NegativeRoot (the window shows it in its "Problem:"
-// box). Each formula is evaluated left to right in double precision.
+// For keys 3-12 an x of 0 gives P = 0 before anything else (no division by zero), and so does
+// a d of 0 (a unit factor of 0, or x * k too small for a double); a negative d in keys 4, 6,
+// 8, 11, 12 fails with NegativeRoot (the window shows it in its "Problem:" box). A d or a P
+// beyond the range of a double fails with Overflow ("Can't Calculate!"). Each formula is
+// evaluated left to right in double precision.
 SpecialFactor specialFactor(const QString& key, double x, double k);
 
 } // namespace qx::engine

@@ -139,10 +139,10 @@ double numericValue(const QString& text, const QLocale& locale, bool* overflow) 
 QString generalForm(double v) {
     if (v == 0)
         return QStringLiteral("0");
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (!std::isfinite(v))
+        return {};
+    if (std::fabs(v) > kLargestGeneralForm)
+        v = std::copysign(kLargestGeneralForm, v);
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     QString s = QString::fromLatin1(buf, int(r.ptr - buf));
@@ -151,6 +151,8 @@ QString generalForm(double v) {
 }
 
 QString signedForm(double v) {
+    if (!std::isfinite(v))
+        return {};
     QString s = generalForm(v);
     if (s.startsWith(QLatin1String("0.")))
         s.remove(0, 1);

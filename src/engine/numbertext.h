@@ -27,13 +27,20 @@ QChar decimalSeparator(const QLocale& locale);
 // German, "1.524,00" is 1). In English exactly numericValue(text).
 double numericValue(const QString& text, const QLocale& locale, bool* overflow = nullptr);
 
+// The largest number of 15 significant digits that a double holds: 1.79769313486231E+308.
+inline constexpr double kLargestGeneralForm = 1.79769313486231e308;
+
 // The general form: up to 15 significant digits, no trailing zeros, "." as decimal point,
 // "0" before the point of a number below one, "-" for negatives, and exponent notation
-// ("1E+20", "1.5E-05") from 1E+15 up and below 1E-04. Zero (also -0) is "0".
+// ("1E+20", "1.5E-05") from 1E+15 up and below 1E-04. Zero (also -0) is "0". The text always
+// reads back as a finite number: a magnitude above kLargestGeneralForm (which would round up
+// past the largest double) is written as kLargestGeneralForm. Infinity and NaN have no
+// general form and give an empty text; callers check that a value is finite.
 QString generalForm(double v);
 
 // The signed form: the general form with a blank in place of a missing sign and without the
-// "0" before the point of a number below one: " .3048", "-.5", " 2", " 0".
+// "0" before the point of a number below one: " .3048", "-.5", " 2", " 0". Empty for
+// infinity and NaN.
 QString signedForm(double v);
 
 // The value of an input text that holds a "/" (a fraction "3/4" or a mixed number "1 3/4").

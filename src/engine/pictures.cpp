@@ -2,6 +2,7 @@
 
 #include "engine/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -23,7 +24,9 @@ Digits digitsOf(double v) {
     Digits d;
     d.negative = std::signbit(v);
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+    // Near the largest double the 15 digits round toward zero, so the text reads back.
+    const double magnitude = std::min(std::fabs(v), kLargestGeneralForm);
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                                  kSignificant - 1);
     const std::string s(buf, r.ptr);
     const size_t e = s.find('e');
@@ -45,6 +48,15 @@ bool increment(std::string& digits) {
     }
     digits.insert(digits.begin(), '1');
     return true;
+}
+
+// Whether mantissa digits "d0d1d2..." x 10^exponent (d0 before the point) is a finite double.
+bool readsFinite(const std::string& mantissa, int exponent) {
+    const std::string text =
+        mantissa.substr(0, 1) + "." + mantissa.substr(1) + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && std::isfinite(value);
 }
 
 bool allZero(const std::string& s) {
@@ -128,11 +140,18 @@ QString formatScientific(double v, int minDecimals, int maxDecimals, const QLoca
     Digits d = digitsOf(v);
     if (d.digits.size() < size_t(maxDecimals) + 2)
         d.digits.append(size_t(maxDecimals) + 2 - d.digits.size(), '0');
-    std::string mantissa = d.digits.substr(0, size_t(maxDecimals) + 1);
+    const std::string cut = d.digits.substr(0, size_t(maxDecimals) + 1);
+    std::string mantissa = cut;
     const bool zero = allZero(d.digits);
+    const int cutExponent = d.exponent;
     if (d.digits[size_t(maxDecimals) + 1] >= '5' && increment(mantissa)) {
         mantissa.pop_back();
         ++d.exponent;
+    }
+    // Rounding up past the largest double would write a number that cannot be read back.
+    if (d.exponent >= 308 && !readsFinite(mantissa, d.exponent)) {
+        mantissa = cut;
+        d.exponent = cutExponent;
     }
     std::string frac = mantissa.substr(1);
     dropTrailingZeros(frac, minDecimals);

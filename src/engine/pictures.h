@@ -3,7 +3,9 @@
 // (the factor lines of the summary panel and the result in the output box). Every picture
 // starts from the value's 15 significant digits and rounds half away from zero, so 2.345 at
 // two decimals is 2.35 although its double lies a little below 2.345. The thousands separator
-// and decimal point are those of the given locale.
+// and decimal point are those of the given locale. Near the largest double the digits round
+// toward zero instead, so every text reads back as a finite number; infinity and NaN have no
+// picture and give an empty text.
 
 #include <QLocale>
 #include <QString>

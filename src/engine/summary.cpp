@@ -1,5 +1,7 @@
 #include "engine/summary.h"
 
+#include "engine/names.h"
+
 namespace qx::engine {
 
 namespace {
@@ -62,7 +64,7 @@ SummaryLayout summaryLayout(const UnitPair& u, bool convertError, bool factorsVi
     SummaryLayout l;
     l.factorsVisible = factorsVisible;
     l.errorVisible = errorVisible;
-    const bool sameMeasure = u.inputMeasure.toLower() == u.outputMeasure.toLower();
+    const bool sameMeasure = sameName(u.inputMeasure, u.outputMeasure);
     if (sameMeasure && !u.outputMeasure.isEmpty() && !u.outputUnits.isEmpty() && !convertError) {
         l.errorVisible = false;
         l.factorsVisible = true;
@@ -71,8 +73,7 @@ SummaryLayout summaryLayout(const UnitPair& u, bool convertError, bool factorsVi
         l.factorsVisible = false;
     if (u.currentClass.isEmpty() || u.inputUnits.isEmpty() || u.outputUnits.isEmpty())
         l.factorsVisible = false;
-    if (!u.outputMeasure.isEmpty() && sameMeasure &&
-        u.currentClass.toLower() != u.outputMeasure.toLower())
+    if (!u.outputMeasure.isEmpty() && sameMeasure && !sameName(u.currentClass, u.outputMeasure))
         l.factorsVisible = false;
     l.caption = summaryCaption(u.currentClass, u.inputUnits, u.outputUnits);
     l.computeFactors = u.outputConversion * u.inputConversion != 0 && l.factorsVisible;

@@ -226,10 +226,40 @@ private slots:
         QVERIFY(!isMarkedYellow(w->txtInputNumber));
     }
 
+    // A fraction of the largest double is written back as a number that reads back, and
+    // the conversion uses that number.
+    void fractionNearTheLargestDouble() {
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        type(QStringLiteral("1.7976931348623157e308/1"));
+        convert();
+        QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("1.79769313486231E+308"));
+        QCOMPARE(w->dblInputNumber, 1.79769313486231e308);
+        QCOMPARE(w->dblResult, 1.79769313486231e308 * 0.3048);
+        QVERIFY(!w->txtOutput->text().isEmpty());
+    }
+
+    void resultBeyondTheRangeOfADouble_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("linear") << "light-years"
+                                << "meters"
+                                << "1e308";
+        // The diameter in feet is already beyond a double: no NaN taken for a negative root.
+        QTest::newRow("circle of a huge diameter") << "miles diameter"
+                                                   << "sq ft (circular)"
+                                                   << "1e305";
+        QTest::newRow("circle whose area overflows") << "feet diameter"
+                                                     << "sq ft (circular)"
+                                                     << "1e300";
+    }
     void resultBeyondTheRangeOfADouble() {
-        pair(QStringLiteral("light-years"), QStringLiteral("meters"));
-        type(QStringLiteral("1e308"));
-        QCOMPARE(w->txtInputNumber->text(), QStringLiteral("1 E+308"));
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, keys);
+        pair(from, to);
+        type(keys);
         convert();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Can't Calculate!"));

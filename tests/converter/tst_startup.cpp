@@ -8,6 +8,7 @@
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "support/fixturedb.h"
+#include "support/programfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,6 +123,46 @@ private slots:
             phrase.replace(QLatin1String("FOLDER"), folder());
             QVERIFY2(boxes[0].text.contains(phrase), qPrintable(boxes[0].text));
         }
+        QVERIFY(topLevels("frmLoadingConversions").isEmpty());
+        QVERIFY(topLevels("frmQuantix").isEmpty());
+    }
+
+    // One page of a generated database overwritten with noise: the check finds it before any
+    // list is filled, with the message of a file in the wrong format.
+    void damagedDatabaseFailsAtStartUp_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("first page") << "first";
+        QTest::newRow("middle page") << "middle";
+        QTest::newRow("last page") << "last";
+    }
+    void damagedDatabaseFailsAtStartUp() {
+        QFETCH(QString, where);
+        QFile::remove(dbPath());
+        QVERIFY(qx::test::copyShippedDatabase(*dir));
+        QFile f(dbPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 page = 1024;
+        const qint64 pages = f.size() / page;
+        QVERIFY(pages > 8);
+        const qint64 at = where == QLatin1String("first")    ? 0
+                          : where == QLatin1String("middle") ? pages / 2
+                                                             : pages - 1;
+        QByteArray noise(page, Qt::Uninitialized);
+        QRandomGenerator rng(8);
+        for (char& c : noise)
+            c = char(rng.bounded(256));
+        QVERIFY(f.seek(at * page));
+        QCOMPARE(f.write(noise), page);
+        f.close();
+
+        QVERIFY(!startQuantix(folder()));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Can't Find Database!"));
+        QVERIFY2(
+            boxes[0].text.contains(QLatin1String("It's either in the wrong format or corrupted.")),
+            qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QLatin1String("Error #3343 = ")),
+                 qPrintable(boxes[0].text));
         QVERIFY(topLevels("frmLoadingConversions").isEmpty());
         QVERIFY(topLevels("frmQuantix").isEmpty());
     }

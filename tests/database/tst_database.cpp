@@ -6,6 +6,7 @@
 #include "database/error.h"
 #include "database/readerorder.h"
 #include "database/statements.h"
+#include "engine/nonlinear.h"
 #include "support/fixturedb.h"
 
 #include <QDir>
@@ -182,6 +183,9 @@ private slots:
                                       << "Ångströms";
         QTest::newRow("beyond ascii upper") << "ÅNGSTRÖMS"
                                             << "Ångströms";
+        // The same name to a reader: A followed by a combining ring above.
+        QTest::newRow("decomposed") << QStringLiteral("A\u030Angstro\u0308ms") << "Ångströms";
+        QTest::newRow("decomposed lower") << QStringLiteral("a\u030Angstro\u0308ms") << "Ångströms";
     }
     void lookUpsIgnoreCaseBeyondAscii() {
         QFETCH(QString, asked);
@@ -203,6 +207,35 @@ private slots:
         QCOMPARE(r.rowCount(), 1);
         QCOMPARE(r.number(QStringLiteral("Conversion")), 1.8);
         QCOMPARE(r.number(QStringLiteral("addition")), 32.0);
+    }
+
+    // "İ" lower-cases to two characters; the key and the database must fold it alike.
+    void primaryKeyFoundForEveryLetter_data() {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("dotted capital I") << "İzmir ölçüleri"
+                                          << "Arşın"
+                                          << "Endaze";
+        QTest::newRow("final sigma") << "ΜΈΤΡΑ ΜΉΚΟΥΣ"
+                                     << "πόδες"
+                                     << "ΠΉΧΕΙΣ";
+        QTest::newRow("kelvin sign") << "Heat"
+                                     << "\u212Aelvins"
+                                     << "units";
+        QTest::newRow("beyond the BMP") << "\U00010400 class"
+                                        << "\U00010428 feet"
+                                        << "meters";
+    }
+    void primaryKeyFoundForEveryLetter() {
+        QFETCH(QString, cls);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        auto c = Connection::open(path(), password);
+        qx::test::addPrimary(c, cls, from, to, 2.5);
+        Results r = c.query(sql::kPrimaryByKey, {qx::engine::primaryConversionKey(cls, from, to)});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("Conversion")), 2.5);
     }
 
     void findWithoutMatchKeepsTheCurrentRow() {

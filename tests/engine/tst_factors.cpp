@@ -182,13 +182,19 @@ void TestFactors::failures_data() {
         << pair("circular area", "feet diameter", "x", "feet diameter", 1, 0, "sq ft (circular)",
                 "y", "sq ft (circular)", 0, 0)
         << 1.0 << Failure::DivisionByZero;
+    // The factors fit a double, the offset notes would read "Infinity".
+    QTest::newRow("offset of the output beyond a double")
+        << pair("heat", "a", "a", "a", 1, 1e308, "b", "b", "b", 1, 0) << 10.0 << Failure::Overflow;
+    QTest::newRow("offset of the input beyond a double")
+        << pair("heat", "a", "a", "a", 1, 0, "b", "b", "b", 1, 1e308) << 1e-10 << Failure::Overflow;
 }
 
 void TestFactors::failures() {
     QFETCH(UnitPair, units);
     QFETCH(double, p);
     QFETCH(Failure, failure);
-    QCOMPARE(calcFactors(units, p, 0, kEnglish).failure, failure);
+    const Factors f = calcFactors(units, p, 0, kEnglish);
+    QCOMPARE(f.failure, failure);
 }
 
 QTEST_APPLESS_MAIN(TestFactors)

@@ -78,6 +78,10 @@ private slots:
     void zeroDiameter();
     void negativeArea_data();
     void negativeArea();
+    void beyondTheRangeOfADouble_data();
+    void beyondTheRangeOfADouble();
+    void nothingToMeasure_data();
+    void nothingToMeasure();
     void notSpecial_data();
     void notSpecial();
     void keyIsLowerCase();
@@ -221,6 +225,54 @@ void TestSpecial::negativeArea() {
     QCOMPARE(s.failure, fails ? Failure::NegativeRoot : Failure::None);
     if (!fails)
         QVERIFY(std::isfinite(s.factor));
+}
+
+// An overflow is an overflow, never a NaN taken for the root of a negative number.
+void TestSpecial::beyondTheRangeOfADouble_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("k");
+    const QString feetToArea = QStringLiteral("circular areafeet diametersq ft (circular)");
+    QTest::newRow("1 E+305 miles diameter") << feetToArea << 1e305 << 5280.0;
+    QTest::newRow("negative huge diameter") << feetToArea << -1e305 << 5280.0;
+    QTest::newRow("area of a finite diameter") << feetToArea << 1e300 << 1.0;
+    QTest::newRow("diameter of a huge area")
+        << "circular areasq ft (circular)feet diameter" << 1e305 << 1e10;
+    QTest::newRow("in sq m") << "circular areafeet diametersq m (circular)" << 1e308 << 10.0;
+    QTest::newRow("basal area") << "dbh (forestry)feet dbhsq ft (ba/tree)" << 1e200 << 1e200;
+    QTest::newRow("angle") << "circularcirc. degrees% (slope)" << 1e308 << 100.0;
+}
+
+void TestSpecial::beyondTheRangeOfADouble() {
+    QFETCH(QString, key);
+    QFETCH(double, x);
+    QFETCH(double, k);
+    const SpecialFactor s = specialFactor(key, x, k);
+    QVERIFY(s.matched);
+    QCOMPARE(s.failure, Failure::Overflow);
+}
+
+// A unit factor of 0 or a product that underflows leaves nothing to measure: P = 0, no NaN.
+void TestSpecial::nothingToMeasure_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("k");
+    const QString toArea = QStringLiteral("circular areafeet diametersq ft (circular)");
+    const QString toDiameter = QStringLiteral("circular areasq ft (circular)feet diameter");
+    QTest::newRow("factor 0, area") << toArea << 5.0 << 0.0;
+    QTest::newRow("factor 0, diameter") << toDiameter << 5.0 << 0.0;
+    QTest::newRow("underflow, area") << toArea << 1e-200 << 1e-200;
+    QTest::newRow("underflow, diameter") << toDiameter << 1e-200 << 1e-200;
+}
+
+void TestSpecial::nothingToMeasure() {
+    QFETCH(QString, key);
+    QFETCH(double, x);
+    QFETCH(double, k);
+    const SpecialFactor s = specialFactor(key, x, k);
+    QVERIFY(s.matched);
+    QCOMPARE(s.failure, Failure::None);
+    QCOMPARE(s.factor, 0.0);
 }
 
 void TestSpecial::notSpecial_data() {

@@ -106,6 +106,11 @@ void TestNumberText::generalForm_data() {
     QTest::newRow("three digit exponent") << 1.25e-300 << "1.25E-300";
     QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << "0.3";
     QTest::newRow("reverse of 0.3048") << 1 / 0.3048 << "3.28083989501312";
+    // Rounded to 15 digits the largest double would read back as infinity.
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+    QTest::newRow("largest negative")
+        << -std::numeric_limits<double>::max() << "-1.79769313486231E+308";
 }
 
 void TestNumberText::generalForm() {
@@ -121,11 +126,15 @@ void TestNumberText::generalFormReadsBack_data() {
     QTest::newRow("small") << 6.02214076e-23;
     QTest::newRow("large negative") << -9.87654321e123;
     QTest::newRow("largest") << 1.79769313486231e308;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+    QTest::newRow("half way to the largest") << 1.797693134862315e308;
 }
 
 void TestNumberText::generalFormReadsBack() {
     QFETCH(double, value);
-    const double back = qx::engine::numericValue(qx::engine::generalForm(value));
+    bool overflow = false;
+    const double back = qx::engine::numericValue(qx::engine::generalForm(value), &overflow);
+    QVERIFY(!overflow);
     QVERIFY2(std::fabs(back - value) <= std::fabs(value) * 1e-14,
              qPrintable(qx::engine::generalForm(value)));
 }
@@ -171,6 +180,9 @@ void TestNumberText::resolveFraction_data() {
     QTest::newRow("zero as decimal") << "3/0.0" << true << byZero << 0.0 << "";
     QTest::newRow("empty denominator") << "3/" << true << byZero << 0.0 << "";
     QTest::newRow("mixed over zero") << "1 1/0" << true << byZero << 0.0 << "";
+    QTest::newRow("largest double over one")
+        << "1.7976931348623157e308/1" << true << none << std::numeric_limits<double>::max()
+        << "1.79769313486231E+308";
     QTest::newRow("quotient too large")
         << "1 E+300/1 E-300" << true << int(Failure::Overflow) << 0.0 << "";
 }

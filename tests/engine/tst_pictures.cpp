@@ -1,8 +1,12 @@
 // The format pictures of the factor lines and of the result levels.
 
+#include "engine/numbertext.h"
 #include "engine/pictures.h"
 
 #include <QTest>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 
 using namespace qx::engine;
 
@@ -27,6 +31,9 @@ private slots:
     void scientificLevel();
     void levelOutsideRange_data();
     void levelOutsideRange();
+    void largestDoubleReadsBack_data();
+    void largestDoubleReadsBack();
+    void noTextForInfinityOrNaN();
 };
 
 void TestPictures::grouped_data() {
@@ -149,7 +156,8 @@ void TestPictures::scientificLevel_data() {
     QTest::newRow("half away from zero") << 1.25 << 2 << kEnglish << "1.3 e+";
     QTest::newRow("negative") << -0.000123 << 3 << kEnglish << "-1.23 e-4";
     QTest::newRow("one third at level 15") << 1.0 / 3 << 15 << kEnglish << "3.33333333333333 e-1";
-    QTest::newRow("largest double") << 1.7976931348623157e308 << 3 << kEnglish << "1.80 e+308";
+    // Rounded up, 1.80 e+308 would not read back: the largest double rounds toward zero.
+    QTest::newRow("largest double") << 1.7976931348623157e308 << 3 << kEnglish << "1.79 e+308";
     QTest::newRow("zero") << 0.0 << 3 << kEnglish << "0.00 e+";
     QTest::newRow("German") << 12e6 << 3 << kGerman << "1,20 e+7";
 }
@@ -173,6 +181,50 @@ void TestPictures::levelOutsideRange() {
     QFETCH(int, level);
     QVERIFY(!formatDecimalLevel(1.5, level, kEnglish));
     QVERIFY(!formatScientificLevel(1.5, level, kEnglish));
+}
+
+// A shown result near the largest double pastes back: the text never rounds past it.
+void TestPictures::largestDoubleReadsBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("scientific");
+    for (double v : {DBL_MAX, -DBL_MAX, 1.797693134862315e308, 1.7976e308})
+        for (int level : {1, 2, 3, 5, 15})
+            for (bool scientific : {false, true})
+                QTest::addRow("%g level %d %s", v, level, scientific ? "sci" : "dec")
+                    << v << level << scientific;
+}
+
+void TestPictures::largestDoubleReadsBack() {
+    QFETCH(double, value);
+    QFETCH(int, level);
+    QFETCH(bool, scientific);
+    const auto text = scientific ? formatScientificLevel(value, level, kEnglish)
+                                 : formatDecimalLevel(value, level, kEnglish);
+    QVERIFY(text);
+    QString plain = *text;
+    plain.remove(u',');
+    bool overflow = false;
+    const double back = numericValue(plain, &overflow);
+    QVERIFY2(!overflow && std::isfinite(back), qPrintable(*text));
+    // Within the rounding of the level shown.
+    const double digits = scientific ? level : 15;
+    QVERIFY2(std::fabs(back - value) <= std::fabs(value) * std::pow(10.0, 1 - digits),
+             qPrintable(*text));
+}
+
+void TestPictures::noTextForInfinityOrNaN() {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {inf, -inf, nan}) {
+        QVERIFY(formatGrouped(v, kEnglish).isEmpty());
+        QVERIFY(formatShortScientific(v, kEnglish).isEmpty());
+        QVERIFY(formatFixed(v, 1, 2, kEnglish).isEmpty());
+        QVERIFY(formatDecimalLevel(v, 3, kEnglish)->isEmpty());
+        QVERIFY(formatScientificLevel(v, 3, kEnglish)->isEmpty());
+        QVERIFY(generalForm(v).isEmpty());
+        QVERIFY(signedForm(v).isEmpty());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPictures)

@@ -176,6 +176,7 @@ private slots:
     void primaryRows_data();
     void primaryRows();
     void readsLayout();
+    void storesNamesComposed();
     void databaseRows();
 
     void refusals_data();
@@ -329,6 +330,12 @@ void TestGenerator::badExpression_data() {
                                 << "too large";
     QTest::newRow("huge decimal exponent") << "1e99999"
                                            << "too large";
+    // Deep nesting fails with a message instead of overflowing the stack.
+    QTest::newRow("20,000 parentheses")
+        << QString(20000, u'(') + u'1' + QString(20000, u')') << "nested more than 200 levels";
+    QTest::newRow("100,000 signs") << QString(100000, u'-') + u'1' << "nested more than 200 levels";
+    QTest::newRow("a tower of powers")
+        << QStringList(20000, QStringLiteral("1")).join(u'^') << "nested more than 200 levels";
 }
 
 void TestGenerator::badExpression() {
@@ -481,6 +488,23 @@ void TestGenerator::readsLayout() {
     QCOMPARE(survey->gnuException, QStringLiteral("none really; checks the key"));
     QCOMPARE(survey->line, 18);
     QVERIFY(findPrimary(c, QStringLiteral("Lengthfeetmeters"))); // "Feet"/"METERS" as spelled
+}
+
+// A name typed with a combining ring is written in its composed form, the form the program
+// stores and looks up.
+void TestGenerator::storesNamesComposed() {
+    Sources src;
+    src.write(QStringLiteral("length.units"),
+              QStringList{"class: Le\u0301ngth", "unit: meters", "singular: meter", "primary: yes",
+                          "source: SI", "definition: The metre.", "", "unit: A\u030Angstro\u0308ms",
+                          "singular: A\u030Angstro\u0308m", "of: meters", "factor: 1e-10",
+                          "source: S", "definition: D."});
+    const Catalogue c = src.read();
+    const auto* unit = findUnit(c, QStringLiteral("\u00C5ngstr\u00F6ms"));
+    QVERIFY(unit);
+    QCOMPARE(unit->inputUnits, QStringLiteral("\u00C5ngstr\u00F6ms"));
+    QCOMPARE(unit->inputUnit, QStringLiteral("\u00C5ngstr\u00F6m"));
+    QCOMPARE(unit->className, QStringLiteral("L\u00E9ngth"));
 }
 
 void TestGenerator::databaseRows() {
@@ -685,6 +709,10 @@ void TestGenerator::refusals_data() {
     QTest::newRow("bad expression")
         << QStringList(meters + unit("feet", "foot", "meters", "0.3048 m")) << none << "a.units"
         << 10 << "bad expression in 'factor:' \"0.3048 m\"";
+    QTest::newRow("nested too deeply")
+        << QStringList(meters + unit("feet", "foot", "meters",
+                                     QString(20000, u'(') + u'1' + QString(20000, u')')))
+        << none << "a.units" << 10 << "nested more than 200 levels";
     QTest::newRow("division by zero")
         << QStringList(meters + unit("feet", "foot", "meters", "1/(3-3)")) << none << "a.units"
         << 10 << "division by zero";

@@ -148,6 +148,8 @@ private slots:
                                             << "FEET" << true;
         QTest::newRow("plural beyond ASCII") << "plural"
                                              << "ångströms" << true;
+        QTest::newRow("plural decomposed")
+            << "plural" << QStringLiteral("a\u030Angstro\u0308ms") << true;
         QTest::newRow("plural is not a singular") << "plural"
                                                   << "foot" << false;
         QTest::newRow("singular beyond ASCII") << "singular"
@@ -159,6 +161,27 @@ private slots:
         QTest::newRow("new class") << "class"
                                    << "Speed" << false;
     }
+    // A name typed with combining marks is stored composed, so every spelling finds it.
+    void namesAreStoredComposed() {
+        auto c = open();
+        NewClass a = speed();
+        a.cls = QStringLiteral("Ve\u0301locite\u0301");
+        a.inputUnits = QStringLiteral("A\u030Ang per week");
+        QCOMPARE(addClass(c, a), AddOutcome::Added);
+        const Results r =
+            c.query(QStringLiteral(
+                        "SELECT [input units], Class FROM Allconversions WHERE [input units] = ?"),
+                    {QStringLiteral("\u00E5ng per week")});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.valueAt(0, 0).toString(), QStringLiteral("\u00C5ng per week"));
+        QCOMPARE(r.valueAt(0, 1).toString(), QStringLiteral("V\u00E9locit\u00E9"));
+        QCOMPARE(count(c,
+                       QStringLiteral("SELECT count(*) FROM primaryconversion WHERE "
+                                      "[conversion name] = ? COLLATE BINARY"),
+                       {QStringLiteral("V\u00E9locit\u00E9\u00C5ng per weekknots")}),
+                 1);
+    }
+
     void takenIgnoresCase() {
         QFETCH(QString, kind);
         QFETCH(QString, name);

@@ -13,6 +13,9 @@ namespace {
 constexpr long kMaxExponent = 100000;      // of a power
 constexpr long kMaxDecimalExponent = 1000; // of a decimal: 1e-1000
 constexpr size_t kMaxBits = size_t(1) << 20;
+// Nesting (parentheses, signs, powers) is bounded so that a damaged file fails with a message
+// instead of overflowing the stack.
+constexpr int kMaxDepth = 200;
 
 // Recursive descent over the expression:
 //   sum     := product (('+' | '-') product)*
@@ -104,7 +107,16 @@ private:
         return left;
     }
 
+    // Every nesting passes through unary(): a sign, the exponent of a power, and a sum in
+    // parentheses (through product()).
     std::optional<mpq_class> unary() {
+        struct Level {
+            int& depth;
+            explicit Level(int& d) : depth(d) { ++depth; }
+            ~Level() { --depth; }
+        } level(depth_);
+        if (depth_ > kMaxDepth)
+            return fail(QStringLiteral("nested more than %1 levels deep").arg(kMaxDepth));
         if (take(u'-')) {
             auto v = unary();
             if (v)
@@ -215,6 +227,7 @@ private:
 
     QStringView text_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
     QString error_;
 };
 

@@ -1,5 +1,7 @@
 #include "unitsource/unitsource.h"
 
+#include "engine/names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -28,7 +30,7 @@ namespace {
 // Names compare ignoring case (also beyond ASCII, as the database does) and ignoring how
 // an accented letter is composed, so that no two names look alike to the user.
 QString foldName(const QString& name) {
-    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return qx::engine::nameKey(name);
 }
 
 struct Field {
@@ -115,13 +117,15 @@ private:
             if (i == 0 && bytes.startsWith("\xEF\xBB\xBF"))
                 bytes.remove(0, 3);
             QStringDecoder decoder(QStringDecoder::Utf8);
-            const QString line = decoder(bytes);
+            const QString decoded = decoder(bytes);
             if (decoder.hasError()) {
                 report(lineNo, QStringLiteral("the line is not valid UTF-8"));
                 open = nullptr;
                 swallow = true;
                 continue;
             }
+            // Names (and all other text) are stored composed, as the program stores them.
+            const QString line = qx::engine::storedName(decoded);
             if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
             if (line.front().isSpace()) {

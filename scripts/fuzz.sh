@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of fuzz/ with clang in build-fuzz and runs each in turn for
+# a given time, one at a time, starting from its seed corpus. New inputs are kept in
+# build-fuzz/corpus/<harness>; an input that breaks an invariant or trips a sanitizer is
+# saved as build-fuzz/findings/<harness>-crash-* and the script ends with an error.
+# Usage: scripts/fuzz.sh [seconds per harness, default 300] [harness...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-300}"
+shift || true
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+  harnesses=(numbertext keyfilter pictures factors nonlinear unitsource)
+fi
+
+scripts/install-deps.sh fuzz
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUANTIX_FUZZ=ON -DQUANTIX_BENCH=OFF
+cmake --build build-fuzz -j"$(nproc)" --target "${harnesses[@]/#/fuzz_}"
+
+mkdir -p build-fuzz/findings build-fuzz/logs
+summary=build-fuzz/logs/summary.txt
+: >"$summary"
+status=0
+for h in "${harnesses[@]}"; do
+  mkdir -p "build-fuzz/corpus/$h"
+  log="build-fuzz/logs/$h.log"
+  echo "== $h: ${seconds} s"
+  if ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/"fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
+      -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=1024 \
+      -artifact_prefix="build-fuzz/findings/$h-" >"$log" 2>&1; then
+    result=ok
+  else
+    result="FINDING (see $log)"
+    status=1
+  fi
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1)
+  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+  ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+  corp=$(sed -n 's/.* corp: \([0-9]*\/[0-9a-zA-Z]*\).*/\1/p' <<<"$last")
+  printf '%-11s %6ss  executions %-10s coverage %-5s features %-6s corpus %-10s %s\n' \
+    "$h" "$seconds" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$result" | tee -a "$summary"
+done
+exit $status
