@@ -81,6 +81,14 @@ bool isSkippedDestination(QByteArrayView word) {
 
 class Reader {
 public:
+    // Tab stops every `twips` (15 twips to a pixel).
+    void setDefaultTab(int twips) {
+        QTextDocument* document = cursor_.document();
+        QTextOption option = document->defaultTextOption();
+        option.setTabStopDistance(std::clamp(twips, 60, 14400) / 15.0);
+        document->setDefaultTextOption(option);
+    }
+
     Reader(const QByteArray& rtf, QTextDocument& document)
         : data_(rtf.constData()), size_(rtf.size()), cursor_(&document) {}
 
@@ -328,6 +336,8 @@ private:
             g.unicodeSkip = std::clamp(param.value_or(1), 0, 16);
         else if (w == "deff")
             defaultFont_ = std::max(0, param.value_or(0)), g.ch.font = defaultFont_;
+        else if (w == "deftab")
+            setDefaultTab(param.value_or(720));
         else if (w == "ansicpg")
             setCodePage(param.value_or(1252));
         else if (w == "mac")
@@ -570,6 +580,7 @@ bool readRtf(const QByteArray& rtf, QTextDocument& document) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     Reader reader(rtf, document);
+    reader.setDefaultTab(720); // half an inch, unless the document says otherwise
     reader.run(start + 1);
     document.setUndoRedoEnabled(undo);
     return true;

@@ -196,6 +196,15 @@ private slots:
         QCOMPARE(doc.toPlainText(), QString::fromUtf8("Да"));
     }
 
+    // Tab stops every half inch, or as \deftab gives them (in twips; 15 to a pixel).
+    void tabStops() {
+        QTextDocument doc;
+        QVERIFY(readRtf("{\\rtf1 a\\tab b}", doc));
+        QCOMPARE(doc.defaultTextOption().tabStopDistance(), 48.0);
+        QVERIFY(readRtf("{\\rtf1\\deftab1440 a\\tab b}", doc));
+        QCOMPARE(doc.defaultTextOption().tabStopDistance(), 96.0);
+    }
+
     void notRichText_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("empty") << QByteArray();
