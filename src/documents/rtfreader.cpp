@@ -1,0 +1,589 @@
+#include "documents/rtfreader.h"
+
+#include <QColor>
+#include <QStringDecoder>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace qx::documents {
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the other bytes above 0x7F are Latin-1. Used for the
+// default code page without relying on the toolkit's codecs.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+QChar cp1252(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return QChar(kCp1252High[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+enum class Destination { Text, Skip, FontTable, ColorTable };
+
+// Character formatting of a group. Half-points as in \fs; font and colour are indexes into
+// the tables (-1: none).
+struct CharState {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int halfPoints = 24;
+    int font = -1;
+    int colour = 0;
+    bool operator==(const CharState&) const = default;
+};
+
+struct GroupState {
+    CharState ch;
+    Destination destination = Destination::Text;
+    int unicodeSkip = 1; // \ucN: characters of fallback after each \uN
+    bool firstToken = true;
+};
+
+struct Font {
+    QString name;
+    QFont::StyleHint hint = QFont::AnyStyle;
+};
+
+// Destinations whose text is not part of the document.
+bool isSkippedDestination(QByteArrayView word) {
+    static const char* const skipped[] = {"annotation", "atnauthor",    "atnid",
+                                          "author",     "bkmkend",      "bkmkstart",
+                                          "blipuid",    "buptim",       "colorschememapping",
+                                          "comment",    "creatim",      "datastore",
+                                          "docvar",     "doccomm",      "filetbl",
+                                          "fldinst",    "footer",       "footerf",
+                                          "footerl",    "footerr",      "footnote",
+                                          "generator",  "header",       "headerf",
+                                          "headerl",    "headerr",      "info",
+                                          "keywords",   "latentstyles", "listoverridetable",
+                                          "listtable",  "mmathPr",      "nonshppict",
+                                          "object",     "operator",     "pgdsctbl",
+                                          "pict",       "pn",           "printim",
+                                          "private",    "revtbl",       "revtim",
+                                          "rsidtbl",    "rxe",          "shp",
+                                          "stylesheet", "subject",      "tc",
+                                          "template",   "themedata",    "title",
+                                          "txe",        "userprops",    "xe",
+                                          "xmlnstbl"};
+    return std::any_of(std::begin(skipped), std::end(skipped),
+                       [&](const char* s) { return word == s; });
+}
+
+class Reader {
+public:
+    // Tab stops every `twips` (15 twips to a pixel).
+    void setDefaultTab(int twips) {
+        QTextDocument* document = cursor_.document();
+        QTextOption option = document->defaultTextOption();
+        option.setTabStopDistance(std::clamp(twips, 60, 14400) / 15.0);
+        document->setDefaultTextOption(option);
+    }
+
+    Reader(const QByteArray& rtf, QTextDocument& document)
+        : data_(rtf.constData()), size_(rtf.size()), cursor_(&document) {}
+
+    void run(qsizetype start) {
+        stack_.push_back(GroupState{});
+        stack_.back().firstToken = false;
+        qsizetype i = start;
+        while (i < size_ && !finished_) {
+            const unsigned char c = static_cast<unsigned char>(data_[i]);
+            if (c == '{') {
+                flushBytes();
+                openGroup();
+                ++i;
+            } else if (c == '}') {
+                flushBytes();
+                closeGroup();
+                ++i;
+            } else if (c == '\\') {
+                i = controlSequence(i + 1);
+            } else if (c == '\r' || c == '\n' || c == 0) {
+                ++i;
+            } else {
+                if (c >= 0x80) {
+                    byteCharacter(c);
+                } else {
+                    flushBytes();
+                    if (c == '\t')
+                        character(QChar(u'\t'));
+                    else if (c >= 0x20)
+                        character(QChar(char16_t(c)));
+                }
+                ++i;
+            }
+        }
+        flushBytes();
+        flushRun();
+    }
+
+private:
+    GroupState& state() { return stack_.back(); }
+
+    bool droppedDepth() const { return overflow_ > 0; }
+
+    void openGroup() {
+        unicodeFallback_ = 0;
+        if (droppedDepth() || int(stack_.size()) >= kMaxDepth) {
+            ++overflow_;
+            return;
+        }
+        GroupState next = state();
+        next.firstToken = true;
+        stack_.push_back(next);
+    }
+
+    void closeGroup() {
+        unicodeFallback_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (state().destination == Destination::FontTable)
+            commitFont();
+        if (stack_.size() <= 1) {
+            finished_ = true; // the document's own group has ended
+            return;
+        }
+        stack_.pop_back();
+    }
+
+    // Reads a control word or symbol after its backslash; returns the index after it.
+    qsizetype controlSequence(qsizetype i) {
+        if (i >= size_)
+            return i;
+        const unsigned char c = static_cast<unsigned char>(data_[i]);
+        if (!isLetter(c)) {
+            controlSymbol(c, i);
+            return i + (c == '\'' ? 3 : 1);
+        }
+        qsizetype end = i;
+        while (end < size_ && isLetter(static_cast<unsigned char>(data_[end])))
+            ++end;
+        // Control words are at most 32 letters; a longer run is read but matches nothing.
+        const QByteArrayView word =
+            end - i <= 32 ? QByteArrayView(data_ + i, end - i) : QByteArrayView("!overlong");
+        std::optional<int> param;
+        if (end < size_ && (data_[end] == '-' || isDigit(data_[end]))) {
+            const bool negative = data_[end] == '-';
+            qsizetype d = negative ? end + 1 : end;
+            long long value = 0;
+            bool digits = false;
+            while (d < size_ && isDigit(data_[d])) {
+                if (value < 100000000000LL)
+                    value = value * 10 + (data_[d] - '0');
+                digits = true;
+                ++d;
+            }
+            if (digits) {
+                value = negative ? -value : value;
+                value = std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max());
+                param = int(value);
+                end = d;
+            } else if (!negative) {
+                end = d;
+            }
+        }
+        if (end < size_ && data_[end] == ' ')
+            ++end;
+        if (word == "bin") {
+            // Binary data of the given length follows: never text.
+            const long long skip = std::max(0, param.value_or(0));
+            flushBytes();
+            return std::min<long long>(size_, end + skip);
+        }
+        controlWord(word, param);
+        return end;
+    }
+
+    static bool isLetter(unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static int hexValue(char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    void controlSymbol(unsigned char c, qsizetype at) {
+        const bool first = state().firstToken;
+        state().firstToken = false;
+        switch (c) {
+        case '\'': {
+            const int hi = at + 1 < size_ ? hexValue(data_[at + 1]) : -1;
+            const int lo = at + 2 < size_ ? hexValue(data_[at + 2]) : -1;
+            if (hi >= 0 && lo >= 0)
+                byteCharacter(static_cast<unsigned char>(hi * 16 + lo));
+            return;
+        }
+        case '*':
+            if (first)
+                state().destination = Destination::Skip;
+            return;
+        case '\\':
+        case '{':
+        case '}':
+            flushBytes();
+            character(QChar(char16_t(c)));
+            return;
+        case '~':
+            flushBytes();
+            character(QChar(QChar::Nbsp));
+            return;
+        case '_':
+            flushBytes();
+            character(QChar(u'\u2011'));
+            return;
+        case '\r':
+        case '\n':
+            flushBytes();
+            paragraph();
+            return;
+        default: // \- (optional hyphen), \| and others: nothing to show
+            flushBytes();
+            skipFallback();
+            return;
+        }
+    }
+
+    void controlWord(QByteArrayView w, std::optional<int> param) {
+        flushBytes();
+        const bool first = state().firstToken;
+        state().firstToken = false;
+        const int p = param.value_or(1);
+        GroupState& g = state();
+        if (first) {
+            if (w == "fonttbl") {
+                g.destination = Destination::FontTable;
+                return;
+            }
+            if (w == "colortbl") {
+                g.destination = Destination::ColorTable;
+                colourStarted_ = false;
+                return;
+            }
+            if (isSkippedDestination(w)) {
+                g.destination = Destination::Skip;
+                return;
+            }
+        }
+        if (w == "u") {
+            int code = param.value_or(0);
+            if (code < 0)
+                code += 65536;
+            if (code >= 0 && code <= 0xFFFF)
+                unicodeCharacter(char16_t(code));
+            unicodeFallback_ = std::max(0, g.unicodeSkip);
+            return;
+        }
+        skipFallback();
+        if (w == "par" || w == "sect" || w == "page" || w == "row")
+            paragraph();
+        else if (w == "line")
+            character(QChar(QChar::LineSeparator));
+        else if (w == "tab" || w == "cell")
+            character(QChar(u'\t'));
+        else if (w == "emdash")
+            character(QChar(u'\u2014'));
+        else if (w == "endash")
+            character(QChar(u'\u2013'));
+        else if (w == "bullet")
+            character(QChar(u'\u2022'));
+        else if (w == "lquote")
+            character(QChar(u'\u2018'));
+        else if (w == "rquote")
+            character(QChar(u'\u2019'));
+        else if (w == "ldblquote")
+            character(QChar(u'\u201C'));
+        else if (w == "rdblquote")
+            character(QChar(u'\u201D'));
+        else if (w == "b")
+            g.ch.bold = p != 0;
+        else if (w == "i")
+            g.ch.italic = p != 0;
+        else if (w == "ul")
+            g.ch.underline = p != 0;
+        else if (w == "ulnone")
+            g.ch.underline = false;
+        else if (w == "strike")
+            g.ch.strike = p != 0;
+        else if (w == "fs")
+            g.ch.halfPoints = param ? std::clamp(p, 2, 3276) : 24;
+        else if (w == "f")
+            fontWord(param.value_or(0));
+        else if (w == "cf")
+            g.ch.colour = std::max(0, param.value_or(0));
+        else if (w == "plain") {
+            g.ch = CharState{};
+            g.ch.font = defaultFont_;
+        } else if (w == "uc")
+            g.unicodeSkip = std::clamp(param.value_or(1), 0, 16);
+        else if (w == "deff")
+            defaultFont_ = std::max(0, param.value_or(0)), g.ch.font = defaultFont_;
+        else if (w == "deftab")
+            setDefaultTab(param.value_or(720));
+        else if (w == "ansicpg")
+            setCodePage(param.value_or(1252));
+        else if (w == "mac")
+            setCodePage(10000);
+        else if (w == "pc")
+            setCodePage(437);
+        else if (w == "pca")
+            setCodePage(850);
+        else if (g.destination == Destination::FontTable)
+            fontTableWord(w);
+        else if (g.destination == Destination::ColorTable)
+            colourTableWord(w, param.value_or(0));
+    }
+
+    // --- Font and colour tables -----------------------------------------------------------
+
+    void fontWord(int index) {
+        GroupState& g = state();
+        if (g.destination == Destination::FontTable) {
+            commitFont();
+            fontIndex_ = std::max(0, index);
+            fontName_.clear();
+            fontHint_ = QFont::AnyStyle;
+            fontOpen_ = true;
+        } else {
+            g.ch.font = std::max(0, index);
+        }
+    }
+
+    void fontTableWord(QByteArrayView w) {
+        if (w == "fswiss")
+            fontHint_ = QFont::SansSerif;
+        else if (w == "froman")
+            fontHint_ = QFont::Serif;
+        else if (w == "fmodern")
+            fontHint_ = QFont::Monospace;
+        else if (w == "fscript")
+            fontHint_ = QFont::Cursive;
+        else if (w == "fdecor")
+            fontHint_ = QFont::Decorative;
+    }
+
+    void commitFont() {
+        if (!fontOpen_)
+            return;
+        fontOpen_ = false;
+        QString name = fontName_.trimmed();
+        if (fontIndex_ < 0 || fontIndex_ > 4096)
+            return;
+        if (fontIndex_ >= int(fonts_.size()))
+            fonts_.resize(fontIndex_ + 1);
+        fonts_[fontIndex_] = Font{name.left(64), fontHint_};
+    }
+
+    void colourTableWord(QByteArrayView w, int value) {
+        const int v = std::clamp(value, 0, 255);
+        if (w == "red")
+            colour_.setRed(v), colourStarted_ = true;
+        else if (w == "green")
+            colour_.setGreen(v), colourStarted_ = true;
+        else if (w == "blue")
+            colour_.setBlue(v), colourStarted_ = true;
+    }
+
+    void tableCharacter(QChar c) {
+        GroupState& g = state();
+        if (g.destination == Destination::FontTable) {
+            if (c == u';')
+                commitFont();
+            else if (fontOpen_ && fontName_.size() < 256)
+                fontName_.append(c);
+        } else if (g.destination == Destination::ColorTable && c == u';') {
+            if (colours_.size() < 4096)
+                colours_.push_back(colourStarted_ ? std::optional<QColor>(colour_) : std::nullopt);
+            colour_ = QColor(0, 0, 0);
+            colourStarted_ = false;
+        }
+    }
+
+    // --- Text ---------------------------------------------------------------------------
+
+    void setCodePage(int page) {
+        codePage_ = page;
+        decoder_.reset();
+        if (page == 1252 || page <= 0)
+            return;
+        const QByteArray name = page == 10000 ? QByteArray("macintosh")
+                                : page < 1000 ? "IBM" + QByteArray::number(page)
+                                              : "windows-" + QByteArray::number(page);
+        auto decoder = std::make_unique<QStringDecoder>(name.constData());
+        if (decoder->isValid())
+            decoder_ = std::move(decoder);
+    }
+
+    // A byte of the document's code page, from \'hh or written as it stands.
+    void byteCharacter(unsigned char byte) {
+        if (unicodeFallback_ > 0) {
+            --unicodeFallback_;
+            return;
+        }
+        if (!decoder_) {
+            put(cp1252(byte));
+            return;
+        }
+        bytes_.append(char(byte));
+        if (bytes_.size() >= 64)
+            flushBytes(); // the decoder keeps a character split between two calls
+    }
+
+    void flushBytes() {
+        if (bytes_.isEmpty())
+            return;
+        const QString text = decoder_->decode(bytes_);
+        bytes_.clear();
+        for (QChar c : text)
+            put(c);
+    }
+
+    void character(QChar c) {
+        if (unicodeFallback_ > 0) {
+            --unicodeFallback_;
+            return;
+        }
+        put(c);
+    }
+
+    void skipFallback() {
+        if (unicodeFallback_ > 0)
+            --unicodeFallback_;
+    }
+
+    void unicodeCharacter(char16_t code) {
+        if (code < 0x20 && code != u'\t')
+            return;
+        put(QChar(code));
+    }
+
+    void put(QChar c) {
+        if (droppedDepth())
+            return;
+        const GroupState& g = state();
+        if (g.destination == Destination::Skip)
+            return;
+        if (g.destination != Destination::Text) {
+            tableCharacter(c);
+            return;
+        }
+        if (!(g.ch == runState_)) {
+            flushRun();
+            runState_ = g.ch;
+        }
+        run_.append(c);
+        if (++characters_ >= kMaxCharacters)
+            finished_ = true;
+    }
+
+    void paragraph() {
+        if (droppedDepth() || state().destination != Destination::Text)
+            return;
+        flushRun();
+        if (++paragraphs_ >= kMaxParagraphs) {
+            finished_ = true;
+            return;
+        }
+        cursor_.insertBlock();
+    }
+
+    void flushRun() {
+        if (run_.isEmpty())
+            return;
+        // Surrogates that do not pair up are shown as the replacement character.
+        for (qsizetype k = 0; k < run_.size(); ++k) {
+            const QChar c = run_.at(k);
+            if (c.isHighSurrogate() && k + 1 < run_.size() && run_.at(k + 1).isLowSurrogate())
+                ++k;
+            else if (c.isSurrogate())
+                run_[k] = QChar(QChar::ReplacementCharacter);
+        }
+        cursor_.insertText(run_, format(runState_));
+        run_.clear();
+    }
+
+    QTextCharFormat format(const CharState& s) const {
+        QTextCharFormat f;
+        f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(s.italic);
+        f.setFontUnderline(s.underline);
+        f.setFontStrikeOut(s.strike);
+        f.setFontPointSize(s.halfPoints / 2.0);
+        if (s.font >= 0 && s.font < int(fonts_.size()) && !fonts_[s.font].name.isEmpty()) {
+            f.setFontFamilies(QStringList{fonts_[s.font].name});
+            f.setFontStyleHint(fonts_[s.font].hint);
+        }
+        // Colour 0 (or one the table does not hold) is the automatic colour.
+        if (s.colour > 0 && s.colour < int(colours_.size()) && colours_[s.colour])
+            f.setForeground(*colours_[s.colour]);
+        return f;
+    }
+
+    const char* data_;
+    qsizetype size_;
+    QTextCursor cursor_;
+    std::vector<GroupState> stack_;
+    int overflow_ = 0; // groups opened beyond kMaxDepth and not yet closed
+    bool finished_ = false;
+    int paragraphs_ = 0;
+    qsizetype characters_ = 0;
+    int unicodeFallback_ = 0;
+
+    int codePage_ = 1252;
+    std::unique_ptr<QStringDecoder> decoder_;
+    QByteArray bytes_;
+
+    int defaultFont_ = 0;
+    std::vector<Font> fonts_;
+    int fontIndex_ = -1;
+    QString fontName_;
+    QFont::StyleHint fontHint_ = QFont::AnyStyle;
+    bool fontOpen_ = false;
+
+    std::vector<std::optional<QColor>> colours_;
+    QColor colour_{0, 0, 0};
+    bool colourStarted_ = false;
+
+    CharState runState_;
+    QString run_;
+};
+
+} // namespace
+
+bool readRtf(const QByteArray& rtf, QTextDocument& document) {
+    document.clear();
+    qsizetype start = 0;
+    while (start < rtf.size() &&
+           (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
+        ++start;
+    if (!rtf.mid(start, 5).startsWith("{\\rtf"))
+        return false;
+    // The reader inserts piece by piece: no undo history for that.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    Reader reader(rtf, document);
+    reader.setDefaultTab(720); // half an inch, unless the document says otherwise
+    reader.run(start + 1);
+    document.setUndoRedoEnabled(undo);
+    return true;
+}
+
+} // namespace qx::documents
