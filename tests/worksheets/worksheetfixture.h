@@ -73,19 +73,11 @@ public:
     int units() { return count(QStringLiteral("SELECT count(*) FROM Allconversions")); }
     int primaries() { return count(QStringLiteral("SELECT count(*) FROM Primaryconversion")); }
 
-    // Re-reads the converter window's lists as its activation does after a save.
+    // The converter window becomes active again: asked to, it re-reads its lists.
     void refillConverter() {
         QVERIFY(main->bNeedsRefill);
-        main->dataConversions.refresh();
-        main->dataClass.refresh();
-        main->dbcUnitClass->refill();
-        main->dataInput.setStatement(main->strAllUnitsSQL());
-        main->dataInput.refresh();
-        main->dbcInputUnits->refill();
-        main->dataOutput.setStatement(main->strAllUnitsSQL());
-        main->dataOutput.refresh();
-        main->dbcOutputUnits->refill();
-        main->bNeedsRefill = false;
+        main->Form_Activate();
+        QVERIFY(!main->bNeedsRefill);
     }
     // Converts in the converter window and returns the output box's text.
     QString convert(const QString& in, const QString& out, const QString& number) {
