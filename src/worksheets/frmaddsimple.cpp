@@ -1,0 +1,277 @@
+#include "worksheets/frmaddsimple.h"
+
+#include "converter/frmquantix.h"
+#include "converter/windows.h"
+#include "database/nocase.h"
+#include "database/userrows.h"
+#include "platform/colours.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+namespace qx::worksheets {
+
+using platform::twipRect;
+
+namespace {
+
+const QString kAdvice = QStringLiteral(
+    "Names cannot be duplicated in the database without confusing the conversion\n"
+    "calculations, so please rename the highlighted items.  If you wish to build\n"
+    "a secondary conversion off an existing primary conversion, please do so on the\n"
+    "'Secondary Conversion' worksheet.");
+
+QString takenLine(const QString& lead, const QString& name) {
+    return lead + name + QStringLiteral("' already exists in the database.\n");
+}
+
+QString commaLine(const QString& lead, const QString& name) {
+    return lead + name + QStringLiteral("' cannot hold a comma.\n");
+}
+
+} // namespace
+
+frmAddSimple::frmAddSimple(converter::frmQuantix& main)
+    : Worksheet(main, QStringLiteral("frmAddSimple"),
+                QStringLiteral("Add Primary Conversion Worksheet")) {
+    buildSharedControls();
+    txtMeasureClass = new QLineEdit(this);
+    txtMeasureClass->setObjectName(QStringLiteral("txtMeasureClass"));
+    txtMeasureClass->setGeometry(twipRect(5775, 105, 3045, 315));
+    txtMeasureClass->setToolTip(QStringLiteral("Create a Measurement Class"));
+    txtOutputName = new QLineEdit(this);
+    txtOutputName->setObjectName(QStringLiteral("txtOutputName"));
+    txtOutputName->setGeometry(twipRect(6885, 1260, 1770, 315));
+    txtOutputName->setToolTip(QStringLiteral("Enter a new measurement unit"));
+    lblEnterClass->setBuddy(txtMeasureClass);
+    lblOutputName->setBuddy(txtOutputName);
+
+    finishSetUp({txtMeasureClass,
+                 txtInputName,
+                 txtConversionMult,
+                 txtConversionAddition,
+                 txtOutputName,
+                 optYes,
+                 optNo,
+                 txtInverseMult,
+                 txtInverseAdd,
+                 txtInputTest,
+                 cmdTestConversion,
+                 cmdReverse,
+                 txtInputSingle,
+                 txtInDescription,
+                 txtOutputSingle,
+                 txtOutDescription,
+                 cmdPrimary,
+                 cmdReview,
+                 cmdHelp,
+                 cmdClear,
+                 cmdSave,
+                 cmdExit});
+    for (QWidget* w : std::initializer_list<QWidget*>{txtMeasureClass, txtOutputName,
+                                                      txtOutputSingle, txtOutDescription})
+        selectOnFocus(w);
+    limitName(txtOutputName);
+    limitName(txtOutputSingle);
+    onEnter(txtConversionAddition, [this] { txtOutputName->setFocus(); });
+    onEnter(txtOutputName, [this] { optYes->setFocus(); });
+    onEnter(txtOutputSingle, [this] { txtOutDescription->setFocus(); });
+
+    connect(txtMeasureClass, &QLineEdit::textChanged, this, [this] { txtMeasureClass_Change(); });
+    connect(txtOutputName, &QLineEdit::textChanged, this, [this] { txtOutputName_Change(); });
+    connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSecondary(main_); });
+    connect(cmdReview, &QPushButton::clicked, this, [this] {
+        windows::openAllconversions(main_);
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
+    Form_Load();
+}
+
+void frmAddSimple::Form_Load() {
+    txtConversionAddition->setText(QStringLiteral("0"));
+    for (QLineEdit* b :
+         {txtConversionMult, txtInputName, txtOutputName, txtMeasureClass, txtInputTest})
+        b->clear();
+    txtInDescription->clear();
+    txtOutDescription->clear();
+    booReversed = false;
+    RefreshWorksheet();
+}
+
+QString frmAddSimple::classText() const {
+    return txtMeasureClass->text();
+}
+
+QString frmAddSimple::outputNameText() const {
+    return txtOutputName->text();
+}
+
+QString frmAddSimple::testOutputName() const {
+    return strOutputUnits;
+}
+
+void frmAddSimple::refreshOutputSide() {
+    const bool named = !txtOutputName->text().isEmpty();
+    txtOutputSingle->setEnabled(named);
+    txtOutDescription->setEnabled(named);
+}
+
+bool frmAddSimple::saveEnabled() const {
+    return !txtMeasureClass->text().isEmpty() && !txtInputName->text().isEmpty() &&
+           !txtOutputName->text().isEmpty() && !txtConversionMult->text().isEmpty() &&
+           !txtInverseMult->text().isEmpty() && !txtOutputInverse->text().isEmpty();
+}
+
+void frmAddSimple::txtMeasureClass_Change() {
+    platform::clearMark(txtMeasureClass);
+    strMeasureClass = txtMeasureClass->text();
+    RefreshWorksheet();
+}
+
+void frmAddSimple::txtOutputName_Change() {
+    platform::clearMark(txtOutputName);
+    strOutputUnits = txtOutputName->text().toLower();
+    txtOutputSingle->setText(strOutputUnits);
+    RefreshWorksheet();
+}
+
+void frmAddSimple::fixNames() {
+    strInputUnit = txtInputSingle->text().isEmpty() ? strInputUnits : txtInputSingle->text();
+    strOutputUnit = txtOutputSingle->text().isEmpty() ? strOutputUnits : txtOutputSingle->text();
+    const auto definition = [](const QPlainTextEdit* box, const QString& plural) {
+        const QString text = box->toPlainText();
+        return text.isEmpty() ? QStringLiteral("No definition for '") + plural +
+                                    QStringLiteral("' has been entered.")
+                              : text;
+    };
+    strInputComments = definition(txtInDescription, strInputUnits);
+    strOutputComments = definition(txtOutDescription, strOutputUnits);
+}
+
+QString frmAddSimple::nameProblems(db::Connection& c) {
+    QString lines;
+    const auto mark = [&lines](QWidget* box, const QString& line) {
+        platform::markYellow(box);
+        lines += line;
+    };
+    const QString inPlural = QStringLiteral("INPUT UNIT NAME:  '");
+    const QString outPlural = QStringLiteral("OUTPUT UNIT NAME:  '");
+    const QString inSingular = QStringLiteral("INPUT UNIT NAME - SINGULAR:  '");
+    const QString outSingular = QStringLiteral("OUTPUT UNIT NAME - SINGULAR:  '");
+    const QString cls = QStringLiteral("MEASUREMENT CLASS:  '");
+    if (db::pluralTaken(c, strInputUnits))
+        mark(txtInputName, takenLine(inPlural, strInputUnits));
+    if (db::pluralTaken(c, strOutputUnits))
+        mark(txtOutputName, takenLine(outPlural, strOutputUnits));
+    if (db::singularTaken(c, strInputUnit))
+        mark(txtInputSingle, takenLine(inSingular, strInputUnit));
+    if (db::singularTaken(c, strOutputUnit))
+        mark(txtOutputSingle, takenLine(outSingular, strOutputUnit));
+    if (db::classTaken(c, strMeasureClass))
+        mark(txtMeasureClass, takenLine(cls, strMeasureClass));
+    if (db::compareNoCase(strOutputUnits, strInputUnits) == 0) {
+        platform::markYellow(txtOutputName);
+        mark(txtInputName, QStringLiteral("INPUT UNIT NAME = OUTPUT UNIT NAME:  They need to be "
+                                          "different.\n"));
+    }
+    // Names are fields of the saved-defaults file, which splits its line at commas.
+    const std::pair<QWidget*, std::pair<QString, QString>> named[] = {
+        {txtInputName, {inPlural, strInputUnits}},
+        {txtOutputName, {outPlural, strOutputUnits}},
+        {txtInputSingle, {inSingular, strInputUnit}},
+        {txtOutputSingle, {outSingular, strOutputUnit}},
+        {txtMeasureClass, {cls, strMeasureClass}},
+    };
+    for (const auto& [box, lead] : named)
+        if (db::holdsComma(lead.second))
+            mark(box, commaLine(lead.first, lead.second));
+    return lines;
+}
+
+void frmAddSimple::cmdSave_Click() {
+    // One save at a time: a click that arrives while the confirmation is open, or queued
+    // behind it, finds Save busy or disabled and does nothing.
+    if (saving_ || !cmdSave->isEnabled())
+        return;
+    saving_ = true;
+    const auto done = qScopeGuard([this] { saving_ = false; });
+    save();
+}
+
+void frmAddSimple::save() {
+    fixNames();
+    auto connection = openDatabase();
+    if (!connection)
+        return;
+    QString problems;
+    try {
+        problems = nameProblems(*connection);
+    } catch (const db::DbError& e) {
+        reportFailure(e, true);
+        return;
+    }
+    if (!problems.isEmpty()) {
+        showNameProblems(problems, kAdvice);
+        return;
+    }
+    if (!confirm(QStringLiteral("Add Primary Conversion to database?"))) {
+        txtMeasureClass->setFocus();
+        return;
+    }
+    db::NewClass added;
+    added.cls = strMeasureClass;
+    added.inputUnits = strInputUnits;
+    added.inputUnit = strInputUnit;
+    added.inputComments = strInputComments;
+    added.outputUnits = strOutputUnits;
+    added.outputUnit = strOutputUnit;
+    added.outputComments = strOutputComments;
+    added.conversion = dblConversion;
+    added.addition = dblAddition;
+    added.inverseConversion = dblInverseConversion;
+    added.inverseAddition = dblInverseAddition;
+    try {
+        if (db::addClass(*connection, added) != db::AddOutcome::Added) {
+            // Taken since the check (another window or copy of the program): say which.
+            showNameProblems(nameProblems(*connection), kAdvice);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        reportFailure(e, true);
+        return;
+    }
+    connection.reset();
+    cmdClear_Click();
+    requestRefill();
+}
+
+void frmAddSimple::cmdClear_Click() {
+    txtConversionAddition->setText(QStringLiteral("0"));
+    txtInverseAdd->setText(QStringLiteral("0"));
+    for (QLineEdit* b :
+         {txtConversionMult, txtInputName, txtOutputName, txtMeasureClass, txtInputTest,
+          txtInverseMult, txtOutputInverse, txtInputSingle, txtOutputSingle})
+        b->clear();
+    txtInDescription->clear();
+    txtOutDescription->clear();
+    strMeasureClass.clear();
+    strInputUnits.clear();
+    strOutputUnits.clear();
+    strInputUnit.clear();
+    strOutputUnit.clear();
+    strInputComments.clear();
+    strOutputComments.clear();
+    txtMeasureClass->setFocus();
+    chooseYes();
+    RefreshWorksheet();
+}
+
+} // namespace qx::worksheets

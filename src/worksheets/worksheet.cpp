@@ -1,0 +1,408 @@
+#include "worksheets/worksheet.h"
+
+#include "converter/frmquantix.h"
+#include "database/settings.h"
+#include "engine/keyfilter.h"
+#include "engine/numbertext.h"
+#include "engine/worksheetmath.h"
+#include "platform/colours.h"
+#include "platform/fittext.h"
+#include "platform/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+
+namespace qx::worksheets {
+
+using platform::BoxAnswer;
+using platform::BoxButtons;
+using platform::BoxIcon;
+
+int characterCount(const QString& text) {
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
+void resetPointer() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// The key code of a key press as a text box's key filter sees it: its character, or for
+// Ctrl with a letter the control character; 0 for keys that type nothing (arrows, Delete).
+int keyCode(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    if (e->key() == Qt::Key_Backspace)
+        return 8;
+    // Moving the focus and deleting forward type nothing.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Delete)
+        return 0;
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.isEmpty())
+        return 0;
+    return t.at(0).unicode();
+}
+
+} // namespace
+
+Worksheet::Worksheet(converter::frmQuantix& main, const QString& objectName, const QString& caption)
+    : QWidget(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resetPointer();
+}
+
+Worksheet::~Worksheet() = default;
+
+void Worksheet::finishSetUp(const QList<QWidget*>& tabOrder) {
+    for (int i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    fitCaptions();
+
+    numberBoxes_ = {txtConversionMult, txtConversionAddition, txtInverseMult, txtInverseAdd,
+                    txtInputTest};
+    for (QLineEdit* b : numberBoxes_) {
+        b->installEventFilter(this);
+        selectOnFocus(b);
+    }
+    selectOnFocus(txtInputName);
+    selectOnFocus(txtInputSingle);
+    selectOnFocus(txtInDescription);
+    limitName(txtInputName);
+    limitName(txtInputSingle);
+    txtInputName->installEventFilter(this);
+    txtInputSingle->installEventFilter(this);
+    optYes->installEventFilter(this);
+    optNo->installEventFilter(this);
+
+    onEnter(txtInputName, [this] { txtConversionMult->setFocus(); });
+    onEnter(txtConversionMult, [this] { txtConversionAddition->setFocus(); });
+    onEnter(txtInverseMult, [this] { txtInverseAdd->setFocus(); });
+    onEnter(txtInverseAdd, [this] { txtInputTest->setFocus(); });
+    onEnter(txtInputTest, [this] { cmdTestConversion_Click(); });
+    onEnter(txtInputSingle, [this] { txtInDescription->setFocus(); });
+
+    connect(txtInputName, &QLineEdit::textChanged, this, [this] { txtInputName_Change(); });
+    for (QLineEdit* b : {txtConversionMult, txtConversionAddition, txtInverseMult, txtInverseAdd})
+        connect(b, &QLineEdit::textChanged, this, [this, b] { factorChanged(b); });
+    for (QLineEdit* b : {txtInputSingle, txtOutputSingle, txtInputTest})
+        connect(b, &QLineEdit::textChanged, this, [b] { platform::clearMark(b); });
+    connect(optYes, &QRadioButton::toggled, this, &Worksheet::optYes_Toggled);
+    connect(cmdTestConversion, &QPushButton::clicked, this, [this] { cmdTestConversion_Click(); });
+    connect(cmdReverse, &QPushButton::clicked, this, [this] { cmdReverse_Click(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void Worksheet::onEnter(QWidget* box, std::function<void()> action) {
+    enter_.insert(box, std::move(action));
+    box->installEventFilter(this);
+}
+
+void Worksheet::limitName(QLineEdit* box) {
+    nameBoxes_ << box;
+    box->installEventFilter(this);
+}
+
+void Worksheet::selectOnFocus(QWidget* box) {
+    selectOnFocus_ << box;
+    box->installEventFilter(this);
+}
+
+void Worksheet::Only_Numbers(int& KeyAscii) {
+    KeyAscii = engine::onlyNumbers(KeyAscii);
+}
+
+// True when the key is consumed.
+bool Worksheet::filterKey(QWidget* box, int code) {
+    if (code == 0)
+        return false;
+    if (code == 13) {
+        auto it = enter_.find(box);
+        if (it != enter_.end()) {
+            // The action may close or rebuild parts of the window: run it after the key.
+            auto action = it.value();
+            action();
+            return true;
+        }
+    }
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    if (edit && numberBoxes_.contains(edit)) {
+        int key = code;
+        Only_Numbers(key);
+        return key == 0;
+    }
+    if (edit && nameBoxes_.contains(edit))
+        return !engine::nameKeyAllowed(characterCount(edit->text()), edit->hasSelectedText(), code);
+    return false;
+}
+
+bool Worksheet::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((w == optYes || w == optNo) && key->key() == Qt::Key_Space) {
+            (w == optYes ? optNo : optYes)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (filterKey(w, keyCode(key)))
+            return true;
+    } else if (event->type() == QEvent::FocusIn) {
+        if (w == optYes || w == optNo) {
+            static_cast<QRadioButton*>(w)->setChecked(true);
+        } else if (selectOnFocus_.contains(w)) {
+            // After the mouse press that gave the focus, which would place the caret.
+            QTimer::singleShot(0, w, [w] {
+                if (!w->hasFocus())
+                    return;
+                if (auto* e = qobject_cast<QLineEdit*>(w))
+                    e->selectAll();
+                else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+                    m->selectAll();
+            });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Worksheet::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void Worksheet::Form_Activate() {
+    resetPointer();
+}
+
+void Worksheet::setText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+}
+
+void Worksheet::txtInputName_Change() {
+    platform::clearMark(txtInputName);
+    strInputUnits = txtInputName->text().toLower();
+    txtInputSingle->setText(strInputUnits);
+    RefreshWorksheet();
+}
+
+void Worksheet::factorChanged(QLineEdit* box) {
+    platform::clearMark(box);
+    bool overflow = false;
+    const double value = engine::numericValue(box->text(), &overflow);
+    if (!overflow) {
+        if (box == txtConversionMult)
+            dblConversion = value;
+        else if (box == txtConversionAddition)
+            dblAddition = value;
+        else if (box == txtInverseMult)
+            dblInverseConversion = value;
+        else
+            dblInverseAddition = value;
+    }
+    // A change written by the derivation of the inverse pair: the box that set it off
+    // handles an overflow and refreshes.
+    if (deriving_) {
+        derivedOverflow_ = derivedOverflow_ || overflow;
+        return;
+    }
+    bool ok = !overflow;
+    if (ok && optYes->isChecked() && (box == txtConversionMult || box == txtConversionAddition))
+        ok = deriveInverse();
+    if (ok)
+        ok = RefreshWorksheet();
+    if (!ok)
+        overflowRecovery(box);
+}
+
+bool Worksheet::deriveInverse() {
+    const double inverse = engine::inverseMultiplication(dblConversion);
+    if (!std::isfinite(inverse))
+        return false;
+    deriving_ = true;
+    derivedOverflow_ = false;
+    // Each box is read back from its text, so the inverse addition is computed from the
+    // multiplication as it is shown.
+    txtInverseMult->setText(engine::generalForm(inverse));
+    bool ok = !derivedOverflow_;
+    if (ok) {
+        const double addition = engine::inverseAddition(dblInverseConversion, dblAddition);
+        ok = std::isfinite(addition);
+        if (ok)
+            txtInverseAdd->setText(engine::generalForm(addition));
+        ok = ok && !derivedOverflow_;
+    }
+    deriving_ = false;
+    return ok;
+}
+
+void Worksheet::overflowRecovery(QLineEdit* box) {
+    platform::messageBox(
+        this, {engine::kRangeTitle, engine::kRangeMessage, BoxIcon::Exclamation, BoxButtons::Ok});
+    QString text = box->text();
+    text.chop(1);
+    box->setText(text); // handled as a change in its turn
+    box->setCursorPosition(int(box->text().size()));
+}
+
+void Worksheet::setInverseRowEnabled(bool enabled) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtInverseMult, txtInverseAdd, lblTimesTwo, lblPlusTwo,
+                                         lblEqualsTwo, txtOutputInverse, txtInputInverse})
+        w->setEnabled(enabled);
+}
+
+void Worksheet::optYes_Toggled(bool checked) {
+    setInverseRowEnabled(!checked);
+    if (!checked)
+        return;
+    if (!deriveInverse())
+        platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
+                                    BoxIcon::Exclamation, BoxButtons::Ok});
+    RefreshWorksheet();
+}
+
+void Worksheet::chooseYes() {
+    optYes->setChecked(true);
+}
+
+bool Worksheet::RefreshWorksheet() {
+    const QString inputName = txtInputName->text();
+    const QString outputName = outputNameText();
+    const auto forward =
+        engine::conversionEquation(inputName, dblConversion, dblAddition, outputName);
+    const auto inverse =
+        engine::inverseEquation(outputName, dblInverseConversion, dblInverseAddition, inputName);
+    if (forward)
+        platform::setFittedText(lblConversionEquation, *forward, font().pointSizeF());
+    if (inverse)
+        platform::setFittedText(lblInverseEquation, *inverse, font().pointSizeF());
+
+    txtInputInverse->setText(strInputUnits);
+    txtOutputInverse->setText(strOutputUnits);
+
+    const QString to = testOutputName();
+    platform::setFittedText(lblTestConversion,
+                            booReversed ? to + QStringLiteral(" = _____ ") + strInputUnits
+                                        : strInputUnits + QStringLiteral(" = _____ ") + to,
+                            font().pointSizeF());
+
+    const bool test = !inputName.isEmpty() && !outputName.isEmpty() &&
+                      !txtConversionMult->text().isEmpty() &&
+                      !txtConversionAddition->text().isEmpty() &&
+                      !txtInverseMult->text().isEmpty() && !txtInverseAdd->text().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdTestConversion, lblTestConversion,
+                                                      cmdReverse, txtInputTest})
+        w->setEnabled(test);
+
+    txtInputSingle->setEnabled(!inputName.isEmpty());
+    txtInDescription->setEnabled(!inputName.isEmpty());
+    refreshOutputSide();
+    cmdSave->setEnabled(saveEnabled());
+    return forward.has_value() && inverse.has_value();
+}
+
+void Worksheet::cmdTestConversion_Click() {
+    const QString text =
+        txtInputTest->text().isEmpty() ? QStringLiteral("1") : txtInputTest->text();
+    bool overflow = false;
+    const double x = engine::numericValue(text, &overflow);
+    const double result = booReversed ? dblInverseConversion * x + dblInverseAddition
+                                      : x * dblConversion + dblAddition;
+    // A value beyond the double range changes nothing but shows the range message.
+    if (overflow || !std::isfinite(result)) {
+        platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
+                                    BoxIcon::Exclamation, BoxButtons::Ok});
+        return;
+    }
+    txtInputTest->setText(engine::generalForm(x));
+    dblTestResult = result;
+    const QString shown = engine::testResultText(result);
+    const QString from = booReversed ? testOutputName() : strInputUnits;
+    const QString to = booReversed ? strInputUnits : testOutputName();
+    platform::setFittedText(lblTestConversion,
+                            from + QStringLiteral(" = ") + shown + QLatin1Char(' ') + to,
+                            font().pointSizeF());
+}
+
+void Worksheet::cmdReverse_Click() {
+    booReversed = !booReversed;
+    RefreshWorksheet();
+}
+
+void Worksheet::cmdExit_Click() {
+    if (cmdSave->isEnabled()) {
+        const auto answer =
+            platform::messageBox(this, {QStringLiteral("Confirmation"),
+                                        QStringLiteral("Exit without saving conversion data?"),
+                                        BoxIcon::Exclamation, BoxButtons::YesNo});
+        if (answer != BoxAnswer::Yes) {
+            cmdSave->setFocus();
+            return;
+        }
+    }
+    close();
+}
+
+std::optional<db::Connection> Worksheet::openDatabase() {
+    try {
+        const QString dir = main_.programDir();
+        return db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
+                                    db::Settings::load(dir).password);
+    } catch (const db::DbError& e) {
+        reportFailure(e, true);
+        return std::nullopt;
+    }
+}
+
+void Worksheet::reportFailure(const db::DbError& e, bool saving) {
+    QString text = saving ? QStringLiteral("Nothing was added to the database.\n\n")
+                          : QStringLiteral("The database could not be read.\n\n");
+    text += QStringLiteral("Error #") + QString::number(e.number()) + QStringLiteral(" = ") +
+            e.description();
+    if (saving)
+        text += QStringLiteral("\n\nThe worksheet keeps your entries, so you can try again.");
+    platform::messageBox(
+        this, {QStringLiteral("Unexpected Problem"), text, BoxIcon::Critical, BoxButtons::Ok});
+}
+
+void Worksheet::showNameProblems(const QString& lines, const QString& advice) {
+    platform::messageBox(this, {QStringLiteral("Problem With Names:"), lines + u'\n' + advice,
+                                BoxIcon::Exclamation, BoxButtons::Ok});
+}
+
+bool Worksheet::confirm(const QString& question) {
+    return platform::messageBox(this, {QStringLiteral("Confirmation"), question,
+                                       BoxIcon::Exclamation, BoxButtons::YesNo}) == BoxAnswer::Yes;
+}
+
+void Worksheet::requestRefill() {
+    main_.bNeedsRefill = true;
+}
+
+} // namespace qx::worksheets

@@ -1,0 +1,235 @@
+// The secondary conversion worksheet driven as a user drives it: the class and primary-unit
+// lists following each other, the primary unit's singular and definition, the checks of the
+// new unit's names, the row written and converting with it afterwards.
+
+#include "database/userrows.h"
+#include "platform/colours.h"
+#include "worksheetfixture.h"
+#include "worksheets/frmaddsecondary.h"
+#include "worksheets/frmaddsimple.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using qx::platform::BoxAnswer;
+using qx::platform::isMarkedYellow;
+using qx::test::click;
+using qx::test::retype;
+using qx::test::type;
+using qx::test::WorksheetFixture;
+using qx::worksheets::frmAddSecondary;
+
+class TestAddSecondary : public QObject {
+    Q_OBJECT
+
+    WorksheetFixture f;
+    frmAddSecondary* w = nullptr;
+
+    void open() {
+        qx::windows::openAddSecondary(*f.main);
+        w = f.find<frmAddSecondary>("frmAddSecondary");
+        QVERIFY(w);
+    }
+    static QStringList entries(const QComboBox* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+
+private slots:
+    void init() {
+        f.setUp();
+        // A primary unit with conversions but without its own unit row.
+        auto c = qx::db::Connection::open(f.dbPath(), QStringLiteral("wren"));
+        qx::test::addPrimary(c, QStringLiteral("Length"), QStringLiteral("rods"),
+                             QStringLiteral("rods"), 1);
+        open();
+    }
+    void cleanup() { f.tearDown(); }
+
+    void opensWithBothListsAndNothingChosen() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Add Secondary Conversion Worksheet"));
+        QCOMPARE(entries(w->dbcMeasureClass), (QStringList{"Length", "Temperature"}));
+        QCOMPARE(entries(w->dbcOutputName),
+                 (QStringList{"degrees Celsius", "degrees Fahrenheit", "feet", "meters", "rods"}));
+        QVERIFY(w->dbcMeasureClass->text().isEmpty());
+        QVERIFY(w->dbcOutputName->text().isEmpty());
+        QCOMPARE(w->txtConversionAddition->text(), QStringLiteral("0"));
+        QVERIFY(w->txtOutputSingle->isReadOnly());
+        QCOMPARE(w->cmdPrimary->text(), QStringLiteral("Primary &Conversion"));
+        QVERIFY(!w->cmdSave->isEnabled());
+    }
+
+    void pickingAPrimaryUnitFillsItsClass() {
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("meters"));
+        QCOMPARE(w->dbcMeasureClass->text(), QStringLiteral("Length"));
+        QCOMPARE(entries(w->dbcOutputName), (QStringList{"feet", "meters", "rods"}));
+        QCOMPARE(w->dbcOutputName->text(), QStringLiteral("meters"));
+        QCOMPARE(w->txtOutputSingle->text(), QStringLiteral("meter"));
+        QCOMPARE(w->txtOutputInverse->text(), QStringLiteral("meters"));
+        QCOMPARE(w->strMeasureClass, QStringLiteral("Length"));
+    }
+
+    void pickingAClassProposesOrKeepsAPrimaryUnit() {
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("meters"));
+        // Another class: its first primary unit in name order, with its singular.
+        WorksheetFixture::choose(w->dbcMeasureClass, QStringLiteral("Temperature"));
+        QCOMPARE(w->dbcOutputName->text(), QStringLiteral("degrees Celsius"));
+        QCOMPARE(w->txtOutputSingle->text(), QStringLiteral("degree Celsius"));
+        QCOMPARE(w->txtOutputInverse->text(), QStringLiteral("degrees Celsius"));
+        // The class of the chosen unit again: the unit stays.
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("degrees Fahrenheit"));
+        WorksheetFixture::choose(w->dbcMeasureClass, QStringLiteral("Temperature"));
+        QCOMPARE(w->dbcOutputName->text(), QStringLiteral("degrees Fahrenheit"));
+        QCOMPARE(w->strMeasureClass, QStringLiteral("Temperature"));
+    }
+
+    void primaryUnitWithoutItsRow() {
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("rods"));
+        QCOMPARE(w->txtOutputSingle->text(), QStringLiteral("rods"));
+        QCOMPARE(w->txtOutDescription->toPlainText(),
+                 QStringLiteral("Record for 'rods' is missing from the Measurement Unit "
+                                "database.  Conversion Factors still exist, however, so "
+                                "secondary units can still be converted to it."));
+        type(w->txtInputName, QStringLiteral("chains"));
+        type(w->txtConversionMult, QStringLiteral("4"));
+        click(w->cmdSave);
+        QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Allconversions WHERE "
+                                        "[input units] = 'chains' AND USmetric = 'rods'")),
+                 1);
+    }
+
+    void saveWritesOneRowThatConverts() {
+        WorksheetFixture::choose(w->dbcMeasureClass, QStringLiteral("Length"));
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("feet"));
+        type(w->txtInputName, QStringLiteral("Yards"));
+        type(w->txtConversionMult, QStringLiteral("3"));
+        QCOMPARE(w->txtInverseMult->text(), QStringLiteral("0.333333333333333"));
+        QCOMPARE(w->lblConversionEquation->text(),
+                 QStringLiteral("CONVERSION EQUATION:  (1 Yards  *  3) + 0 = 3 feet"));
+        click(w->cmdTestConversion);
+        QCOMPARE(w->lblTestConversion->text(), QStringLiteral("yards = 3.0 feet"));
+        type(w->txtInDescription, QStringLiteral("three feet"));
+        const int before = f.units();
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.boxes[0].text, QStringLiteral("Add 'yards' to database?"));
+        QCOMPARE(f.units(), before + 1);
+        QCOMPARE(f.primaries(), 9); // no primary conversion is written
+        QCOMPARE(
+            f.count(
+                QStringLiteral(
+                    "SELECT count(*) FROM Allconversions WHERE [input units] = 'yards' AND "
+                    "[input unit] = 'yards' AND [input conversion] = 3 AND [input addition] = 0 "
+                    "AND [output conversion] = 0.333333333333333 AND [output addition] = 0 AND "
+                    "[Primary] = 0 AND [Primary unit] = 'feet' AND USmetric = 'feet' AND Class = "
+                    "'Length' AND Comments = 'three feet' AND [User] = 'Yes' AND [Index] = ?"),
+                {before}),
+            1);
+
+        // Cleared: every primary unit listed again, nothing chosen, the focus in the class list.
+        QVERIFY(w->dbcMeasureClass->text().isEmpty());
+        QVERIFY(w->dbcOutputName->text().isEmpty());
+        QCOMPARE(w->dbcOutputName->count(), 5);
+        QVERIFY(w->txtInputName->text().isEmpty());
+
+        // The converter window converts the new unit, also against the other primary unit.
+        f.refillConverter();
+        f.convert(QStringLiteral("yards"), QStringLiteral("meters"), QStringLiteral("1"));
+        QCOMPARE(f.main->dblResult, 3 * 0.3048);
+        f.convert(QStringLiteral("inches"), QStringLiteral("yards"), QStringLiteral("36"));
+        QVERIFY(qFuzzyCompare(f.main->dblResult, 1.0));
+        QCOMPARE(f.boxes.size(), 1);
+    }
+
+    void newUnitsNamesAreChecked_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("singular");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("the primary unit's own name")
+            << "FEET"
+            << ""
+            << "INPUT UNIT NAME:  'feet' already exists in the database.\n"
+               "INPUT UNIT NAME = OUTPUT UNIT NAME:  They need to be different.\n";
+        QTest::newRow("existing singular beyond ASCII")
+            << "rods"
+            << "ÅNGSTRÖM"
+            << "INPUT UNIT NAME - SINGULAR:  'ÅNGSTRÖM' already exists in the database.\n";
+        QTest::newRow("comma") << "rods, old"
+                               << "rod"
+                               << "INPUT UNIT NAME:  'rods, old' cannot hold a comma.\n";
+    }
+    void newUnitsNamesAreChecked() {
+        QFETCH(QString, in);
+        QFETCH(QString, singular);
+        QFETCH(QString, lines);
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("feet"));
+        type(w->txtInputName, in);
+        type(w->txtConversionMult, QStringLiteral("2"));
+        if (!singular.isEmpty())
+            retype(w->txtInputSingle, singular);
+        const int before = f.units();
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Problem With Names:"));
+        QCOMPARE(f.boxes[0].text,
+                 lines + "\nNames cannot be duplicated in the database without confusing the "
+                         "conversion\ncalculations, so please rename the highlighted items.  If "
+                         "you wish to build\na new Primary conversion, please do so on the "
+                         "'Primary Conversion' worksheet.");
+        QCOMPARE(isMarkedYellow(w->txtInputName), singular.isEmpty() || in.contains(','));
+        QCOMPARE(isMarkedYellow(w->txtInputSingle), !singular.isEmpty() && !in.contains(','));
+        QVERIFY(!isMarkedYellow(w->txtOutputSingle)); // the primary unit's names are not checked
+        QCOMPARE(f.units(), before);
+    }
+
+    // Classes and primary units added while the window is open appear when it is next active.
+    void activationReadsTheListsAgain() {
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("feet"));
+        {
+            auto c = qx::db::Connection::open(f.dbPath(), QStringLiteral("wren"));
+            qx::db::NewClass a;
+            a.cls = QStringLiteral("Speed");
+            a.inputUnits = QStringLiteral("knots");
+            a.inputUnit = QStringLiteral("knot");
+            a.outputUnits = QStringLiteral("mph");
+            a.outputUnit = QStringLiteral("mile per hour");
+            a.conversion = 1.15078;
+            a.inverseConversion = 1 / 1.15078;
+            QCOMPARE(qx::db::addClass(c, a), qx::db::AddOutcome::Added);
+        }
+        w->Form_Activate();
+        QCOMPARE(entries(w->dbcMeasureClass), (QStringList{"Length", "Speed", "Temperature"}));
+        QCOMPARE(w->dbcOutputName->text(), QStringLiteral("feet")); // the choice stays
+        WorksheetFixture::choose(w->dbcMeasureClass, QStringLiteral("Speed"));
+        QCOMPARE(w->dbcOutputName->text(), QStringLiteral("knots"));
+        QCOMPARE(w->txtOutputSingle->text(), QStringLiteral("knot"));
+    }
+
+    // With QX_SHOTS set to a folder, the filled-in worksheet is saved there as a picture.
+    void pictures() {
+        const QString shots = qEnvironmentVariable("QX_SHOTS");
+        if (shots.isEmpty())
+            QSKIP("QX_SHOTS is not set");
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("degrees Celsius"));
+        type(w->txtInputName, QStringLiteral("Degrees Réaumur"));
+        type(w->txtConversionMult, QStringLiteral("1.25"));
+        type(w->txtInDescription, QStringLiteral("Water freezes at 0 and boils at 80."));
+        type(w->txtInputTest, QStringLiteral("80"));
+        click(w->cmdTestConversion);
+        QCOMPARE(w->lblTestConversion->text(),
+                 QStringLiteral("degrees réaumur = 100.0 degrees celsius"));
+        QVERIFY(w->grab().save(shots + QStringLiteral("/addsecondary-filled.png")));
+    }
+
+    void primaryButtonOpensThePrimaryWorksheet() {
+        click(w->cmdPrimary);
+        QVERIFY(f.find<QWidget>("frmAddSimple"));
+    }
+};
+
+QTEST_MAIN(TestAddSecondary)
+#include "tst_addsecondary.moc"
