@@ -5,6 +5,7 @@
 #include "database/nocase.h"
 #include "database/statements.h"
 #include "database/userconversions.h"
+#include "database/userrows.h"
 #include "engine/numbertext.h"
 #include "engine/unitedits.h"
 #include "platform/boundlist.h"
@@ -199,10 +200,10 @@ bool frmAllconversions::checkNamesBeforeSaving() {
     QString problem;
     if (single.trimmed().isEmpty())
         problem = QStringLiteral("UNIT NAME - SINGULAR:  A unit needs a name.");
-    else if (single.contains(QLatin1Char(',')))
+    else if (qx::db::holdsComma(single))
         problem = QStringLiteral("UNIT NAME - SINGULAR:  '") + single +
                   QStringLiteral("' holds a comma.  Names cannot hold commas.");
-    else if (!qx::db::otherUnitWithSingular(*dbReview, single, strUnitName).isEmpty())
+    else if (qx::db::singularTaken(*dbReview, single, strUnitName))
         problem = QStringLiteral("UNIT NAME - SINGULAR:  '") + single +
                   QStringLiteral("' already exists in the database.");
     if (problem.isEmpty())

@@ -11,6 +11,7 @@
 #include "review/primarygridmodel.h"
 #include "review/unitnamelist.h"
 #include "support/fixturedb.h"
+#include "support/immutable.h"
 #include "support/programfolder.h"
 
 #include <QCryptographicHash>
@@ -19,11 +20,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
-#include <unistd.h>
 
 using qx::converter::frmQuantix;
 using qx::platform::BoxAnswer;
@@ -99,30 +98,6 @@ QByteArray shippedDigest(qx::db::Connection& c) {
     }
     return hash.result();
 }
-
-// Makes a file unwritable while the test holds it; permissions do not bind root, so as root
-// the file is made immutable instead.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& path) : path_(path), root_(::geteuid() == 0) {
-        if (root_)
-            ok_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
-        else
-            ok_ = QFile::setPermissions(path_, QFileDevice::ReadOwner);
-    }
-    ~ReadOnlyFile() {
-        if (root_)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
-        else
-            QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QString path_;
-    bool root_;
-    bool ok_ = false;
-};
 
 } // namespace
 
@@ -778,7 +753,7 @@ private slots:
         choose(QStringLiteral("furlongs"));
         main->bNeedsRefill = false;
         {
-            ReadOnlyFile readOnly(dbPath());
+            qx::test::Immutable readOnly(dbPath());
             if (!readOnly.ok())
                 QSKIP("the file cannot be made read-only here");
             (all ? w->cmdClear : w->cmdDelete)->click();
