@@ -685,16 +685,26 @@ private slots:
         w->cmdDelete->click();
         QCOMPARE(main->bNeedsClear, clears);
         QVERIFY(main->bNeedsRefill);
-        // A second deletion of another unit leaves the request standing.
+        // A second deletion of another unit leaves the request standing, and so does a visit
+        // to another window and back.
         choose(QStringLiteral("palms"));
         w->cmdDelete->click();
         QCOMPARE(main->bNeedsClear, clears);
         w->Form_Activate();
         QCOMPARE(main->bNeedsClear, clears);
+        // The converter window acts on it when it is next activated.
+        main->Form_Activate();
+        QCOMPARE(main->dbcInputUnits->text().isEmpty(), clears);
+        QCOMPARE(main->strUserInputUnits.isEmpty(), clears);
+        QCOMPARE(main->dbcOutputUnits->text().isEmpty(), clears);
+        QCOMPARE(main->dbcInputUnits->findText(deleted, Qt::MatchFixedString), -1);
+        QVERIFY(!main->bNeedsClear && !main->bNeedsRefill);
     }
 
     void noToAllUserUnits() {
         open();
+        main->dbcInputUnits->setTextAndChoose(QStringLiteral("palms"));
+        QCOMPARE(main->strUserInputUnits, QStringLiteral("palms"));
         choose(QStringLiteral("palms"));
         answers = {BoxAnswer::No};
         w->cmdClear->click();
@@ -706,6 +716,11 @@ private slots:
         QCOMPARE(userUnits(), 6);
         QCOMPARE(userPrimaries(), 7);
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("palm"));
+        // Nothing went, yet the converter window clears its choice when next activated.
+        main->Form_Activate();
+        QCOMPARE(main->dbcInputUnits->text(), QString());
+        QCOMPARE(main->strUserInputUnits, QString());
+        QVERIFY(main->dbcInputUnits->findText(QStringLiteral("palms"), Qt::MatchFixedString) >= 0);
     }
 
     // "All User Units" on the shipped database with the user's rows in both tables: every one
