@@ -43,6 +43,8 @@ public:
     bool yesNo(const QString& field) const;
     // Any row, by index; for filling lists.
     QVariant valueAt(int row, int column) const;
+    // The rowid of any row of a statement that selects "rowid AS __rowid" (0 otherwise).
+    qint64 rowidAt(int row) const { return rows_.at(row).rowid; }
 
     // Writing (updatable results only). Every change is stored at once by update() or
     // deleteCurrent().

@@ -113,6 +113,32 @@ inline const QString kClassTaken =
 inline const QString kPrimaryUnitOfClass =
     QStringLiteral("SELECT 1 FROM primaryconversion WHERE [input] = ? AND [class] = ? LIMIT 1");
 
+// --- The review window's writes: only rows the user entered are ever changed -------------
+// How many user-entered units and primary conversions there are.
+inline const QString kCountUserUnits =
+    QStringLiteral("SELECT count(*) FROM [allconversions] WHERE [user]= 'yes'");
+inline const QString kCountUserPrimaryConversions =
+    QStringLiteral("SELECT count(*) FROM [primaryconversion] WHERE [user]= 1");
+// The edit of a user-entered unit: singular name, the four factors, primary unit (twice:
+// `Primary unit` and the engine's key `USmetric`) and definition, then the plural name.
+inline const QString kUpdateUserUnit = QStringLiteral(
+    "UPDATE allconversions SET [input unit] = ?, [input conversion] = ?, [input addition] = ?, "
+    "[output conversion] = ?, [output addition] = ?, [Primary unit] = ?, [USmetric] = ?, "
+    "[Comments] = ? WHERE [input units] = ? AND [user] = 'yes'");
+// One user-entered unit by plural name; its primary conversions stay.
+inline const QString kDeleteUserUnit =
+    QStringLiteral("DELETE FROM allconversions WHERE [input units] = ? AND [user] = 'yes'");
+// Every user-entered row of both tables.
+inline const QString kDeleteUserUnits =
+    QStringLiteral("DELETE FROM allconversions WHERE [user] = 'yes'");
+inline const QString kDeleteUserPrimaryConversions =
+    QStringLiteral("DELETE FROM primaryconversion WHERE [user] = 1");
+// A factor of a user-entered primary conversion, by the row's rowid: value, then rowid.
+inline const QString kUpdateUserPrimaryConversion =
+    QStringLiteral("UPDATE primaryconversion SET [Conversion] = ? WHERE rowid = ? AND [user] = 1");
+inline const QString kUpdateUserPrimaryAddition =
+    QStringLiteral("UPDATE primaryconversion SET [Addition] = ? WHERE rowid = ? AND [user] = 1");
+
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");
 inline const QString kFindSingular = QStringLiteral("Input unit");

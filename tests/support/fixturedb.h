@@ -14,7 +14,7 @@ struct FixtureUnit {
     double inConv = 1, inAdd = 0, outConv = 1, outAdd = 0;
     bool primary = false;
     QString comments = {};
-    QString user = QStringLiteral("no");
+    QString user = QStringLiteral("no"); // "Yes" on the rows the user entered
 };
 
 inline void addUnit(qx::db::Connection& c, const FixtureUnit& u) {
@@ -26,13 +26,15 @@ inline void addUnit(qx::db::Connection& c, const FixtureUnit& u) {
             u.primaryUnit, u.cls, u.primaryUnit, u.comments, u.user});
 }
 
+// user: a row the user entered (User true), as the primary worksheet writes it.
 inline void addPrimary(qx::db::Connection& c, const QString& cls, const QString& in,
-                       const QString& out, double factor, double addition = 0) {
+                       const QString& out, double factor, double addition = 0, bool user = false) {
     c.exec(QStringLiteral("INSERT INTO Primaryconversion ([conversion name], [Input], [Output], "
                           "[Conversion], [Addition], [Description], [Class], [User]) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
            {cls + in + out, in, out, factor, addition,
-            QStringLiteral("Base %1 conversion is %2 <--> %3").arg(cls, in, out), cls});
+            QStringLiteral("Base %1 conversion is %2 <--> %3").arg(cls, in, out), cls,
+            user ? 1 : 0});
 }
 
 // Length with feet and meters, Temperature with Celsius and Fahrenheit, and a unit with

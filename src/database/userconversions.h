@@ -1,0 +1,48 @@
+#pragma once
+// The rows the user entered through the worksheets, as the review window counts, edits and
+// deletes them. Every write names the user mark in its statement, so rows that came with
+// the database are never changed or deleted here, whatever the caller passes. Writes that
+// belong together run in one transaction: they all land or none does.
+
+#include "database/connection.h"
+
+#include <QString>
+
+namespace qx::db {
+
+struct UserRowCounts {
+    int units = 0;              // user-entered rows of Allconversions
+    int primaryConversions = 0; // user-entered rows of Primaryconversion
+};
+UserRowCounts countUserRows(Connection& c);
+
+// The fields of a user-entered unit that the review window can change.
+struct UnitChanges {
+    QString single;
+    double inConversion = 0, inAddition = 0, outConversion = 0, outAddition = 0;
+    QString primaryUnit;
+    QString definition;
+};
+
+struct SaveOutcome {
+    enum Status { Saved, NotFound, SingularTaken };
+    Status status = NotFound;
+};
+
+// Stores the changes into the user-entered unit `plural`, after checking in the same
+// transaction that no other unit has the new singular name (stored in NFC). NotFound: no
+// user-entered unit of that name; nothing stored.
+SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges& changes);
+
+// Deletes the user-entered unit `plural` (its primary conversions stay). False when there
+// was none.
+bool deleteUserUnit(Connection& c, const QString& plural);
+
+// Deletes every user-entered row of both tables in one transaction; returns how many went.
+UserRowCounts deleteAllUserRows(Connection& c);
+
+// Stores the factor (`addition` false) or the addition of the primary conversion at `rowid`
+// when it is a user-entered row. False when it is not (nothing stored).
+bool storeUserPrimaryFactor(Connection& c, qint64 rowid, bool addition, double value);
+
+} // namespace qx::db

@@ -1,0 +1,329 @@
+// The review window's editing: choosing a unit, the edit boxes and their checks, Save
+// Changes, Cancel, Exit and the grid's factor cells.
+
+#include "converter/frmquantix.h"
+#include "database/nocase.h"
+#include "database/statements.h"
+#include "database/userconversions.h"
+#include "database/userrows.h"
+#include "engine/numbertext.h"
+#include "engine/unitedits.h"
+#include "platform/boundlist.h"
+#include "platform/messagebox.h"
+#include "review/frmallconversions.h"
+#include "review/primarygridmodel.h"
+#include "review/unitnamelist.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qx::review {
+
+using platform::BoxAnswer;
+using platform::BoxButtons;
+using platform::BoxIcon;
+using platform::messageBox;
+
+namespace {
+const QString kProblemWithData = QStringLiteral("Problem With Data");
+} // namespace
+
+QString frmAllconversions::shownNumber(double value) const {
+    return engine::generalForm(value);
+}
+
+// --- Choosing a unit ----------------------------------------------------------------------
+
+void frmAllconversions::DBUnitName_Click() {
+    booChanged = false;
+    const QString text = DBUnitName->text();
+    if (text.isEmpty())
+        return;
+    auto& units = datPrimaryRS.results();
+    // Without a unit of that name the row current before stays current.
+    units.findFirst(qx::db::sql::kFindPlural, text);
+    if (!units.hasCurrent())
+        return;
+    loadCurrentRow();
+    cmdDelete->setText(QLatin1Char('\'') + text + QLatin1Char('\''));
+}
+
+void frmAllconversions::loadCurrentRow() {
+    const auto& units = datPrimaryRS.results();
+    strUnitName = units.text(QStringLiteral("input units"));
+    strUnitSingle = units.text(QStringLiteral("input unit"));
+    dblInConversion = units.value(QStringLiteral("input conversion")).toDouble();
+    dblOutConversion = units.value(QStringLiteral("output conversion")).toDouble();
+    dblInAddition = units.value(QStringLiteral("input addition")).toDouble();
+    dblOutAddition = units.value(QStringLiteral("output addition")).toDouble();
+    strUnitClass = units.text(QStringLiteral("Class"));
+    strPrimaryUnit = units.text(QStringLiteral("Primary unit"));
+    strDefinition = units.text(QStringLiteral("Comments"));
+    strUserMark = units.text(QStringLiteral("User"));
+    booPrimaryUnit = units.yesNo(QStringLiteral("Primary"));
+
+    txtUnitSingle->setText(strUnitSingle);
+    txtInConversion->setText(shownNumber(dblInConversion));
+    txtInAddition->setText(shownNumber(dblInAddition));
+    txtOutConversion->setText(shownNumber(dblOutConversion));
+    txtOutAddition->setText(shownNumber(dblOutAddition));
+    txtMeasureClass->setText(strUnitClass);
+    txtDefinition->setPlainText(strDefinition);
+
+    runPrimaryUnits();
+    dbcPrimary->setTextQuietly(strPrimaryUnit);
+
+    frmPrimary->setTitle(QStringLiteral("Primary Conversions for ") + txtMeasureClass->text() +
+                         QStringLiteral(" units:"));
+    runClassPrimaryConversions();
+
+    QPalette palette = lblUSMetric->palette();
+    palette.setColor(QPalette::WindowText, booPrimaryUnit ? QColor(0, 255, 0) : QColor(Qt::black));
+    lblUSMetric->setPalette(palette);
+
+    const QString mark = strUserMark.toLower();
+    if (mark == QLatin1String("yes"))
+        cmdDelete->setEnabled(true);
+    else if (mark == QLatin1String("no"))
+        cmdDelete->setEnabled(false);
+
+    Format_Primary_Grid();
+    Check_For_Changes();
+}
+
+// --- The edit boxes -----------------------------------------------------------------------
+
+void frmAllconversions::Check_For_Changes() {
+    engine::LoadedUnit loaded{strUnitName,      strUnitSingle, strUnitClass,
+                              strPrimaryUnit,   strDefinition, dblInConversion,
+                              dblOutConversion, dblInAddition, dblOutAddition};
+    engine::EditTexts shown;
+    shown.unitList = DBUnitName->text();
+    shown.measureClass = txtMeasureClass->text();
+    shown.single = txtUnitSingle->text();
+    shown.definition = txtDefinition->toPlainText();
+    shown.primaryUnit = dbcPrimary->text();
+    shown.inConversion = txtInConversion->text();
+    shown.inAddition = txtInAddition->text();
+    shown.outConversion = txtOutConversion->text();
+    shown.outAddition = txtOutAddition->text();
+    booChanged = engine::hasChanges(loaded, shown);
+    cmdSaveChanges->setEnabled(booChanged);
+}
+
+bool frmAllconversions::Check_Numeric(const QString& text) {
+    booBadNumber = !engine::isNumericText(text);
+    if (booBadNumber)
+        messageBox(this,
+                   {kProblemWithData,
+                    QStringLiteral("This is a numeric field.  Non-numeric values won't work."),
+                    BoxIcon::Exclamation, BoxButtons::Ok});
+    return !booBadNumber;
+}
+
+QLineEdit* frmAllconversions::numberBox(QObject* watched) const {
+    for (QLineEdit* box : {txtInConversion, txtInAddition, txtOutConversion, txtOutAddition})
+        if (watched == box)
+            return box;
+    return nullptr;
+}
+
+double frmAllconversions::loadedValue(const QLineEdit* box) const {
+    if (box == txtInConversion)
+        return dblInConversion;
+    if (box == txtInAddition)
+        return dblInAddition;
+    if (box == txtOutConversion)
+        return dblOutConversion;
+    return dblOutAddition;
+}
+
+bool frmAllconversions::eventFilter(QObject* watched, QEvent* event) {
+    const bool unitLoaded = !strUnitName.isEmpty() && strUnitName != engine::kUndefined;
+    if (event->type() == QEvent::KeyRelease && watched != dbcPrimary) {
+        Check_For_Changes();
+    } else if (event->type() == QEvent::FocusOut && unitLoaded &&
+               static_cast<QWidget*>(watched)->isEnabled()) {
+        if (QLineEdit* box = numberBox(watched))
+            numberBoxLeft(box);
+        else
+            nameBoxLeft(watched);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmAllconversions::nameBoxLeft(QObject* box) {
+    if (box == txtUnitSingle && txtUnitSingle->text().isEmpty())
+        txtUnitSingle->setText(strUnitSingle);
+    else if (box == txtDefinition && txtDefinition->toPlainText().isEmpty())
+        txtDefinition->setPlainText(strDefinition);
+    Check_For_Changes();
+}
+
+void frmAllconversions::numberBoxLeft(QLineEdit* box) {
+    // The message box of a check takes the focus: that is no second leaving of the box.
+    if (checkingNumber_)
+        return;
+    checkingNumber_ = true;
+    if (box->text().isEmpty())
+        box->setText(shownNumber(loadedValue(box)));
+    Check_Numeric(box->text());
+    Check_For_Changes();
+    if (booBadNumber) {
+        box->setText(shownNumber(loadedValue(box)));
+        box->setFocus();
+        Check_For_Changes();
+    }
+    checkingNumber_ = false;
+}
+
+// --- Save Changes, Cancel, Exit -----------------------------------------------------------
+
+bool frmAllconversions::checkNamesBeforeSaving() {
+    // A factor that is no number is refused here too: the check on leaving its box may not
+    // have run (Enter on the button), and nothing but numbers is ever stored.
+    for (QLineEdit* box : {txtInConversion, txtInAddition, txtOutConversion, txtOutAddition}) {
+        if (!engine::isNumericText(box->text())) {
+            messageBox(this, {kProblemWithData,
+                              QStringLiteral("This is a numeric field.  Non-numeric values "
+                                             "won't work."),
+                              BoxIcon::Exclamation, BoxButtons::Ok});
+            box->setFocus();
+            return false;
+        }
+    }
+    const QString single = txtUnitSingle->text();
+    QString problem;
+    if (single.trimmed().isEmpty())
+        problem = QStringLiteral("UNIT NAME - SINGULAR:  A unit needs a name.");
+    else if (qx::db::holdsComma(single))
+        problem = QStringLiteral("UNIT NAME - SINGULAR:  '") + single +
+                  QStringLiteral("' holds a comma.  Names cannot hold commas.");
+    else if (qx::db::singularTaken(*dbReview, single, strUnitName))
+        problem = QStringLiteral("UNIT NAME - SINGULAR:  '") + single +
+                  QStringLiteral("' already exists in the database.");
+    if (problem.isEmpty())
+        return true;
+    messageBox(this, {QStringLiteral("Problem With Names:"),
+                      problem + QStringLiteral("\r\nNames cannot be duplicated in the database "
+                                               "without confusing the conversion\r\ncalculations, "
+                                               "so please rename the unit."),
+                      BoxIcon::Exclamation, BoxButtons::Ok});
+    txtUnitSingle->setFocus();
+    return false;
+}
+
+void frmAllconversions::cmdSaveChanges_Click() {
+    if (!dbReview || !checkNamesBeforeSaving())
+        return;
+    const BoxAnswer answer =
+        messageBox(this, {QStringLiteral("Confirmation"),
+                          QStringLiteral("Are you sure you want to save these changes to '") +
+                              strUnitName + QStringLiteral("'?"),
+                          BoxIcon::Exclamation, BoxButtons::YesNo});
+    if (answer != BoxAnswer::Yes) {
+        txtUnitSingle->setFocus();
+        return;
+    }
+    qx::db::UnitChanges changes;
+    changes.single = txtUnitSingle->text();
+    changes.inConversion = engine::numericValue(txtInConversion->text());
+    changes.inAddition = engine::numericValue(txtInAddition->text());
+    changes.outConversion = engine::numericValue(txtOutConversion->text());
+    changes.outAddition = engine::numericValue(txtOutAddition->text());
+    changes.primaryUnit = dbcPrimary->text();
+    changes.definition = txtDefinition->toPlainText();
+    auto db = openDatabase();
+    const auto outcome = qx::db::saveUserUnit(db, strUnitName, changes);
+    if (outcome.status == qx::db::SaveOutcome::SingularTaken) {
+        messageBox(this, {QStringLiteral("Problem With Names:"),
+                          QStringLiteral("UNIT NAME - SINGULAR:  '") + changes.single +
+                              QStringLiteral("' already exists in the database."),
+                          BoxIcon::Exclamation, BoxButtons::Ok});
+        return;
+    }
+    if (outcome.status == qx::db::SaveOutcome::NotFound) {
+        messageBox(this, {kProblemWithData,
+                          QStringLiteral("'") + strUnitName +
+                              QStringLiteral("' is no longer among the user-entered units.  "
+                                             "Nothing was saved."),
+                          BoxIcon::Exclamation, BoxButtons::Ok});
+        return;
+    }
+    booChanged = false;
+    cmdSaveChanges->setEnabled(false);
+    main_.bNeedsRefill = true;
+    // The rows now hold the edit: Cancel reloads it from them.
+    runUserUnits();
+    datPrimaryRS.results().findFirst(qx::db::sql::kFindPlural, strUnitName);
+}
+
+void frmAllconversions::cmdCancel_Click() {
+    DBUnitName_Click();
+}
+
+void frmAllconversions::cmdExit_Click() {
+    if (booChanged) {
+        const BoxAnswer answer = messageBox(this, {QStringLiteral("Confirm Exit"),
+                                                   QStringLiteral("Exit without saving changes?"),
+                                                   BoxIcon::Exclamation, BoxButtons::YesNo});
+        if (answer != BoxAnswer::Yes) {
+            cmdSaveChanges->setFocus();
+            return;
+        }
+    }
+    close();
+}
+
+// --- The grid -------------------------------------------------------------------------
+
+bool frmAllconversions::gridCellEditable(int row, int column) const {
+    const QVariant user = gridModel_->value(row, engine::ColUser);
+    const bool rowIsUser = !user.isNull() && user.toLongLong() != 0;
+    const bool inClass = qx::db::compareNoCase(gridModel_->value(row, engine::ColClass).toString(),
+                                               strUnitClass) == 0;
+    return engine::gridCellEditable(column, booPrimaryUnit, rowIsUser, inClass);
+}
+
+bool frmAllconversions::storeGridCell(int row, int column, const QString& text) {
+    const double old = gridModel_->value(row, column).toDouble();
+    switch (engine::judgeCellEdit(old, text)) {
+    case engine::CellEdit::Unchanged:
+    case engine::CellEdit::PutBack:
+        return false;
+    case engine::CellEdit::NotNumeric:
+        messageBox(this, {kProblemWithData,
+                          QStringLiteral("This is a numeric field.  Non-numeric values can't be "
+                                         "entered."),
+                          BoxIcon::Exclamation, BoxButtons::Ok});
+        return false;
+    case engine::CellEdit::Ask:
+        break;
+    }
+    const BoxAnswer answer =
+        messageBox(this, {QStringLiteral("Saving Changes to Database"),
+                          QStringLiteral("Do you want to save this change to the database?"),
+                          BoxIcon::Exclamation, BoxButtons::OkCancel});
+    if (answer != BoxAnswer::Ok)
+        return false;
+    const double value = engine::numericValue(text);
+    auto db = openDatabase();
+    if (!qx::db::storeUserPrimaryFactor(db, gridModel_->rowid(row), column == engine::ColAddition,
+                                        value)) {
+        messageBox(this, {kProblemWithData,
+                          QStringLiteral("Only User-entered data can be edited.  Nothing was "
+                                         "saved."),
+                          BoxIcon::Exclamation, BoxButtons::Ok});
+        return false;
+    }
+    gridModel_->setValue(row, column, value);
+    // The converter reads the changed factor when it next reads its conversions.
+    main_.bNeedsRefill = true;
+    return true;
+}
+
+} // namespace qx::review

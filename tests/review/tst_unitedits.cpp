@@ -1,0 +1,158 @@
+// The review window's rules of edits, without the window: what reads as a number, when the
+// boxes differ from the loaded unit, and what becomes of an edited grid cell.
+
+#include "engine/unitedits.h"
+
+#include <QtTest>
+
+using namespace qx::engine;
+
+class TestUnitEdits : public QObject {
+    Q_OBJECT
+
+    static LoadedUnit spans() {
+        return {QStringLiteral("spans"),
+                QStringLiteral("span"),
+                QStringLiteral("Reach"),
+                QStringLiteral("palms"),
+                QStringLiteral("Two and a half palms"),
+                2.5,
+                0.4,
+                0,
+                0};
+    }
+    static EditTexts shownAsLoaded() {
+        EditTexts t;
+        t.unitList = QStringLiteral("spans");
+        t.measureClass = QStringLiteral("Reach");
+        t.single = QStringLiteral("span");
+        t.definition = QStringLiteral("Two and a half palms");
+        t.primaryUnit = QStringLiteral("palms");
+        t.inConversion = QStringLiteral("2.5");
+        t.outConversion = QStringLiteral("0.4");
+        t.inAddition = t.outAddition = QStringLiteral("0");
+        return t;
+    }
+
+private slots:
+    void numericText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("whole") << "12" << true;
+        QTest::newRow("signed decimal") << "-0.3048" << true;
+        QTest::newRow("leading point") << ".5" << true;
+        QTest::newRow("trailing point") << "5." << true;
+        QTest::newRow("exponent") << "1.5E-05" << true;
+        QTest::newRow("exponent with plus") << "+2e+3" << true;
+        QTest::newRow("blanks around") << "  7 " << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("sign only") << "-" << false;
+        QTest::newRow("point only") << "." << false;
+        QTest::newRow("exponent without digits") << "1e" << false;
+        QTest::newRow("blank inside") << "1 5" << false;
+        QTest::newRow("comma") << "1,5" << false;
+        QTest::newRow("fraction") << "3/4" << false;
+        QTest::newRow("trailing word") << "2.5 palms" << false;
+        QTest::newRow("two points") << "1.2.3" << false;
+        QTest::newRow("beyond a double") << "1e309" << false;
+        QTest::newRow("below a double is zero") << "1e-400" << true;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662") << false;
+        QTest::newRow("infinity") << "inf" << false;
+    }
+    void numericText() {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QCOMPARE(isNumericText(text), numeric);
+    }
+
+    void changes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("as loaded") << ""
+                                   << "" << false;
+        QTest::newRow("2.50 against 2.5") << "inConversion"
+                                          << "2.50" << false;
+        QTest::newRow("another factor") << "inConversion"
+                                        << "2.6" << true;
+        QTest::newRow("0.40 against 0.4") << "outConversion"
+                                          << "0.40" << false;
+        QTest::newRow("an addition") << "outAddition"
+                                     << "1" << true;
+        QTest::newRow("empty addition reads 0") << "inAddition"
+                                                << "" << false;
+        QTest::newRow("singular in capitals") << "single"
+                                              << "Span" << true;
+        QTest::newRow("definition") << "definition"
+                                    << "Two palms and a half" << true;
+        QTest::newRow("primary unit") << "primaryUnit"
+                                      << "royal cubits" << true;
+        QTest::newRow("list shows Undefined") << "unitList"
+                                              << "Undefined" << false;
+    }
+    void changes() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, changed);
+        EditTexts shown = shownAsLoaded();
+        QString* target = box == "inConversion"    ? &shown.inConversion
+                          : box == "outConversion" ? &shown.outConversion
+                          : box == "inAddition"    ? &shown.inAddition
+                          : box == "outAddition"   ? &shown.outAddition
+                          : box == "single"        ? &shown.single
+                          : box == "definition"    ? &shown.definition
+                          : box == "primaryUnit"   ? &shown.primaryUnit
+                          : box == "unitList"      ? &shown.unitList
+                                                   : nullptr;
+        if (target) {
+            *target = text;
+            if (box == "unitList")
+                shown.single = QStringLiteral("a change beside it");
+        }
+        QCOMPARE(hasChanges(spans(), shown), changed);
+    }
+
+    void nothingLoadedIsNoChange() {
+        EditTexts shown = shownAsLoaded();
+        shown.single = QStringLiteral("other");
+        LoadedUnit none = spans();
+        none.name.clear();
+        QVERIFY(!hasChanges(none, shown));
+        none = spans();
+        none.single = kUndefined;
+        QVERIFY(!hasChanges(none, shown));
+        QVERIFY(hasChanges(spans(), shown));
+    }
+
+    void cellEdits_data() {
+        QTest::addColumn<double>("old");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("same number") << 7.0 << "7" << int(CellEdit::Unchanged);
+        QTest::newRow("same number written otherwise")
+            << 7.0 << "7.00e0" << int(CellEdit::Unchanged);
+        QTest::newRow("emptied") << 7.0 << "" << int(CellEdit::PutBack);
+        QTest::newRow("blanks only") << 7.0 << "  " << int(CellEdit::PutBack);
+        QTest::newRow("word") << 7.0 << "seven" << int(CellEdit::NotNumeric);
+        QTest::newRow("new number") << 7.0 << "7.5" << int(CellEdit::Ask);
+    }
+    void cellEdits() {
+        QFETCH(double, old);
+        QFETCH(QString, text);
+        QFETCH(int, outcome);
+        QCOMPARE(int(judgeCellEdit(old, text)), outcome);
+    }
+
+    void editableCells() {
+        for (int column = 0; column < 6; ++column) {
+            const bool factor = column == ColConversion || column == ColAddition;
+            QCOMPARE(gridCellEditable(column, true, true, true), factor);
+            QVERIFY(!gridCellEditable(column, false, true, true));
+            QVERIFY(!gridCellEditable(column, true, false, true));
+            QVERIFY(!gridCellEditable(column, true, true, false));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUnitEdits)
+#include "tst_unitedits.moc"
