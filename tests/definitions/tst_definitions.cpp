@@ -187,6 +187,28 @@ private slots:
         }
     }
 
+    void clearWithBothWindowsOpen() {
+        w->mnuHelpDefInput->trigger();
+        w->mnuHelpDefOutput->trigger();
+        choose(w->dbcInputUnits, QStringLiteral("feet"));
+        choose(w->dbcOutputUnits, QStringLiteral("meters"));
+        auto* in = open<frmInDefinition>();
+        auto* out = open<frmOutDefinition>();
+        QVERIFY(in->cmdCopy->isEnabled() && out->cmdCopy->isEnabled());
+        QTest::mouseClick(w->cmdClear, Qt::LeftButton);
+        QCOMPARE(in->txtInDefinition->toPlainText(), QStringLiteral("No Input Units selected..."));
+        QCOMPARE(out->txtDefinition->toPlainText(), QStringLiteral("No Output Units selected..."));
+        QCOMPARE(in->windowTitle(), QStringLiteral("Definition of Input Units:  Units Undefined"));
+        QCOMPARE(out->windowTitle(),
+                 QStringLiteral("Definition of Output Units:  Units Undefined"));
+        for (frmUnitDefinition* d :
+             {static_cast<frmUnitDefinition*>(in), static_cast<frmUnitDefinition*>(out)}) {
+            QVERIFY(!d->cmdCopy->isEnabled());
+            QVERIFY(!d->cmdPrint->isEnabled());
+        }
+        QVERIFY(w->booInDefBox && w->booOutDefBox);
+    }
+
     void exitAndCloseBox() {
         w->mnuHelpDefInput->trigger();
         w->mnuHelpDefOutput->trigger();
