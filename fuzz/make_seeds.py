@@ -8,7 +8,8 @@ import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
-UNITS = os.path.join(HERE, "..", "data", "units")
+DATA = os.path.join(HERE, "..", "data")
+UNITS = os.path.join(DATA, "units")
 
 
 def write(harness, name, data):
@@ -135,12 +136,132 @@ def unit_sources():
           "of: meters\nfactor: 1e-10\nsource: S\ndefinition: D.\n")
 
 
+def rtf():
+    for name in ("QX_readme", "QX_sources", "User-help"):
+        shutil.copy(os.path.join(DATA, name + ".rtf"), os.path.join(CORPUS, "rtf", name + ".rtf"))
+    docs = [
+        b"{\\rtf1 Hello world}",
+        b"{\\rtf1 one\\par two\\line three\\tab four}",
+        b"{\\rtf1 a \\b heavy\\b0  light {\\i\\ul both}\\plain y\\fs17 small}",
+        b"{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+        b"\\f1 serif\\f0  sans}",
+        b"{\\rtf1{\\fonttbl\\f0 Arial{\\*\\panose 020b0604;};\\f1 Courier;}\\f1 mono}",
+        b"{\\rtf1{\\colortbl;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}"
+        b"\\cf1 navy\\cf0  auto \\cf2 red\\cf7 far}",
+        b"{\\rtf1\\ansi\\ansicpg1252 caf\\'e9 \\'80 \\'93q\\'94 caf\xe9}",
+        b"{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'e0}",
+        b"{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\x82\xa0}",
+        b"{\\rtf1 \\u8364?x \\u178?\\uc2 \\u8220??q\\u8221??\\u233\\'e9t}",
+        b"{\\rtf1 \\u-3913?\\u-10179?\\u-8704?\\u-10179?x{\\uc3 \\u8364?}ab}",
+        b"{\\rtf1 \\{a\\}\\\\\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote"
+        b"\\rdblquote a\\~b\\_c\\-d}",
+        b"{\\rtf1{\\*\\generator Writer 1.0;}a{\\*\\unknownthing zz {\\b deeper}}b"
+        b"{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}"
+        b"{\\pict\\pngblip 89504e47}}",
+        b"{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt the site}}.}",
+        b"{\\rtf1 a{\\object\\bin4 }}}}}b\\bin999999999 c}",
+        b"{\\rtf1\\pard\\sa120\\widctlpar\\qc a\\" + b"x" * 40 + b" b}",
+        b"{\\rtf1\\fs99999999999999999999999 x\\uc999999999\\u65 yz\\fs-5\\f-7\\uc-1}",
+        b"{\\rtf1 a}b}c",
+        b"{\\rtf1 a{\\b b{\\i c",
+        b"{\\rtf1 a\\par b\\",
+        b"{\\rtf1 a\\'e",
+        b"{\\rtf1 a\\u",
+        b"{\\rtf1 a\x01\x02\x00b\r\n\\\nc}",
+        b" \r\n{\\rtf1\\deftab1440 x\\tab y}",
+        b"{\\rtf1 start" + b"{" * 1200 + b"\\b deep" + b"}" * 1200 + b" end}",
+        b"{\\rtx1 a}",
+        b"\x89PNG\r\n\x1a\n\x00\x00",
+    ]
+    for i, d in enumerate(docs):
+        write("rtf", "doc-%02d" % i, d)
+
+
+def conv_def():
+    texts = ["Undefined, Undefined, Undefined, Undefined, Undefined, Undefined\r\n",
+             "length, feet, meters, Undefined, Undefined, Undefined\r\n",
+             "a, b\nc\r\rd, e,  f, g", "  a ,b  ,  c", ", ,x", "", "1,2,3,4,5,6,7,8",
+             "\"a\", b",
+             "temperature, degrees Celsius, degrees Fahrenheit, Length, \u00c5ngstr\u00f6ms, "
+             "feet\r\n",
+             "Length, A\u030angstr\u00f6ms, feet, \u0130zmir \u00f6l\u00e7\u00fcleri, "
+             "\u0130zmir ar\u015f\u0131nlar\u0131, x\r\nmore, lines\r\n",
+             "   \r\n\r\nLength,feet,meters\nLength,meters,feet\n"]
+    for i, t in enumerate(texts):
+        write("convdef", "file-%02d" % i, t)
+
+    def names(six, renames):
+        out = b""
+        for n in six:
+            data = n.encode("utf-8")
+            out += bytes([len(data)]) + data
+        for field, form, to in renames:
+            data = to.encode("utf-8")
+            out += bytes([field, form, len(data)]) + data
+        return out
+
+    write("convdef", "names-rename",
+          names(["Length", "feet", "meters", "Temperature", "degrees Celsius", "kelvin"],
+                [(0, 1, "Length (mine)"), (2, 0, "meters (mine)"), (5, 2, "K")]))
+    write("convdef", "names-beyond-ascii",
+          names(["\u0130zmir \u00f6l\u00e7\u00fcleri", "\u00c5ngstr\u00f6ms", "feet", "Area",
+                 "\u00c5ngstr\u00f6ms", "Undefined"],
+                [(0, 0, "Izmir"), (1, 2, "\u00c5ngstr\u00f6ms (mine)"), (4, 1, "x")]))
+
+
+def imports():
+    for name in ("temperature", "dbh", "basal-area"):
+        shutil.copy(os.path.join(UNITS, name + ".units"),
+                    os.path.join(CORPUS, "import", name + ".units"))
+    files = [
+        "", b"\x00\xff\xfe\x01garbage", "5 feet meters\n",
+        "class: Length\n\nunit: spans\nsingular: span\nof: feet\n",
+        "class: length\n\nunit: zogs\nsingular: zog\nprimary: yes\n",
+        "class: Length\n\nunit: spans\nsingular: span\nof: parsnips\nfactor: 2\n",
+        "class: Length\n\nunit: \u00c5NGSTR\u00d6MS\nsingular: zog\nof: meters\n"
+        "factor: 1e-10\n",
+        "class: Length\n\nunit: spans, long\nsingular: span\nof: feet\nfactor: 2\n",
+        "class: Length\n\nunit: spans\nsingular: span\nof: feet\nfactor: 0.75\n"
+        "\nclass: Nowhere\n\nunit: zogs\nsingular: zog\nof: feet\nfactor: 2\n",
+        # What an export writes: a new class with two primary units and their pair, and units
+        # added to a class of the database.
+        "# Your own classes and units, exported from Quantix on 2024-01-01.\n"
+        "# Add them to another Quantix with: quantix --import FILE\n"
+        "\nclass: Lumi\u00e8re\n"
+        "\nunit: nits\nsingular: nit\nprimary: yes\ndefinition: One candela per square "
+        "meter.\\nSI.\n"
+        "\nunit: foot-lamberts\nsingular: foot-lambert\nprimary: yes\n"
+        "\nunit: kilonits\nsingular: kilonit\nof: nits\nfactor: 1000\naddition: 0\n"
+        "reverse-factor: 0.001\nreverse-addition: 0\n"
+        "\nconvert: nits\nto: foot-lamberts\nfactor: 0.29186350800000002\naddition: 0.1\n"
+        "reverse-factor: 3.4262590996353905\nreverse-addition: -0.33333333333333331\n"
+        "\nclass: Length\n"
+        "\nunit: A\u030angstr\u00f6m rods\nsingular: \u00c5ngstr\u00f6m rod\nof: meters\n"
+        "factor: 3.3333333333333335e-11\naddition: 0\nreverse-factor: 30000000000\n"
+        "reverse-addition: 0\ndefinition: Commas, \"quotes\"; and -- dashes\n",
+        "class: Temperature\n\nunit: degrees Reaumur\nsingular: degree Reaumur\n"
+        "of: degrees Celsius\nfactor: 5/4\n\nunit: kelvin\nsingular: kelvin\n"
+        "of: degrees Celsius\nfactor: 1\naddition: -273.15\n",
+        "class: \u0130zmir \u00f6l\u00e7\u00fcleri\n\nunit: \u0130zmir ar\u015f\u0131nlar"
+        "\u0131\nsingular: \u0130zmir ar\u015f\u0131n\nprimary: yes\n\nunit: k\u00fcla\u00e7lar"
+        "\nsingular: k\u00fcla\u00e7\nof: \u0130ZMIR AR\u015eINLARI\nfactor: 1e308*10\n",
+        "class: Length\n\nunit: zogs\nsingular: zog\nof: feet\nfactor: 1.7976931348623157e308"
+        "\naddition: (1/3)^-2\n",
+    ]
+    for i, t in enumerate(files):
+        write("import", "file-%02d" % i, t)
+
+
 if __name__ == "__main__":
     shutil.rmtree(CORPUS, ignore_errors=True)
-    os.makedirs(os.path.join(CORPUS, "unitsource"))
+    for folder in ("unitsource", "rtf", "import"):
+        os.makedirs(os.path.join(CORPUS, folder))
     number_text()
     key_filter()
     pictures()
     factors()
     nonlinear()
     unit_sources()
+    rtf()
+    conv_def()
+    imports()

@@ -10,7 +10,8 @@ seconds="${1:-300}"
 shift || true
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(numbertext keyfilter pictures factors nonlinear unitsource)
+  harnesses=(numbertext keyfilter pictures factors nonlinear unitsource rtf convdef
+             import)
 fi
 
 scripts/install-deps.sh fuzz
