@@ -38,11 +38,12 @@ QString textOf(const QByteArray& rtf) {
     return doc.toPlainText();
 }
 
-// An upper bound of the paragraph marks: \par, \sect, \page, \row and a backslash before a
-// line end (a count of substrings, so "\pard" counts too).
+// An upper bound of the paragraph marks: \par, \sect, \page, \row, a backslash before a
+// line end and \uN (which may be the paragraph separator), counted as substrings (so "\pard"
+// and "\ul" count too).
 qsizetype paragraphMarks(const QByteArray& rtf) {
     qsizetype n = 0;
-    for (const char* mark : {"\\par", "\\sect", "\\page", "\\row", "\\\r", "\\\n"})
+    for (const char* mark : {"\\par", "\\sect", "\\page", "\\row", "\\\r", "\\\n", "\\u"})
         n += rtf.count(mark);
     return n;
 }

@@ -170,6 +170,8 @@ def rtf():
         b"{\\rtf1 a\x01\x02\x00b\r\n\\\nc}",
         b" \r\n{\\rtf1\\deftab1440 x\\tab y}",
         b"{\\rtf1 start" + b"{" * 1200 + b"\\b deep" + b"}" * 1200 + b" end}",
+        b"{\\rtf1 a\\'0d\\'0ab\\'01\\u8233?c\\u-560?d\\u-559?e}",
+        b"{\\rtf1\\ansicpg437 a\\'0ab\\'0d}",
         b"{\\rtx1 a}",
         b"\x89PNG\r\n\x1a\n\x00\x00",
     ]

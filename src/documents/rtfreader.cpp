@@ -478,6 +478,18 @@ private:
     void put(QChar c) {
         if (droppedDepth())
             return;
+        // A character of the code page or of \uN is text like a letter, but line ends and
+        // other control characters are not (as in the file itself), a paragraph separator is
+        // a paragraph and counts as one, and the two characters the text document keeps for
+        // its frames are not characters at all.
+        if (c.unicode() < 0x20 && c != u'\t')
+            return;
+        if (c == QChar::ParagraphSeparator) {
+            paragraph();
+            return;
+        }
+        if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            c = QChar(QChar::ReplacementCharacter);
         const GroupState& g = state();
         if (g.destination == Destination::Skip)
             return;

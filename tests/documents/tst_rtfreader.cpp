@@ -170,6 +170,13 @@ private slots:
             << QByteArray("{\\rtf1 a\\bin999999999 b}") << "a" << 1 << none << none;
         QTest::newRow("control characters and NULs are not text")
             << QByteArray("{\\rtf1 a\x01\x02\0b}", 13) << "ab" << 1 << none << none;
+        QTest::newRow("control characters of the code page are not text")
+            << QByteArray("{\\rtf1 a\\'0d\\'0ab\\'01\\'09c}") << "ab\tc" << 1 << none << none;
+        QTest::newRow("a paragraph separator is a paragraph")
+            << QByteArray("{\\rtf1 a\\u8233?b}") << "a\nb" << 2 << none << none;
+        QTest::newRow("the text document's frame marks are not characters")
+            << QByteArray("{\\rtf1 a\\u-560?b\\u-559?c}") << QString::fromUtf8("a\uFFFDb\uFFFDc")
+            << 1 << none << none;
         QTest::newRow("blanks before the document")
             << QByteArray(" \r\n{\\rtf1 x}") << "x" << 1 << none << none;
     }
@@ -272,6 +279,17 @@ private slots:
             words += "word ";
         QVERIFY(readRtf(words, doc));
         QCOMPARE(doc.characterCount() - 1, qx::documents::kMaxCharacters);
+    }
+
+    // Paragraphs written as characters count against the cap like \par.
+    void paragraphCapOfCharacters() {
+        QByteArray rtf("{\\rtf1 ");
+        for (int k = 0; k <= qx::documents::kMaxParagraphs; ++k)
+            rtf += "x\\u8233?";
+        rtf += '}';
+        QTextDocument doc;
+        QVERIFY(readRtf(rtf, doc));
+        QCOMPARE(doc.blockCount(), qx::documents::kMaxParagraphs);
     }
 
     // Random bytes after the header: read without a failure, and never more characters of
