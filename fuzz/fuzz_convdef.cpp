@@ -50,9 +50,12 @@ void fileText(const QByteArray& bytes) {
         at = found + f.size();
     }
     check(defaultFields(content) == fields, "reading twice gives the same", shown(fields));
-    if (fields.size() == 6) {
+    if (fields.size() == 6)
         check(writtenAndRead(fields) == fields, "six fields read back from their line",
               shown(fields));
+    // An empty field is found at any place, so the end of the sixth field's line is only
+    // known when none is empty.
+    if (fields.size() == 6 && !fields.contains(QString())) {
         const qsizetype lineEnd = content.indexOf(QRegularExpression(QStringLiteral("[\r\n]")), at);
         if (lineEnd >= 0)
             check(defaultFields(content.left(lineEnd + 1) + QStringLiteral("x,y\r\nz")) == fields,
