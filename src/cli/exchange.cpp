@@ -134,7 +134,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     }
 
     // One class per section: a section runs from its "class:" line to the next one. Each is
-    // read as a unit-source file of its own, padded so that its line numbers are the file's.
+    // read as a unit-source file of its own, numbered from its first line in the file (not
+    // padded with empty lines, which made a file of many classes cost the square of its size).
     const QList<QByteArray> lines = content.split('\n');
     QList<int> starts;
     for (int i = 0; i < lines.size(); ++i)
@@ -157,9 +158,10 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     };
     QList<qx::units::ClassSource> classes;
     for (int s = 0; s + 1 < starts.size(); ++s) {
-        QByteArray section(starts[s], '\n');
+        QByteArray section;
         for (int i = starts[s]; i < starts[s + 1]; ++i)
             section += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        options.firstLine = starts[s] + 1;
         classes << qx::units::parseUnitFile(path, section, diagnostics, options);
     }
 

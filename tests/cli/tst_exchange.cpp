@@ -146,6 +146,11 @@ private slots:
             << QByteArray("class: Length\n\nunit: spans\nsingular: span\nof: feet\nfactor: 0.75\n"
                           "\nclass: Nowhere\n\nunit: zogs\nsingular: zog\nof: feet\nfactor: 2\n")
             << QStringLiteral(":8: the class \"Nowhere\" is not in the database");
+        QTest::newRow("a later section's lines are the file's")
+            << QByteArray("class: Length\n\nunit: spans\nsingular: span\nof: feet\nfactor: 0.75\n"
+                          "\nclass: Temperature\n\nunit: zogs\nsingular: zog\n"
+                          "of: degrees Celsius\nfactor: 2\nfactor: 3\n")
+            << QStringLiteral(":14: 'factor:' is given twice in this block (first on line 13)");
     }
     void refusals() {
         QFETCH(QByteArray, content);

@@ -110,7 +110,7 @@ private:
         Field* open = nullptr; // the value that a continuation line extends
         bool swallow = false;  // continuation of a refused line: already reported
         for (int i = 0; i < lines.size(); ++i) {
-            const int lineNo = i + 1;
+            const int lineNo = i + options_.firstLine;
             QByteArray bytes = lines[i];
             if (bytes.endsWith('\r'))
                 bytes.chop(1);
@@ -205,7 +205,8 @@ private:
 
     void readClass(ClassSource& cls) {
         if (!hasClass_) {
-            report(1, QStringLiteral("no 'class:' line: the file must name its class first"));
+            report(options_.firstLine,
+                   QStringLiteral("no 'class:' line: the file must name its class first"));
             return;
         }
         cls.className = classField_.value;
@@ -394,7 +395,7 @@ private:
                 cls.primaries.append(i);
         }
         if (!cls.units.isEmpty() && cls.primaries.isEmpty() && !options_.outsidePrimary)
-            report(cls.classLine ? cls.classLine : 1,
+            report(cls.classLine ? cls.classLine : options_.firstLine,
                    QStringLiteral("the class has no primary unit (no unit with 'primary: yes')"));
         for (auto it = ofFields_.cbegin(); it != ofFields_.cend(); ++it) {
             const Field& of = it.value();

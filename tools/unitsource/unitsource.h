@@ -112,6 +112,8 @@ struct ParseOptions {
     bool sourceAndDefinitionOptional = false;
     // The primary unit of `cls` named `name` outside the file, as spelled there, or empty.
     std::function<QString(const QString& cls, const QString& name)> outsidePrimary;
+    // The number of the content's first line, when the content is a part of a larger file.
+    int firstLine = 1;
 };
 
 ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,
