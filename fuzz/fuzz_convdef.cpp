@@ -98,9 +98,7 @@ void namesWritten(qx::fuzz::Input& in) {
         keys << nameKey(from);
         (field % 3 == 0 ? carried.classNames : carried.unitNames).insert(from, to);
     }
-    QString renamedLine = line;
-    renamedLine.chop(2); // the upgrade renames the line without its line end
-    const QStringList renamed = defaultFields(qx::db::renameInDefaults(renamedLine, carried));
+    const QStringList renamed = defaultFields(qx::db::renameInDefaults(line, carried));
     QStringList expected = names;
     for (int i = 0; i < 6; ++i) {
         const auto& map = i % 3 == 0 ? carried.classNames : carried.unitNames;

@@ -220,13 +220,10 @@ int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& 
         in.open(QIODevice::ReadOnly)) {
         const QByteArray before = in.readAll();
         in.close();
-        QString text = QString::fromUtf8(before);
-        const bool crlf = text.endsWith(QLatin1String("\r\n"));
-        text.chop(crlf ? 2 : 0);
-        const QByteArray after =
-            (qx::db::renameInDefaults(text, carried) + (crlf ? QStringLiteral("\r\n") : QString()))
-                .toUtf8();
-        if (after != before) {
+        const QString text = QString::fromUtf8(before);
+        const QString renamed = qx::db::renameInDefaults(text, carried);
+        const QByteArray after = renamed.toUtf8();
+        if (renamed != text) {
             QSaveFile file(defaults);
             if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() ||
                 !file.commit())

@@ -2,6 +2,7 @@
 
 #include "database/nocase.h"
 #include "database/userrows.h"
+#include "engine/defaultsfile.h"
 
 #include <QSet>
 
@@ -174,17 +175,21 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     return out;
 }
 
-QString renameInDefaults(const QString& line, const CarryOver& carried) {
-    QStringList fields = line.split(QStringLiteral(", "));
+QString renameInDefaults(const QString& content, const CarryOver& carried) {
+    // Read as the converter window reads the file, so a file edited by hand (no blank after a
+    // comma, fields over several lines) is renamed too; written back in the program's form.
+    QStringList fields = engine::defaultFields(content);
+    bool renamed = false;
     for (int i = 0; i < fields.size(); ++i) {
         const auto& names = i % 3 == 0 ? carried.classNames : carried.unitNames;
         for (auto it = names.begin(); it != names.end(); ++it)
             if (compareNoCase(it.key(), fields[i]) == 0) {
+                renamed = renamed || fields[i] != it.value();
                 fields[i] = it.value();
                 break;
             }
     }
-    return fields.join(QStringLiteral(", "));
+    return renamed ? engine::defaultsLine(fields) : content;
 }
 
 } // namespace qx::db

@@ -23,8 +23,9 @@ struct CarryOver {
 
 CarryOver carryUserRows(Connection& from, Connection& into);
 
-// Rewrites the fields of a saved-defaults line (fields joined by ", ") whose class or unit
-// was renamed by the carry-over. Returns the line unchanged when nothing was renamed.
-QString renameInDefaults(const QString& line, const CarryOver& carried);
+// The text of conv_def.txt with the classes and units the carry-over renamed written by their
+// new names: the six fields read as the converter window reads them, written back as the
+// program writes them. Returns the text unchanged when nothing was renamed.
+QString renameInDefaults(const QString& content, const CarryOver& carried);
 
 } // namespace qx::db

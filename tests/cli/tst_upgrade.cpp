@@ -79,7 +79,17 @@ class tst_upgrade : public QObject {
     Q_OBJECT
 
 private slots:
+    // The saved defaults as the program writes them, and as a hand-edited file the converter
+    // window reads the same: no blank after a comma, the second default on a line of its own.
+    void carriesAndRenames_data() {
+        QTest::addColumn<QByteArray>("defaultsText");
+        QTest::newRow("as written")
+            << QByteArray("Length, cubits, feet, Brightness, kilonits, nits\r\n");
+        QTest::newRow("edited by hand")
+            << QByteArray("Length,cubits,feet\nBrightness,kilonits,nits\n");
+    }
     void carriesAndRenames() {
+        QFETCH(QByteArray, defaultsText);
         QTemporaryDir dir;
         const QString oldPath = dir.filePath(QStringLiteral("old.mdb"));
         {
@@ -93,7 +103,7 @@ private slots:
         }
         QFile defaults(dir.filePath(QStringLiteral("conv_def.txt")));
         QVERIFY(defaults.open(QIODevice::WriteOnly));
-        defaults.write("Length, cubits, feet, Brightness, kilonits, nits\r\n");
+        defaults.write(defaultsText);
         defaults.close();
 
         int code = -1;
