@@ -1,6 +1,11 @@
 #include "platform/messagebox.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 namespace qx::platform {
 
@@ -9,6 +14,26 @@ BoxResponder& responder() {
     static BoxResponder r;
     return r;
 }
+// The program's messages break their own lines, each written to fit a wide box. The message
+// box would break them again at half a screen; giving its label the width of the longest line
+// keeps the text as written; a line wider than the box may grow is still wrapped.
+void fitWrittenLines(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Within the width the message box allows itself, less room for its icon and margins.
+    int limit = 600;
+    if (const QScreen* screen = box.screen()) {
+        const int available = screen->availableGeometry().width();
+        limit = available <= 1024 ? available - 200 : std::min(available - 480, 1000) - 150;
+    }
+    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
+}
+
 } // namespace
 
 void setBoxResponder(BoxResponder r) {
@@ -49,6 +74,7 @@ BoxAnswer messageBox(QWidget* parent, const BoxRequest& request) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     }
+    fitWrittenLines(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return BoxAnswer::Yes;
