@@ -142,8 +142,10 @@ private:
     bool booChanged = false;
     bool booBadNumber = false;
 
-    bool checkingNumber_ = false; // a numeric box's check is running (its message is up)
-    bool skipActivation_ = false; // the window lost the focus to one of its own message boxes
+    bool checkingNumber_ = false;    // a numeric box's check is running (its message is up)
+    bool skipActivation_ = false;    // the window lost the focus to one of its own message boxes
+    bool storingCell_ = false;       // a grid cell is being stored (its boxes may be open)
+    bool activationPending_ = false; // an activation came while it was
 };
 
 } // namespace qx::review

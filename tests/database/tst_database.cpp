@@ -172,6 +172,30 @@ private slots:
         QCOMPARE((ba > 0) - (ba < 0), -sign);
     }
 
+    // Sorting more distinct names than the collation keeps makes its store of keys grow (and
+    // start afresh) between the two look-ups of one comparison: every comparison must still
+    // read live keys, and the order must be the readers' order throughout.
+    void sortingManyNamesKeepsTheReadersOrder() {
+        auto c = Connection::open(path(), password);
+        c.exec(QStringLiteral("CREATE TEMP TABLE names (name TEXT)"));
+        c.exec(QStringLiteral("CREATE TEMP TABLE n (i INTEGER)"));
+        const qsizetype count = kReaderOrderKeys + 3000;
+        c.exec(QStringLiteral("WITH RECURSIVE seq(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM seq "
+                              "WHERE i < ?) INSERT INTO names SELECT CASE i % 4 WHEN 0 THEN "
+                              "'Époques ' WHEN 1 THEN 'eons ' WHEN 2 THEN 'Ères ' ELSE 'ÉONS ' "
+                              "END || (i * 7919 % ?) FROM seq"),
+               {count, count});
+        const Results r =
+            c.query(QStringLiteral("SELECT name FROM names ORDER BY name COLLATE READER"));
+        QStringList sorted;
+        for (int row = 0, rows = r.rowCount(); row < rows; ++row)
+            sorted << r.valueAt(row, 0).toString();
+        QCOMPARE(sorted.size(), count);
+        for (qsizetype i = 1; i < sorted.size(); i += 97)
+            QVERIFY2(qx::db::compareForReaders(sorted[i - 1], sorted[i]) <= 0,
+                     qPrintable(sorted[i - 1] + QStringLiteral(" before ") + sorted[i]));
+    }
+
     void lookUpsIgnoreCaseBeyondAscii_data() {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("stored");

@@ -417,6 +417,52 @@ private slots:
         QCOMPARE(w->gridModel()->value(index.row(), 3).toDouble(), 491.67);
     }
 
+    // A message box runs an event loop of its own; the window may become active again in it
+    // (the window manager hands the focus back as the box closes) and read its rows again. The
+    // cell being stored, and the editor committing it, must outlive that: the store finishes
+    // on the row it asked about, and the grid shows the rows read afterwards.
+    void gridStoreOutlivesAnActivationDuringItsBoxes_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("saved") << true;
+        QTest::newRow("the database cannot be written") << false;
+    }
+    void gridStoreOutlivesAnActivationDuringItsBoxes() {
+        QFETCH(bool, writable);
+        open();
+        choose(QStringLiteral("degrees Rankine"));
+        qx::platform::setBoxResponder([this](const BoxRequest& r) {
+            boxes << r;
+            QTimer::singleShot(0, w, [this] { w->Form_Activate(); });
+            QEventLoop loop; // as the box's own loop, which also deletes what was let go in it
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+            return BoxAnswer::Ok;
+        });
+        std::optional<qx::test::Immutable> readOnly;
+        if (!writable) {
+            readOnly.emplace(dbPath());
+            if (!readOnly->ok())
+                QSKIP("this file system cannot make a file unwritable");
+        }
+        const QModelIndex index = cell("degrees Celsius", "degrees Rankine", 2);
+        QVERIFY(editCell(index));
+        typeIntoCell(QStringLiteral("1.9"));
+        QTRY_VERIFY(!w->grdDataGrid->viewport()->findChild<QLineEdit*>() ||
+                    !w->grdDataGrid->viewport()->findChild<QLineEdit*>()->isVisible());
+        readOnly.reset();
+        const double expected = writable ? 1.9 : 1.8;
+        QCOMPARE(titles().first(), QStringLiteral("Saving Changes to Database"));
+        QCOMPARE(titles().size(), writable ? 1 : 2);
+        QCOMPARE(field(QStringLiteral("SELECT Conversion FROM Primaryconversion WHERE "
+                                      "[conversion name] = 'Temperaturedegrees Celsiusdegrees "
+                                      "Rankine'"))
+                     .toDouble(),
+                 expected);
+        const QModelIndex after = cell("degrees Celsius", "degrees Rankine", 2);
+        QVERIFY(after.isValid());
+        QCOMPARE(w->gridModel()->value(after.row(), 2).toDouble(), expected);
+    }
+
     void numberBoxes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shownAfterLeaving");
