@@ -28,19 +28,10 @@ inline const QString kAllconversionsTable = QStringLiteral("SELECT * FROM allcon
 inline const QString kAllSingularNames =
     QStringLiteral("SELECT allconversions.[Input unit] FROM allconversions ORDER BY "
                    "allconversions.[Input units] COLLATE READER ;");
-// Plural and singular names, searched for duplicates before a save.
-inline const QString kPluralAndSingularNames = QStringLiteral(
-    "SELECT allconversions.[input units], allconversions.[input unit] FROM allconversions");
-// Class names, searched to refuse an existing class for a new primary conversion.
-inline const QString kDistinctClassesForCheck =
-    QStringLiteral("SELECT DISTINCT allconversions.class from Allconversions");
-// Tables opened for inserting rows.
-inline const QString kUnitsTable = QStringLiteral("Allconversions");
-inline const QString kPrimaryTable = QStringLiteral("primaryconversion");
 // Class of each primary unit.
 inline const QString kPrimaryClassAndInput =
     QStringLiteral("SELECT [class], [input] from [primaryconversion]");
-// The primary units with their singular names and definitions (updatable).
+// The primary units with their singular names and definitions (with rowids).
 inline const QString kPrimaryUnitsWithDefinitions = QStringLiteral(
     "select rowid AS __rowid, [class],[primary unit],[input unit],[comments],[Primary] from "
     "allconversions WHERE [primary]= 1 ORDER BY [primary unit] COLLATE READER");
@@ -49,19 +40,14 @@ inline const QString kDistinctPrimaryClasses = QStringLiteral(
     "SELECT DISTINCT [class] FROM [primaryconversion] ORDER BY [class] COLLATE READER");
 inline const QString kDistinctPrimaryInputs = QStringLiteral(
     "SELECT DISTINCT [input] FROM [primaryconversion] ORDER BY [input] COLLATE READER");
-// The user-entered units, ordered by plural name (updatable).
+// The user-entered units, ordered by plural name (with rowids).
 inline const QString kUserUnitsOrdered = QStringLiteral(
     "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units] "
     "COLLATE READER");
-// All primary conversions, for the review grid (updatable).
+// All primary conversions, for the review grid (with rowids).
 inline const QString kPrimaryConversionsForReview = QStringLiteral(
     "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition],[Class],[user] FROM "
     "[Primaryconversion] Order by [Input] COLLATE READER");
-// The user-entered units and primary conversions, to count and to delete (updatable).
-inline const QString kUserUnits =
-    QStringLiteral("SELECT rowid AS __rowid, * FROM [allconversions] WHERE [user]= 'yes'");
-inline const QString kUserPrimaryConversions =
-    QStringLiteral("SELECT rowid AS __rowid, * FROM [primaryconversion] WHERE [user]= 1");
 
 // --- Statements with a value (one '?') -----------------------------------------------
 // The units of one class, ordered by plural name.
@@ -141,9 +127,5 @@ inline const QString kUpdateUserPrimaryAddition =
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");
-inline const QString kFindSingular = QStringLiteral("Input unit");
-inline const QString kFindClass = QStringLiteral("Class");
-inline const QString kFindInput = QStringLiteral("Input");
-inline const QString kFindPrimaryUnit = QStringLiteral("primary unit");
 
 } // namespace qx::db::sql

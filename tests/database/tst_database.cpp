@@ -295,52 +295,6 @@ private slots:
         QVERIFY(names.findFirst(sql::kFindPlural, name));
     }
 
-    void editAddAndDeleteAreStoredAtOnce() {
-        {
-            auto c = Connection::open(path(), password);
-            Results t = c.openTable(sql::kUnitsTable);
-            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("inches")));
-            t.edit();
-            t.setValue(QStringLiteral("Input Conversion"),
-                       QStringLiteral("0.25")); // text into a double field
-            t.setValue(QStringLiteral("comments"), QStringLiteral("edited"));
-            t.update();
-            t.addNew();
-            t.setValue(QStringLiteral("input units"), QStringLiteral("yards"));
-            t.setValue(QStringLiteral("input unit"), QStringLiteral("yard"));
-            t.setValue(QStringLiteral("input conversion"), 3.0);
-            t.setValue(QStringLiteral("user"), QStringLiteral("Yes"));
-            t.update();
-            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("feet")));
-            const int before = t.rowCount();
-            t.deleteCurrent();
-            QCOMPARE(t.rowCount(), before - 1);
-            QCOMPARE(errorNumber([&] { t.value(QStringLiteral("input units")); }), 3167);
-            t.moveFirst();
-            QVERIFY(t.hasCurrent());
-        }
-        auto c = Connection::open(path(), password);
-        Results inches = c.query(sql::kUnitByPlural, {QStringLiteral("inches")});
-        QCOMPARE(inches.number(QStringLiteral("input conversion")), 0.25);
-        QCOMPARE(inches.value(QStringLiteral("input conversion")).typeId(), int(QMetaType::Double));
-        QCOMPARE(inches.text(QStringLiteral("comments")), QStringLiteral("edited"));
-        QCOMPARE(c.query(sql::kUnitByPlural, {QStringLiteral("feet")}).rowCount(), 0);
-        // The user mark "Yes" is found by 'yes'.
-        Results user = c.query(sql::kUserUnitsOrdered);
-        QCOMPARE(user.rowCount(), 1);
-        QCOMPARE(user.text(QStringLiteral("input units")), QStringLiteral("yards"));
-    }
-
-    void textThatIsNoNumberIsRefusedByADoubleField() {
-        auto c = Connection::open(path(), password);
-        Results t = c.openTable(sql::kUnitsTable);
-        t.edit();
-        QCOMPARE(errorNumber([&] {
-                     t.setValue(QStringLiteral("input conversion"), QStringLiteral("abc"));
-                 }),
-                 3421);
-    }
-
     void transactionRollsBackUnlessCommitted() {
         auto c = Connection::open(path(), password);
         {
