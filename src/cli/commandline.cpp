@@ -2,6 +2,7 @@
 
 #include "cli/exchange.h"
 #include "cli/unitcatalog.h"
+#include "database/programdatabase.h"
 #include "database/carryover.h"
 #include "database/error.h"
 #include "database/settings.h"
@@ -185,17 +186,12 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
     return failures ? 1 : 0;
 }
 
-qx::db::Connection openDatabase(const QString& programDir) {
-    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
-    return qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
-}
-
 // Carries the user's rows of an older database into the program folder's database, follows
 // renamed names in conv_def.txt, and reports what it did.
 int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& out) {
     if (!QFile::exists(oldPath))
         throw Problem{QStringLiteral("the older database \"%1\" does not exist").arg(oldPath)};
-    auto into = openDatabase(programDir);
+    auto into = qx::db::openProgramDatabase(programDir);
     qx::db::CarryOver carried;
     try {
         auto from = qx::db::Connection::open(oldPath, qx::db::Settings::load(programDir).password);
@@ -273,7 +269,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     try {
         if (upgrade)
             return upgradeFrom(args[1], programDir, out);
-        auto connection = openDatabase(programDir);
+        auto connection = qx::db::openProgramDatabase(programDir);
         if (exporting || importing) {
             const ExchangeResult r = exporting ? exportUserUnits(connection, args[1])
                                                : importUserUnits(connection, args[1]);

@@ -2,7 +2,7 @@
 
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"

@@ -2,6 +2,7 @@
 // sources, the three lists, the saved defaults and the summary panel.
 
 #include "converter/frmquantix.h"
+#include "database/programdatabase.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -32,7 +33,6 @@ void frmQuantix::Form_Load() {
         return;
     loaded_ = true;
     using namespace qx::db;
-    const QString dbPath = QDir(programDir_).filePath(QStringLiteral("conversions.mdb"));
 
     const std::function<void()> steps[] = {
         [&] {
@@ -49,7 +49,7 @@ void frmQuantix::Form_Load() {
         [&] { emit loadStarted(); },
         [&] {
             if (!dbConversions)
-                dbConversions = Connection::open(dbPath, Settings::load(programDir_).password);
+                dbConversions = openProgramDatabase(programDir_);
         },
         [&] { rsUnitNames = dbConversions->query(sql::kAllUnitNames); },
         [&] { InitialSQLFill(); },

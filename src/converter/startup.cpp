@@ -2,6 +2,7 @@
 
 #include "converter/frmloadingconversions.h"
 #include "converter/frmquantix.h"
+#include "database/programdatabase.h"
 #include "database/error.h"
 #include "database/settings.h"
 
@@ -86,10 +87,9 @@ bool startQuantix(const QString& programDir, StartupCheck check) {
 
 StartupCheck checkDatabase(const QString& programDir) {
     StartupCheck result;
-    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
+    const QString path = qx::db::programDatabasePath(programDir);
     try {
-        auto connection =
-            qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+        auto connection = qx::db::openProgramDatabase(programDir);
         // A database without the two conversion tables is not ours.
         auto tables = connection.query(QStringLiteral(
             "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN "

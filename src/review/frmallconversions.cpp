@@ -4,7 +4,8 @@
 #include "review/frmallconversions.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
+#include "database/programdatabase.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -293,9 +294,7 @@ void frmAllconversions::showDatabaseProblem(const QString& source, int number,
 }
 
 qx::db::Connection frmAllconversions::openDatabase() const {
-    const QString dir = main_.programDir();
-    return qx::db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    qx::db::Settings::load(dir).password);
+    return qx::db::openProgramDatabase(main_.programDir());
 }
 
 // --- Load and activation ----------------------------------------------------------------

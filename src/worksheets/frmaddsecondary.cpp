@@ -1,7 +1,8 @@
 #include "worksheets/frmaddsecondary.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
+#include "database/programdatabase.h"
 #include "database/nocase.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -152,9 +153,7 @@ void frmAddSecondary::setCaptions() {
 
 void frmAddSecondary::Form_Load() {
     try {
-        const QString dir = main_.programDir();
-        connection_ = db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                           db::Settings::load(dir).password);
+        connection_ = db::openProgramDatabase(main_.programDir());
         datClass.setConnection(&*connection_);
         datPrimary.setConnection(&*connection_);
         readLists();

@@ -1,7 +1,7 @@
 #include "worksheets/frmaddsimple.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/nocase.h"
 #include "database/userrows.h"
 #include "platform/colours.h"

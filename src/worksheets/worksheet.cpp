@@ -1,6 +1,7 @@
 #include "worksheets/worksheet.h"
 
 #include "converter/frmquantix.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
@@ -371,9 +372,7 @@ void Worksheet::cmdExit_Click() {
 
 std::optional<db::Connection> Worksheet::openDatabase() {
     try {
-        const QString dir = main_.programDir();
-        return db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    db::Settings::load(dir).password);
+        return db::openProgramDatabase(main_.programDir());
     } catch (const db::DbError& e) {
         reportFailure(e, true);
         return std::nullopt;

@@ -3,7 +3,7 @@
 // beside rows that came with the database.
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/connection.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
