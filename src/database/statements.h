@@ -93,8 +93,14 @@ inline const QString kPluralTaken =
 inline const QString kSingularTaken =
     QStringLiteral("SELECT 1 FROM allconversions WHERE [input unit] = ? "
                    "AND ([input units] IS NULL OR [input units] <> ?) LIMIT 1");
+// A class is taken while either table names it: primary conversions left behind by an
+// older version after their units went still answer to the class.
 inline const QString kClassTaken =
-    QStringLiteral("SELECT 1 FROM allconversions WHERE [class] = ? LIMIT 1");
+    QStringLiteral("SELECT 1 FROM allconversions WHERE [class] = ?1 UNION ALL "
+                   "SELECT 1 FROM primaryconversion WHERE [class] = ?1 LIMIT 1");
+// Whether a primary conversion has this key (class + input + output), ignoring case.
+inline const QString kConversionKeyTaken =
+    QStringLiteral("SELECT 1 FROM primaryconversion WHERE [conversion name] = ? LIMIT 1");
 // Whether a primary unit (first value) is a primary unit of a class (second value).
 inline const QString kPrimaryUnitOfClass =
     QStringLiteral("SELECT 1 FROM primaryconversion WHERE [input] = ? AND [class] = ? LIMIT 1");
@@ -111,19 +117,33 @@ inline const QString kUpdateUserUnit = QStringLiteral(
     "UPDATE allconversions SET [input unit] = ?, [input conversion] = ?, [input addition] = ?, "
     "[output conversion] = ?, [output addition] = ?, [Primary unit] = ?, [USmetric] = ?, "
     "[Comments] = ? WHERE [input units] = ? AND [user] = 'yes'");
-// One user-entered unit by plural name; its primary conversions stay.
+// One user-entered unit by plural name: its class first, then the deletion.
+inline const QString kUserUnitClass =
+    QStringLiteral("SELECT [class] FROM allconversions WHERE [input units] = ? AND [user] = 'yes'");
 inline const QString kDeleteUserUnit =
     QStringLiteral("DELETE FROM allconversions WHERE [input units] = ? AND [user] = 'yes'");
+// The user-entered primary conversions of a class that no unit names any more.
+inline const QString kDeleteOrphanedUserPrimaryConversions =
+    QStringLiteral("DELETE FROM primaryconversion WHERE [class] = ?1 AND [user] = 1 AND NOT EXISTS "
+                   "(SELECT 1 FROM allconversions WHERE [class] = ?1)");
 // Every user-entered row of both tables.
 inline const QString kDeleteUserUnits =
     QStringLiteral("DELETE FROM allconversions WHERE [user] = 'yes'");
 inline const QString kDeleteUserPrimaryConversions =
     QStringLiteral("DELETE FROM primaryconversion WHERE [user] = 1");
-// A factor of a user-entered primary conversion, by the row's rowid: value, then rowid.
-inline const QString kUpdateUserPrimaryConversion =
-    QStringLiteral("UPDATE primaryconversion SET [Conversion] = ? WHERE rowid = ? AND [user] = 1");
-inline const QString kUpdateUserPrimaryAddition =
-    QStringLiteral("UPDATE primaryconversion SET [Addition] = ? WHERE rowid = ? AND [user] = 1");
+// A user-entered primary conversion between two different units, by the row's rowid: its
+// class, input and output, then its factor and addition (factor, addition, rowid). A unit
+// with itself stays 1 and 0.
+inline const QString kUserPrimaryConversionByRowid = QStringLiteral(
+    "SELECT [class], [input], [output], [conversion], [addition] FROM primaryconversion "
+    "WHERE rowid = ? AND [user] = 1 AND [input] <> [output]");
+inline const QString kUpdateUserPrimaryFactors = QStringLiteral(
+    "UPDATE primaryconversion SET [Conversion] = ?, [Addition] = ? WHERE rowid = ? AND "
+    "[user] = 1 AND [input] <> [output]");
+// The reverse of a user-entered primary conversion (factor, addition, class, input, output).
+inline const QString kUpdateUserReverseFactors = QStringLiteral(
+    "UPDATE primaryconversion SET [Conversion] = ?, [Addition] = ? WHERE [class] = ? AND "
+    "[input] = ? AND [output] = ? AND [user] = 1");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");

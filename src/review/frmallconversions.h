@@ -48,6 +48,9 @@ public:
     void DBUnitName_Click();
     void Check_For_Changes();
     bool Check_Numeric(const QString& text);
+    // A conversion box holds a factor a unit can be defined by (not 0); otherwise the problem
+    // is shown and booBadNumber set.
+    bool Check_Factor(const QString& text);
     void Format_Primary_Grid();
     void Show_None_Entered();
     void Update_Clear_Button();

@@ -7,6 +7,7 @@
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/userrows.h"
+#include "engine/worksheetmath.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
@@ -210,7 +211,7 @@ QString frmAddSecondary::testOutputName() const {
 
 bool frmAddSecondary::saveEnabled() const {
     return !dbcOutputName->text().isEmpty() && !dbcMeasureClass->text().isEmpty() &&
-           !txtInputName->text().isEmpty() && !txtConversionMult->text().isEmpty() &&
+           !nameText(txtInputName).isEmpty() && !txtConversionMult->text().isEmpty() &&
            !txtInverseMult->text().isEmpty() && !txtOutputInverse->text().isEmpty();
 }
 
@@ -309,7 +310,10 @@ void frmAddSecondary::cmdSave_Click() {
 }
 
 void frmAddSecondary::save() {
-    strInputUnit = txtInputSingle->text().isEmpty() ? strInputUnits : txtInputSingle->text();
+    if (!factorsUsable())
+        return;
+    const QString single = nameText(txtInputSingle);
+    strInputUnit = single.isEmpty() ? strInputUnits : single;
     const QString definition = txtInDescription->toPlainText();
     strInputComments = definition.isEmpty()
                            ? QStringLiteral("No definition for '") + strInputUnits +
@@ -336,8 +340,10 @@ void frmAddSecondary::save() {
     db::UnitRow row;
     row.plural = strInputUnits;
     row.singular = strInputUnit;
+    // The worksheet reads value x multiplication + addition = primary units; the row holds the
+    // addition the converter adds before the factor.
     row.inputConversion = dblConversion;
-    row.inputAddition = dblAddition;
+    row.inputAddition = engine::storedInputAddition(dblConversion, dblAddition);
     row.outputConversion = dblInverseConversion;
     row.outputAddition = dblInverseAddition;
     row.primary = false;
