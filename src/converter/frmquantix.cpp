@@ -3,6 +3,7 @@
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
 #include "converter/windows.h"
+#include "database/datafolder.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -46,7 +47,8 @@ void setPointSize(QWidget* w, qreal points, bool bold = false) {
 
 frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connection> connection,
                        QWidget* parent)
-    : QMainWindow(parent), programDir_(programDir), dbConversions(std::move(connection)) {
+    : QMainWindow(parent), programDir_(programDir), dataDir_(qx::db::dataFolder(programDir)),
+      dbConversions(std::move(connection)) {
     setObjectName(QStringLiteral("frmQuantix"));
     setWindowTitle(QStringLiteral("Quantix"));
     setWindowIcon(platform::programIcon());
@@ -99,6 +101,10 @@ void frmQuantix::connectHandlers() {
     };
     for (const auto& [item, open] : openers)
         connect(item, &QAction::triggered, this, [this, open] { open(*this); });
+}
+
+QString frmQuantix::databasePath() const {
+    return QDir(dataDir_).filePath(QStringLiteral("conversions.mdb"));
 }
 
 frmQuantix::~frmQuantix() {

@@ -287,8 +287,7 @@ void frmAllconversions::showDatabaseProblem(const QString& source, int number,
 
 qx::db::Connection frmAllconversions::openDatabase() const {
     const QString dir = main_.programDir();
-    return qx::db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    qx::db::Settings::load(dir).password);
+    return qx::db::Connection::open(main_.databasePath(), qx::db::Settings::load(dir).password);
 }
 
 // --- Load and activation ----------------------------------------------------------------

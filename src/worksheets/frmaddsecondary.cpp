@@ -153,8 +153,7 @@ void frmAddSecondary::setCaptions() {
 void frmAddSecondary::Form_Load() {
     try {
         const QString dir = main_.programDir();
-        connection_ = db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                           db::Settings::load(dir).password);
+        connection_ = db::Connection::open(main_.databasePath(), db::Settings::load(dir).password);
         datClass.setConnection(&*connection_);
         datPrimary.setConnection(&*connection_);
         readLists();

@@ -372,8 +372,7 @@ void Worksheet::cmdExit_Click() {
 std::optional<db::Connection> Worksheet::openDatabase() {
     try {
         const QString dir = main_.programDir();
-        return db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    db::Settings::load(dir).password);
+        return db::Connection::open(main_.databasePath(), db::Settings::load(dir).password);
     } catch (const db::DbError& e) {
         reportFailure(e, true);
         return std::nullopt;
