@@ -11,11 +11,14 @@
 #include "database/datafolder.h"
 #include "database/settings.h"
 #include "database/userdatabase.h"
+#include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -171,7 +174,21 @@ class tst_datafolder : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { qx::platform::setBoxResponder({}); }
+    QByteArray savedXdg_ = qgetenv("XDG_DATA_HOME");
+
+    void cleanup() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget())
+                windows << w;
+        for (const auto& w : windows)
+            delete w.data();
+        qx::platform::setBoxResponder({});
+        if (savedXdg_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedXdg_);
+    }
 
     // Writability and the "[Data] Folder=user" setting decide; the user's folder follows
     // XDG_DATA_HOME, or HOME without it.
@@ -347,7 +364,6 @@ private slots:
     void windowUsesTheUserCopy() {
         Installation inst;
         QVERIFY(inst.make(false, QStringLiteral("\n[Data]\nFolder=user\n")));
-        const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
         const QString xdg = inst.home + QStringLiteral("/xdg");
         qputenv("XDG_DATA_HOME", QFile::encodeName(xdg));
         const QString data = xdg + QStringLiteral("/quantix");
@@ -383,21 +399,21 @@ private slots:
         QVERIFY(qx::converter::startQuantix(inst.program, std::move(check)));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Please Note:"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->deleteLater();
 
-        {
-            qx::converter::frmQuantix window(inst.program);
-            QCOMPARE(window.dataDir(), data);
-            window.Form_Load();
-            QVERIFY(window.isLoaded());
-        }
+        // The converter window loads from the user's copy and writes conv_def.txt beside it.
+        auto shown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* q = qobject_cast<qx::converter::frmQuantix*>(w); q && q->isVisible())
+                    return q;
+            return static_cast<qx::converter::frmQuantix*>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() != nullptr, 10000);
+        qx::converter::frmQuantix* window = shown();
+        QCOMPARE(window->dataDir(), data);
+        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("cubits")) >= 0);
+        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("spans")) >= 0);
         QVERIFY(QFileInfo::exists(data + QStringLiteral("/conv_def.txt")));
         QVERIFY(!QFileInfo::exists(inst.program + QStringLiteral("/conv_def.txt")));
-        if (oldXdg.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", oldXdg);
     }
 };
 
