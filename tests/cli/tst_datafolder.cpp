@@ -327,7 +327,7 @@ private slots:
         junk.close();
         const QByteArray damaged = checksum(inst.userDatabase());
         if (newerShipped)
-            inst.shipNewer(QStringLiteral("spans"), QStringLiteral("span"), 0.2286);
+            inst.shipNewer(QStringLiteral("smoots"), QStringLiteral("smoot"), 1.7018);
 
         for (int start = 0; start < 2; ++start) {
             r = inst.run({QStringLiteral("--list")});
@@ -378,19 +378,19 @@ private slots:
         QCOMPARE(check.connection->path(), data + QStringLiteral("/conversions.mdb"));
         QCOMPARE(check.notice.text, QString());
         {
-            qx::test::FixtureUnit cubits{QStringLiteral("cubits"),
-                                         QStringLiteral("cubit"),
-                                         QStringLiteral("meters"),
-                                         QStringLiteral("Length"),
-                                         0.4572,
-                                         0,
-                                         1 / 0.4572,
-                                         0};
-            cubits.user = QStringLiteral("yes");
-            qx::test::addUnit(*check.connection, cubits);
+            qx::test::FixtureUnit paces{QStringLiteral("double paces"),
+                                        QStringLiteral("double pace"),
+                                        QStringLiteral("meters"),
+                                        QStringLiteral("Length"),
+                                        1.5,
+                                        0,
+                                        1 / 1.5,
+                                        0};
+            paces.user = QStringLiteral("yes");
+            qx::test::addUnit(*check.connection, paces);
         }
         check = {};
-        inst.shipNewer(QStringLiteral("spans"), QStringLiteral("span"), 0.2286);
+        inst.shipNewer(QStringLiteral("smoots"), QStringLiteral("smoot"), 1.7018);
         check = qx::converter::checkDatabase(inst.program);
         QVERIFY(check.ok());
         QVERIFY2(check.notice.text.contains(QStringLiteral("carried into it: 1 unit(s)")),
@@ -410,8 +410,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown() != nullptr, 10000);
         qx::converter::frmQuantix* window = shown();
         QCOMPARE(window->dataDir(), data);
-        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("cubits")) >= 0);
-        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("spans")) >= 0);
+        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("double paces")) >= 0);
+        QVERIFY(window->dbcInputUnits->findText(QStringLiteral("smoots")) >= 0);
         QVERIFY(QFileInfo::exists(data + QStringLiteral("/conv_def.txt")));
         QVERIFY(!QFileInfo::exists(inst.program + QStringLiteral("/conv_def.txt")));
     }
