@@ -21,8 +21,11 @@ esac
 scripts/install-deps.sh package
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Debian's hardening flags (stack protector, fortified functions, read-only relocations).
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUANTIX_SYSTEM_INSTALL=ON \
-      -DQUANTIX_TESTS=OFF -DQUANTIX_BENCH=OFF "${launcher[@]}"
+      -DQUANTIX_TESTS=OFF -DQUANTIX_BENCH=OFF "${launcher[@]}" \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 cmake --build build-package -j"$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb=build-package/quantix_${version}_amd64.deb

@@ -99,12 +99,16 @@ struct Installation {
     }
 
     void setProgramWritable(bool writable) {
-        const auto read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        const auto exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        const auto write = writable ? QFile::WriteOwner : QFileDevice::Permissions();
+        const QFileDevice::Permissions read =
+            QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFileDevice::Permissions exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QFileDevice::Permissions write =
+            writable ? QFileDevice::Permissions(QFile::WriteOwner) : QFileDevice::Permissions();
         for (const QString& name : QDir(program).entryList(QDir::Files))
-            QFile::setPermissions(QDir(program).filePath(name),
-                                  read | write | (name == QLatin1String("quantix") ? exe : 0));
+            QFile::setPermissions(
+                QDir(program).filePath(name),
+                read | write |
+                    (name == QLatin1String("quantix") ? exe : QFileDevice::Permissions()));
         QFile::setPermissions(program, read | exe | write);
     }
 
@@ -173,8 +177,9 @@ const QByteArray kBroomsticks = "class: Length\n\nunit: broomsticks\nsingular: b
 class tst_datafolder : public QObject {
     Q_OBJECT
 
+    const QByteArray savedXdg_ = qgetenv("XDG_DATA_HOME");
+
 private slots:
-    QByteArray savedXdg_ = qgetenv("XDG_DATA_HOME");
 
     void cleanup() {
         QList<QPointer<QWidget>> windows;
