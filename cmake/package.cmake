@@ -67,15 +67,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert measurements between units")
+# CPack puts the summary first and indents the rest, writing " ." for the empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "convert measurements between units
- Quantix is a desktop program for converting measurements between units:
- choose a measurement class, an input and an output unit, type a number and
- read the result in decimal or scientific form, with the two conversion
- factors between the units.
- .
- Its database holds over 1,000 units in 16 classes, every factor exact to
- the precision of a double and traced to its source. Users add classes and
- units of their own, kept in their own data folder. The command line
- converts, lists, exports and imports units without a desktop.")
+    "Quantix is a desktop program for converting measurements between units:
+choose a measurement class, an input and an output unit, type a number and
+read the result in decimal or scientific form, with the two conversion
+factors between the units.
+
+Its database holds over 1,000 units in 16 classes, every factor exact to
+the precision of a double and traced to its source. Users add classes and
+units of their own, kept in their own data folder. The command line
+converts, lists, exports and imports units without a desktop.")
 include(CPack)
