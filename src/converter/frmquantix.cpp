@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,7 +48,10 @@ void setPointSize(QWidget* w, qreal points, bool bold = false) {
 
 frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connection> connection,
                        QWidget* parent)
-    : QMainWindow(parent), programDir_(programDir), dataDir_(qx::db::dataFolder(programDir)),
+    : QMainWindow(parent), programDir_(programDir),
+      // The folder of the database handed over, else the one the start-up check would use.
+      dataDir_(connection ? QFileInfo(connection->path()).absolutePath()
+                          : qx::db::dataFolder(programDir)),
       dbConversions(std::move(connection)) {
     setObjectName(QStringLiteral("frmQuantix"));
     setWindowTitle(QStringLiteral("Quantix"));
