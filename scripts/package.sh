@@ -88,6 +88,16 @@ echo "== the command line"
 HOME=$home quantix --convert 5 feet meters
 HOME=$home quantix --list | head -3
 man -w quantix
+if [ "$(id -u)" -eq 0 ]; then
+  # As an ordinary user (root may write the program folder all the same).
+  nobody_home="$work/nobody"
+  mkdir -p "$nobody_home"
+  chmod 755 "$work"
+  chown 65534:65534 "$nobody_home"
+  HOME=$nobody_home setpriv --reuid=65534 --regid=65534 --clear-groups quantix --convert 1 mile kilometers
+  [ -f "$nobody_home/.local/share/quantix/conversions.mdb" ]
+  echo "as nobody: converts, with its copy in $nobody_home/.local/share/quantix"
+fi
 
 echo "== apt-get remove quantix"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quantix
