@@ -2,8 +2,8 @@
 // sources, the three lists, the saved defaults and the summary panel.
 
 #include "converter/frmquantix.h"
-#include "database/programdatabase.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "engine/defaultsfile.h"
@@ -49,7 +49,7 @@ void frmQuantix::Form_Load() {
         [&] { emit loadStarted(); },
         [&] {
             if (!dbConversions)
-                dbConversions = openProgramDatabase(programDir_);
+                dbConversions = openProgramDatabase(programDir_, dataDir_);
         },
         [&] { rsUnitNames = dbConversions->query(sql::kAllUnitNames); },
         [&] { InitialSQLFill(); },
@@ -95,7 +95,7 @@ void frmQuantix::Form_Load() {
             step();
         } catch (const FileMissing&) {
             // The defaults file is created with both slots undefined and the step runs again.
-            QSaveFile file(QDir(programDir_).filePath(kDefaultsFile));
+            QSaveFile file(QDir(dataDir_).filePath(kDefaultsFile));
             if (file.open(QIODevice::WriteOnly) &&
                 file.write(qx::engine::defaultsLine(QStringList(6, QStringLiteral("Undefined")))
                                .toLatin1()) > 0 &&
@@ -115,7 +115,7 @@ void frmQuantix::Form_Load() {
 }
 
 void frmQuantix::Read_Defaults() {
-    QFile file(QDir(programDir_).filePath(kDefaultsFile));
+    QFile file(QDir(dataDir_).filePath(kDefaultsFile));
     if (!file.exists())
         throw FileMissing{};
     if (!file.open(QIODevice::ReadOnly))

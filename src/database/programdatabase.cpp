@@ -6,12 +6,12 @@
 
 namespace qx::db {
 
-QString programDatabasePath(const QString& programDir) {
-    return QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
+QString programDatabasePath(const QString& dataDir) {
+    return QDir(dataDir).filePath(QStringLiteral("conversions.mdb"));
 }
 
-Connection openProgramDatabase(const QString& programDir) {
-    return Connection::open(programDatabasePath(programDir), Settings::load(programDir).password);
+Connection openProgramDatabase(const QString& programDir, const QString& dataDir) {
+    return Connection::open(programDatabasePath(dataDir), Settings::load(programDir).password);
 }
 
 } // namespace qx::db

@@ -5,8 +5,8 @@
 
 #include "converter/frmquantix.h"
 #include "converter/openers.h"
-#include "database/programdatabase.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/userconversions.h"
@@ -294,7 +294,7 @@ void frmAllconversions::showDatabaseProblem(const QString& source, int number,
 }
 
 qx::db::Connection frmAllconversions::openDatabase() const {
-    return qx::db::openProgramDatabase(main_.programDir());
+    return qx::db::openProgramDatabase(main_.programDir(), main_.dataDir());
 }
 
 // --- Load and activation ----------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include "converter/frmquantix.h"
 #include "converter/openers.h"
-#include "database/programdatabase.h"
 #include "database/nocase.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/userrows.h"
@@ -154,7 +154,7 @@ void frmAddSecondary::setCaptions() {
 
 void frmAddSecondary::Form_Load() {
     try {
-        connection_ = db::openProgramDatabase(main_.programDir());
+        connection_ = db::openProgramDatabase(main_.programDir(), main_.dataDir());
         datClass.setConnection(&*connection_);
         datPrimary.setConnection(&*connection_);
         readLists();

@@ -410,7 +410,7 @@ void Worksheet::cmdExit_Click() {
 
 std::optional<db::Connection> Worksheet::openDatabase() {
     try {
-        return db::openProgramDatabase(main_.programDir());
+        return db::openProgramDatabase(main_.programDir(), main_.dataDir());
     } catch (const db::DbError& e) {
         reportFailure(e, true);
         return std::nullopt;
