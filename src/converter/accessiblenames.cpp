@@ -94,7 +94,7 @@ void setUpAccessibility(frmQuantix& w) {
     captionFor(w.lblClass, w.dbcUnitClass);
     captionFor(w.lblFrom, w.dbcInputUnits, QStringLiteral(" unit"));
     captionFor(w.lblTo, w.dbcOutputUnits, QStringLiteral(" unit"));
-    const QString definitions = QStringLiteral(" The menu key shows its definition.");
+    const QString definitions = QStringLiteral(" The menu key or Shift+F10 shows its definition.");
     setSpokenDescription(w.dbcInputUnits,
                          QStringLiteral("The unit to convert from.") + definitions);
     setSpokenDescription(w.dbcOutputUnits, QStringLiteral("The unit to convert to.") + definitions);

@@ -34,12 +34,15 @@ public:
             s = text(QAccessible::Value);
         return s;
     }
-    int childCount() const override { return 1; }
+    // The open list, and before it the box of a list that can be typed into.
+    int childCount() const override { return int(parts().size()); }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        const QList<QObject*> p = parts();
+        return index >= 0 && index < p.size() ? QAccessible::queryAccessibleInterface(p[index])
+                                              : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == list()->view() ? 0 : -1;
+        return child ? int(parts().indexOf(child->object())) : -1;
     }
     QStringList actionNames() const override {
         return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
@@ -53,6 +56,13 @@ public:
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(object()); }
+    QList<QObject*> parts() const {
+        QList<QObject*> p;
+        if (list()->isEditable() && list()->lineEdit())
+            p << list()->lineEdit();
+        p << list()->view();
+        return p;
+    }
 };
 
 // The program's own lists (classes derived from QComboBox); Qt's plain combo boxes keep

@@ -2,10 +2,12 @@
 // its name and role through Qt's accessibility interface; the events that announce changed
 // texts; the message boxes; the focus seen in light and dark palettes.
 
+#include "platform/accessibility.h"
 #include "platform/contrast.h"
 #include "recordingbridge.h"
 #include "windowsfixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -238,6 +240,70 @@ private slots:
         const qsizetype first = visited.indexOf(order.first());
         QVERIFY2(first >= 0, qPrintable(order.first()));
         QCOMPARE(visited.mid(first) + visited.mid(0, first), order);
+    }
+
+    void spokenCaption_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("access key, colon") << "&From:"
+                                           << "From";
+        QTest::newRow("access key inside") << "D&ecrease Decimal"
+                                           << "Decrease Decimal";
+        QTest::newRow("doubled ampersand") << "Save && E&xit"
+                                           << "Save & Exit";
+        QTest::newRow("padded") << "     Author Address     "
+                                << "Author Address";
+        QTest::newRow("colon and blanks") << "Enter Name:  "
+                                          << "Enter Name";
+        QTest::newRow("ampersand last") << "A&"
+                                        << "A";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void spokenCaption() {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(qx::platform::spokenCaption(caption), spoken);
+    }
+
+    // The program's lists are known by their captions and give the chosen entry as their
+    // value, so that two lists showing the same unit keep names of their own.
+    void listsNamedByCaption() {
+        auto& w = *f.main;
+        WindowsFixture::choose(w.dbcInputUnits, QStringLiteral("feet"));
+        WindowsFixture::choose(w.dbcOutputUnits, QStringLiteral("feet"));
+        QAccessibleInterface* in = QAccessible::queryAccessibleInterface(w.dbcInputUnits);
+        QAccessibleInterface* out = QAccessible::queryAccessibleInterface(w.dbcOutputUnits);
+        QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
+        QCOMPARE(out->text(QAccessible::Name), QStringLiteral("To unit"));
+        QCOMPARE(in->text(QAccessible::Value), QStringLiteral("feet"));
+        QCOMPARE(out->text(QAccessible::Value), QStringLiteral("feet"));
+        QCOMPARE(in->role(), QAccessible::ComboBox);
+        QVERIFY(in->text(QAccessible::Description).contains(QStringLiteral("menu key")));
+        // The open list is its child; the list opens through its action.
+        QAccessibleInterface* view = in->child(in->childCount() - 1);
+        QVERIFY(view);
+        QCOMPARE(view->object(), w.dbcInputUnits->view());
+        QCOMPARE(in->indexOfChild(view), in->childCount() - 1);
+        QAccessibleActionInterface* actions = in->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(w.dbcInputUnits->view()->isVisible());
+        w.dbcInputUnits->hidePopup();
+        // An empty list is known by its caption still.
+        w.cmdClear->click();
+        QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
+        QCOMPARE(in->text(QAccessible::Value), QString());
+
+        // A list that can be typed into: its box is a part of it too.
+        QWidget* review = f.openPrepared(QStringLiteral("frmAllconversions"));
+        QVERIFY(review);
+        auto* units = review->findChild<QComboBox*>(QStringLiteral("DBUnitName"));
+        QAccessibleInterface* u = QAccessible::queryAccessibleInterface(units);
+        QCOMPARE(u->text(QAccessible::Name), QStringLiteral("User-Defined Units"));
+        QCOMPARE(u->text(QAccessible::Value), QStringLiteral("cubits"));
+        QCOMPARE(u->indexOfChild(QAccessible::queryAccessibleInterface(units->lineEdit())), 0);
     }
 
     // The texts that change are announced as they change: the entries chosen, the units the
