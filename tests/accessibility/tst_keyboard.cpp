@@ -172,6 +172,28 @@ private slots:
         QVERIFY(w.bNeedsRefill);
     }
 
+    // The About box's addresses are reached with Tab, selected and copied from the keyboard.
+    void aboutBoxAddresses() {
+        menu(Qt::Key_H, "mnuHelp", Qt::Key_A); // &Help, &About Quantix
+        QWidget* about = f.window(QStringLiteral("frmAbout"));
+        QVERIFY(about);
+        QVERIFY(activate(about));
+        QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+        for (const char* name : {"lblWeb", "lblAddress"}) {
+            QVERIFY(tabTo(QString::fromLatin1(name)));
+            auto* label = qobject_cast<QLabel*>(focus());
+            QVERIFY(label);
+            QVERIFY(!label->text().isEmpty());
+            press(Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(label->selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+                     label->text());
+            press(Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), label->text());
+        }
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.window(QStringLiteral("frmAbout")));
+    }
+
     // The review grid: the arrow keys move, F2 edits, Enter stores, Esc drops, Tab leaves.
     void reviewGrid() {
         menu(Qt::Key_A, "mnuAdd", Qt::Key_R); // &Review/Edit User Conversions

@@ -27,7 +27,8 @@ struct WindowsFixture {
 
     QString dbPath() const { return dir->filePath(QStringLiteral("conversions.mdb")); }
 
-    // A fresh program folder: the fixture database, a unit the user added, the documents.
+    // A fresh program folder: the fixture database, a unit the user added, the documents and
+    // the settings.
     bool open() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dir = std::make_unique<QTemporaryDir>();
@@ -58,7 +59,8 @@ struct WindowsFixture {
                        0, true);
         }
         const QDir program(QStringLiteral(QUANTIX_PROGRAM_DIR));
-        for (const char* document : {"QX_readme.rtf", "QX_sources.rtf", "User-help.rtf"})
+        for (const char* document :
+             {"QX_readme.rtf", "QX_sources.rtf", "User-help.rtf", "quantix.ini"})
             QFile::copy(program.filePath(QString::fromLatin1(document)),
                         dir->filePath(QString::fromLatin1(document)));
         boxes.clear();
