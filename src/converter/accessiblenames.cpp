@@ -72,11 +72,15 @@ private:
 // The names and descriptions that follow the units chosen and the saved defaults.
 void follow(frmQuantix& w) {
     const QString in = w.strUserInputUnits, out = w.strUserOutputUnits;
-    setSpokenDescription(w.txtInputNumber,
-                         (in.isEmpty()
-                              ? QStringLiteral("The number to convert; no From unit chosen")
-                              : QStringLiteral("The number to convert, in ") + in) +
-                             QStringLiteral(". F9 changes its sign."));
+    QString number = in.isEmpty() ? QStringLiteral("The number to convert; no From unit chosen")
+                                  : QStringLiteral("The number to convert, in ") + in;
+    number += QStringLiteral(". F9 changes its sign.");
+    // The focus stays in the number box when the user converts: its description then begins
+    // with the result, which a screen reader reads out as the description changes.
+    if (const QString result = w.txtOutput->text(); !result.isEmpty())
+        number.prepend(QStringLiteral("Result: ") + result +
+                       (out.isEmpty() ? QString() : u' ' + out) + QStringLiteral(". "));
+    setSpokenDescription(w.txtInputNumber, number);
     setSpokenDescription(w.txtOutput,
                          out.isEmpty() ? QStringLiteral("The converted number; no To unit chosen")
                                        : QStringLiteral("The converted number, in ") + out);

@@ -331,6 +331,10 @@ private slots:
         QVERIFY2(hasEvent(QAccessible::NameChanged, w.lblResultBox, QStringLiteral("meters")),
                  qPrintable(eventsOf(w.lblResultBox)));
         QVERIFY(hasEvent(QAccessible::NameChanged, w.lblInputUnits, QStringLiteral("feet")));
+        // The number box, where the focus stays, begins its description with the result.
+        QVERIFY2(hasEvent(QAccessible::DescriptionChanged, w.txtInputNumber,
+                          QStringLiteral("Result: 0.91 meters.")),
+                 qPrintable(eventsOf(w.txtInputNumber)));
 
         // An open definition window follows the input unit; its new text is announced.
         w.mnuHelpDefInput->trigger();
