@@ -1,5 +1,6 @@
 #include "converter/frmquantix.h"
 
+#include "converter/accessiblenames.h"
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
 #include "converter/openers.h"
@@ -69,6 +70,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
     connectCommands();
     fitToDesktop(*this);
+    setUpAccessibility(*this);
 }
 
 void frmQuantix::connectHandlers() {

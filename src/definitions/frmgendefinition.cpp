@@ -3,6 +3,7 @@
 #include "converter/frmquantix.h"
 #include "database/error.h"
 #include "database/statements.h"
+#include "definitions/accessiblenames.h"
 #include "definitions/definitiontext.h"
 #include "definitions/layout.h"
 #include "engine/wraptext.h"
@@ -109,6 +110,7 @@ frmGenDefinition::frmGenDefinition(converter::frmQuantix& main) : QDialog(&main)
     resize(platform::tw(kClientWidth), platform::tw(kClientHeight));
     dbcGenDef->setFocus();
     Form_Load();
+    setUpAccessibility(*this);
 }
 
 bool frmGenDefinition::guarded(const std::function<void()>& step) {

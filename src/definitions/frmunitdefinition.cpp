@@ -1,6 +1,7 @@
 #include "definitions/frmunitdefinition.h"
 
 #include "converter/frmquantix.h"
+#include "definitions/accessiblenames.h"
 #include "definitions/layout.h"
 #include "engine/wraptext.h"
 #include "platform/boundlist.h"
@@ -54,6 +55,7 @@ frmUnitDefinition::frmUnitDefinition(converter::frmQuantix& main, Side side, con
     connect(cmdOK, &QPushButton::clicked, this, &frmUnitDefinition::cmdOK_Click);
 
     resize(platform::tw(kClientWidth), platform::tw(kClientHeight));
+    setUpAccessibility(*this, side == Side::Input);
 }
 
 void frmUnitDefinition::fill(QString& comments) {

@@ -1,5 +1,6 @@
 #include "documents/documentviewer.h"
 
+#include "documents/accessiblenames.h"
 #include "documents/documentfile.h"
 #include "engine/documenttext.h"
 #include "platform/printing.h"
@@ -66,6 +67,7 @@ DocumentViewer::DocumentViewer(const Setup& setup, const QString& programDir, QW
     connect(cmdPrint, &QPushButton::clicked, this, &DocumentViewer::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
     Form_Load();
+    setUpAccessibility(*this);
 }
 
 void DocumentViewer::Form_Load() {

@@ -3,6 +3,7 @@
 #include "converter/frmquantix.h"
 #include "converter/openers.h"
 #include "database/settings.h"
+#include "documents/accessiblenames.h"
 #include "platform/fittext.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
@@ -151,6 +152,7 @@ frmAbout::frmAbout(qx::converter::frmQuantix& main) : QDialog(&main), main_(main
     connect(cmdViewSources, &QPushButton::clicked, this, &frmAbout::cmdViewSources_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     Form_Load();
+    setUpAccessibility(*this);
     cmdOK->setFocus();
 }
 

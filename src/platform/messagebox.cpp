@@ -46,6 +46,8 @@ BoxAnswer messageBox(QWidget* parent, const BoxRequest& request) {
     QMessageBox box(parent);
     box.setWindowTitle(request.title);
     box.setText(request.text);
+    // A screen reader announces the box by its title and this description: the text itself.
+    box.setAccessibleDescription(request.text);
     switch (request.icon) {
     case BoxIcon::Exclamation:
         box.setIcon(QMessageBox::Warning);

@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
+#include "review/accessiblenames.h"
 #include "review/primarygridmodel.h"
 #include "review/unitnamelist.h"
 
@@ -72,6 +73,7 @@ frmAllconversions::frmAllconversions(qx::converter::frmQuantix& main)
     guarded([this] { Form_Load(); });
     if (!dbReview) // the database could not be opened: the message is out, show nothing
         Show_None_Entered();
+    setUpAccessibility(*this);
 }
 
 frmAllconversions::~frmAllconversions() = default;

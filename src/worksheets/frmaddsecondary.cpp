@@ -12,6 +12,7 @@
 #include "platform/colours.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "worksheets/accessiblenames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,6 +92,7 @@ frmAddSecondary::frmAddSecondary(converter::frmQuantix& main)
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
     Form_Load();
+    setUpAccessibility(*this, dbcMeasureClass, dbcOutputName, false);
 }
 
 void frmAddSecondary::setCaptions() {

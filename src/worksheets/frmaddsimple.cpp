@@ -6,6 +6,7 @@
 #include "database/userrows.h"
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "worksheets/accessiblenames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,6 +94,7 @@ frmAddSimple::frmAddSimple(converter::frmQuantix& main)
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
     Form_Load();
+    setUpAccessibility(*this, txtMeasureClass, txtOutputName, true);
 }
 
 void frmAddSimple::Form_Load() {
