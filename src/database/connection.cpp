@@ -4,6 +4,7 @@
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
+#include "database/vectorstate.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -56,8 +57,9 @@ Connection Connection::open(const QString& path, const QString& password) {
         throw DbError(kErrUnrecognizedFormat,
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
     auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
-    // The key is only tried on the first read: a wrong password and a file that is no
-    // database both fail here.
+    // The key is derived and tried on the first read: a wrong password and a file that is
+    // no database both fail here.
+    clearUpperVectorState();
     sqlite3_stmt* stmt = nullptr;
     int rc =
         sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
