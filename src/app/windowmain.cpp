@@ -8,6 +8,7 @@
 #include "converter/startuptrace.h"
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 
 QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
@@ -18,6 +19,10 @@ QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
                              "Conversions without a desktop: quantix --help.\n");
         return 1;
     }
+    // Qt takes the first thread that asks which thread it is on for the main thread: this
+    // one asks before the check's thread starts (whose settings object would ask first and
+    // leave the application on the wrong thread, its windows never shown).
+    QThread::currentThread();
     // The database check (its key derivation above all) runs while Qt starts; its result is
     // taken before anything is shown.
     qx::converter::EarlyCheck early(qx::converter::executableDir());

@@ -371,6 +371,42 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(579, 316));
         QCOMPARE(w.cmdEPlus->toolTip(), QStringLiteral("E to positive power"));
     }
+
+    // The real program, run as the user runs it: the splash is painted, then the converter
+    // window, and the toolkit runs on the program's main thread (the database check's thread
+    // starts before it and must not be taken for it). Run a few times: the check's thread
+    // and the toolkit's start race each other.
+    void programPaintsSplashThenWindow() {
+        QTemporaryDir program;
+        QVERIFY(qx::test::copyShippedDatabase(program));
+        for (const char* file : {"quantix", "libquantix-window.so"})
+            QVERIFY(QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/") + QLatin1String(file),
+                                program.filePath(QLatin1String(file))));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUANTIX_STARTUP_TRACE"), QStringLiteral("1"));
+        for (int run = 0; run < 3; ++run) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(program.filePath(QStringLiteral("quantix")), {});
+            QVERIFY(p.waitForStarted());
+            QString said;
+            QDeadlineTimer deadline(60000);
+            while (!said.contains(QStringLiteral("painted frmQuantix")) && !deadline.hasExpired() &&
+                   p.state() == QProcess::Running) {
+                p.waitForReadyRead(200);
+                said += QString::fromLocal8Bit(p.readAllStandardError());
+            }
+            p.kill();
+            p.waitForFinished();
+            said += QString::fromLocal8Bit(p.readAllStandardError());
+            const qsizetype splash = said.indexOf(QStringLiteral("painted frmLoadingConversions"));
+            const qsizetype window = said.indexOf(QStringLiteral("painted frmQuantix"));
+            QVERIFY2(splash >= 0 && window > splash, qPrintable(said));
+            QVERIFY2(!said.contains(QStringLiteral("main() thread")), qPrintable(said));
+        }
+        QVERIFY(QFile::exists(program.filePath(QStringLiteral("conv_def.txt"))));
+    }
 };
 
 QTEST_MAIN(TestStartup)
