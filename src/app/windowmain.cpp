@@ -30,10 +30,13 @@ QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quantix"));
     qx::converter::installStartupTrace();
     const QString programDir = QCoreApplication::applicationDirPath();
-    auto check = early.take();
-    if (programDir != early.programDir())
-        check = qx::converter::checkDatabase(programDir);
-    if (!qx::converter::startQuantix(programDir, std::move(check)))
+    const bool started = qx::converter::startQuantix(programDir, [&] {
+        auto check = early.take();
+        if (programDir != early.programDir())
+            check = qx::converter::checkDatabase(programDir);
+        return check;
+    });
+    if (!started)
         return 1;
     return app.exec();
 }

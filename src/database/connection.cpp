@@ -6,8 +6,14 @@
 #include "database/statement.h"
 #include "database/vectorstate.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace qx::db {
 
@@ -41,6 +47,64 @@ std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password
     return handle;
 }
 
+// The databases open in this process, by file and password. Opening one again while it is
+// open shares its handle: the key (tens of milliseconds to derive) is derived once per run
+// as long as one connection stays open, as the converter window's does. A file replaced
+// since (another inode) is opened afresh.
+class OpenDatabases {
+public:
+    std::shared_ptr<sqlite3> find(const QString& path, const QByteArray& password) {
+        const auto id = identify(path);
+        if (!id)
+            return nullptr;
+        const std::lock_guard lock(mutex_);
+        for (auto it = open_.begin(); it != open_.end();) {
+            auto handle = it->handle.lock();
+            if (!handle) {
+                it = open_.erase(it);
+                continue;
+            }
+            if (it->id == *id && it->password == digest(password))
+                return handle;
+            ++it;
+        }
+        return nullptr;
+    }
+    void add(const QString& path, const QByteArray& password,
+             const std::shared_ptr<sqlite3>& handle) {
+        const auto id = identify(path);
+        if (!id)
+            return;
+        const std::lock_guard lock(mutex_);
+        open_.push_back({*id, digest(password), handle});
+    }
+
+private:
+    using FileId = std::pair<dev_t, ino_t>;
+    static std::optional<FileId> identify(const QString& path) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return std::nullopt;
+        return FileId{st.st_dev, st.st_ino};
+    }
+    // The password itself is kept nowhere: only its digest, to tell two passwords apart.
+    static QByteArray digest(const QByteArray& password) {
+        return QCryptographicHash::hash(password, QCryptographicHash::Sha256);
+    }
+    struct Entry {
+        FileId id;
+        QByteArray password;
+        std::weak_ptr<sqlite3> handle;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> open_;
+};
+
+OpenDatabases& openDatabases() {
+    static OpenDatabases databases;
+    return databases;
+}
+
 } // namespace
 
 Connection::Connection(std::shared_ptr<sqlite3> handle, QString path)
@@ -56,6 +120,9 @@ Connection Connection::open(const QString& path, const QString& password) {
     if (info.isFile() && info.size() == 0)
         throw DbError(kErrUnrecognizedFormat,
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    const QByteArray key = password.toUtf8();
+    if (auto shared = openDatabases().find(path, key))
+        return Connection(std::move(shared), path);
     auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
     // The key is derived and tried on the first read: a wrong password and a file that is
     // no database both fail here.
@@ -71,6 +138,7 @@ Connection Connection::open(const QString& path, const QString& password) {
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
     if (rc != SQLITE_ROW)
         throw sqliteError(handle.get(), rc);
+    openDatabases().add(path, key, handle);
     return Connection(std::move(handle), path);
 }
 
