@@ -25,6 +25,7 @@
 #include <QtTest>
 
 using namespace qx::converter;
+using qx::platform::BoundList;
 using qx::platform::BoxAnswer;
 using qx::platform::BoxRequest;
 
@@ -370,6 +371,46 @@ private slots:
         QCOMPARE(w.cmdConvert->geometry(), QRect(485, 79, 89, 25));
         QCOMPARE(w.centralWidget()->size(), QSize(579, 316));
         QCOMPARE(w.cmdEPlus->toolTip(), QStringLiteral("E to positive power"));
+    }
+
+    // The splash window's timer runs from when the window opens, not from when it is built
+    // (it is built while the database check finishes).
+    void splashTimerStartsWhenTheWindowOpens() {
+        auto* splash = new frmLoadingConversions;
+        QVERIFY(!splash->Timer1->isActive());
+        splash->show();
+        QVERIFY(splash->Timer1->isActive());
+        QCOMPARE(splash->Timer1->remainingTime() > 900, true);
+        delete splash;
+    }
+
+    // The rows read while the splash waits are the rows the load shows, and reading them
+    // shows nothing before the load.
+    void preloadedLoadShowsWhatALoadShows() {
+        auto check = checkDatabase(folder());
+        QVERIFY(check.ok());
+        frmQuantix preloaded(folder(), std::move(check.connection));
+        preloaded.Preload();
+        QCOMPARE(preloaded.dbcUnitClass->count(), 0);
+        QCOMPARE(preloaded.dbcInputUnits->count(), 0);
+        preloaded.Form_Load();
+        frmQuantix plain(folder());
+        plain.Form_Load();
+        auto items = [](const BoundList* list) {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+            return texts;
+        };
+        for (auto list :
+             {&frmQuantix::dbcUnitClass, &frmQuantix::dbcInputUnits, &frmQuantix::dbcOutputUnits}) {
+            QVERIFY(!items(plain.*list).isEmpty());
+            QCOMPARE(items(preloaded.*list), items(plain.*list));
+        }
+        QCOMPARE(preloaded.dataConversions.results().rowCount(),
+                 plain.dataConversions.results().rowCount());
+        QCOMPARE(preloaded.lblResultBox->text(), plain.lblResultBox->text());
+        QCOMPARE(preloaded.cmdUseDefOne->text(), plain.cmdUseDefOne->text());
     }
 
     // The real program, run as the user runs it: the splash is painted, then the converter

@@ -66,6 +66,32 @@ private slots:
             QVERIFY(!QFile::exists(path()));
     }
 
+    // Opening a database that is open already shares its connection (and its derived key):
+    // what one writes the other reads at once. A wrong password is refused all the same, and
+    // a file put in the place of the open one is opened afresh.
+    void reopeningAnOpenDatabaseSharesItsConnection() {
+        auto first = Connection::open(path(), password);
+        auto second = Connection::open(path(), password);
+        QCOMPARE(second.handle(), first.handle());
+        second.exec(QStringLiteral("CREATE TABLE shared_check (x)"));
+        second.exec(QStringLiteral("INSERT INTO shared_check VALUES (1)"));
+        QCOMPARE(first.query(QStringLiteral("SELECT count(*) AS n FROM shared_check"))
+                     .number(QStringLiteral("n")),
+                 1.0);
+        QCOMPARE(errorNumber([&] { Connection::open(path(), QStringLiteral("not-the-password")); }),
+                 kErrUnrecognizedFormat);
+
+        const QString other = dir.filePath(QStringLiteral("other.mdb"));
+        qx::test::createFixture(other, password);
+        QVERIFY(QFile::rename(path(), dir.filePath(QStringLiteral("before.mdb"))));
+        QVERIFY(QFile::rename(other, path()));
+        auto third = Connection::open(path(), password);
+        QVERIFY(third.handle() != first.handle());
+        QVERIFY(errorNumber([&] { third.query(QStringLiteral("SELECT x FROM shared_check")); }) !=
+                0);
+        QFile::remove(dir.filePath(QStringLiteral("before.mdb")));
+    }
+
     void aFolderInPlaceOfTheFileIsAnotherFailure() {
         QFile::remove(path());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conversions.mdb")));
