@@ -1,7 +1,8 @@
 // Opening the windows that work on the database themselves (the two worksheets and the
-// review window) from the converter window's menu, until the window is shown. Each figure is
-// also given as a ratio to one fresh open of the database (its key derivation), which is what
-// every opening cost while each window derived the key again.
+// review window) from the converter window's menu, until the window is shown and painted.
+// Each figure is also given as a ratio to one fresh open of the database (its key
+// derivation), which every opening cost while each window derived the key again; wall time
+// and this process's processor time, the second telling more on a busy machine.
 
 #include "benchsupport.h"
 #include "converter/frmquantix.h"
@@ -13,23 +14,38 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
 using qx::converter::frmQuantix;
 
-// The shortest of a few opens of a copy of the database that nothing else holds open.
-double freshOpenMs(const QString& folder) {
+// Milliseconds of processor time used by this process: on a busy machine the wall time
+// also counts the waits for a processor.
+double cpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Cost {
+    double wall = 1e9, cpu = 1e9;
+};
+
+// The least of a few opens of a copy of the database that nothing else holds open.
+Cost freshOpen(const QString& folder) {
     QTemporaryDir other;
     const QString path = other.filePath(QStringLiteral("conversions.mdb"));
     QFile::copy(QDir(folder).filePath(QStringLiteral("conversions.mdb")), path);
     const QString password = qx::db::Settings::load(folder).password;
-    double best = 1e9;
+    Cost best;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuMs();
         auto connection = qx::db::Connection::open(path, password);
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best.cpu = std::min(best.cpu, cpuMs() - cpu);
+        best.wall = std::min(best.wall, t.nsecsElapsed() / 1e6);
     }
     return best;
 }
@@ -44,21 +60,23 @@ QWidget* shownWindow(const char* name) {
 void openWindow(benchmark::State& state, QAction* frmQuantix::*menu, const char* name) {
     QTemporaryDir dir;
     const QString folder = qx::bench::programFolder(dir);
-    const double fresh = freshOpenMs(folder);
+    const Cost fresh = freshOpen(folder);
     // The converter window as the program starts it: the check's connection handed over.
     auto* window = new frmQuantix(folder, qx::converter::checkDatabase(folder).connection);
     window->show();
     QApplication::processEvents();
-    double total = 0;
+    double wall = 0, cpu = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        const double cpuBefore = cpuMs();
         (window->*menu)->trigger();
         QWidget* opened = nullptr;
         while (!(opened = shownWindow(name)))
             QApplication::processEvents();
         QApplication::processEvents(); // its first paint
-        total += t.nsecsElapsed() / 1e6;
+        wall += t.nsecsElapsed() / 1e6;
+        cpu += cpuMs() - cpuBefore;
         state.PauseTiming();
         opened->close();
         QApplication::processEvents();
@@ -68,9 +86,13 @@ void openWindow(benchmark::State& state, QAction* frmQuantix::*menu, const char*
         state.ResumeTiming();
     }
     if (state.iterations() > 0) {
-        state.counters["ms_per_open"] = total / double(state.iterations());
-        state.counters["fresh_db_open_ms"] = fresh;
-        state.counters["x_fresh_db_open"] = total / double(state.iterations()) / fresh;
+        const double n = double(state.iterations());
+        state.counters["open_ms"] = wall / n;
+        state.counters["open_cpu_ms"] = cpu / n;
+        state.counters["db_open_ms"] = fresh.wall;
+        state.counters["db_open_cpu_ms"] = fresh.cpu;
+        state.counters["x_db_open"] = wall / n / fresh.wall;
+        state.counters["x_db_open_cpu"] = cpu / n / fresh.cpu;
     }
     delete window;
     QApplication::processEvents();
