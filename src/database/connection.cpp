@@ -13,6 +13,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qx::db {
@@ -64,7 +65,11 @@ public:
                 it = open_.erase(it);
                 continue;
             }
-            if (it->id == *id && it->password == digest(password))
+            // A handle opened read-write is shared only while the file can still be
+            // written (and a read-only one only while it cannot): a fresh open would open
+            // it in the other mode, and its writes fail as read-only rather than midway.
+            const bool readOnly = sqlite3_db_readonly(handle.get(), "main") == 1;
+            if (it->id == *id && it->password == digest(password) && readOnly == !writable(path))
                 return handle;
             ++it;
         }
@@ -86,6 +91,9 @@ private:
         if (::stat(QFile::encodeName(path).constData(), &st) != 0)
             return std::nullopt;
         return FileId{st.st_dev, st.st_ino};
+    }
+    static bool writable(const QString& path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
     }
     // The password itself is kept nowhere: only its digest, to tell two passwords apart.
     static QByteArray digest(const QByteArray& password) {

@@ -8,6 +8,7 @@
 #include "database/statements.h"
 #include "engine/nonlinear.h"
 #include "support/fixturedb.h"
+#include "support/immutable.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,19 @@ private slots:
                  1.0);
         QCOMPARE(errorNumber([&] { Connection::open(path(), QStringLiteral("not-the-password")); }),
                  kErrUnrecognizedFormat);
+        // A file that cannot be written any more is opened afresh, read-only: its writes fail
+        // as read-only ones, as they would have without the open connection.
+        {
+            qx::test::Immutable readOnly(path());
+            if (readOnly.ok()) {
+                auto fresh = Connection::open(path(), password);
+                QVERIFY(fresh.handle() != first.handle());
+                QCOMPARE(errorNumber([&] {
+                             fresh.exec(QStringLiteral("DELETE FROM shared_check"));
+                         }) & 0xff,
+                         8); // SQLITE_READONLY
+            }
+        }
 
         const QString other = dir.filePath(QStringLiteral("other.mdb"));
         qx::test::createFixture(other, password);
