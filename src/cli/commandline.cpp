@@ -76,27 +76,46 @@ double parseValue(const QString& text) {
     return v;
 }
 
-const CatalogUnit& findUnit(const UnitCatalog& catalog, const QString& name) {
-    const Lookup l = catalog.find(name);
+// The catalogue's look-up, remembered by the text looked up: a batch meets the same few
+// names on line after line.
+class Names {
+public:
+    explicit Names(const UnitCatalog& catalog) : catalog_(catalog) {}
+    const UnitCatalog& catalog() const { return catalog_; }
+    Lookup find(const QString& name) {
+        const auto known = found_.constFind(name);
+        if (known != found_.cend())
+            return *known;
+        if (found_.size() >= 4096) // a batch of ever new names: keep the memory bounded
+            found_.clear();
+        return *found_.insert(name, catalog_.find(name));
+    }
+
+private:
+    const UnitCatalog& catalog_;
+    QHash<QString, Lookup> found_;
+};
+
+const CatalogUnit& findUnit(Names& names, const QString& name) {
+    const Lookup l = names.find(name);
     if (l.unit)
         return *l.unit;
     if (!l.candidates.empty()) {
-        QStringList names;
+        QStringList texts;
         for (const auto* u : l.candidates)
-            names << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
+            texts << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
         throw Problem{QStringLiteral("\"%1\" is ambiguous: it may be %2")
-                          .arg(name, names.join(QStringLiteral(", ")))};
+                          .arg(name, texts.join(QStringLiteral(", ")))};
     }
     throw Problem{QStringLiteral("unknown unit \"%1\"; the closest names are: %2")
-                      .arg(name, catalog.closestUnits(name).join(QStringLiteral(", ")))};
+                      .arg(name, names.catalog().closestUnits(name).join(QStringLiteral(", ")))};
 }
 
-QString convertText(const UnitCatalog& catalog, const QString& value, const QString& from,
-                    const QString& to) {
+QString convertText(Names& names, const QString& value, const QString& from, const QString& to) {
     const double v = parseValue(value);
-    const CatalogUnit& a = findUnit(catalog, from);
-    const CatalogUnit& b = findUnit(catalog, to);
-    const Conversion c = catalog.convert(v, a, b);
+    const CatalogUnit& a = findUnit(names, from);
+    const CatalogUnit& b = findUnit(names, to);
+    const Conversion c = names.catalog().convert(v, a, b);
     if (!c.problem.isEmpty())
         throw Problem{c.problem};
     switch (c.failure) {
@@ -117,7 +136,7 @@ struct Fields {
     QString value, from, to;
 };
 
-Fields splitLine(const UnitCatalog& catalog, const QString& line) {
+Fields splitLine(Names& names, const QString& line) {
     if (line.contains(QLatin1Char('\t'))) {
         const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (parts.size() != 3)
@@ -149,7 +168,7 @@ Fields splitLine(const UnitCatalog& catalog, const QString& line) {
     for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i >= 0;
          i = rest.indexOf(QLatin1Char(' '), i + 1)) {
         const QString a = rest.left(i).trimmed(), b = rest.mid(i + 1).trimmed();
-        if (!a.isEmpty() && !b.isEmpty() && catalog.find(a).unit && catalog.find(b).unit)
+        if (!a.isEmpty() && !b.isEmpty() && names.find(a).unit && names.find(b).unit)
             splits.append({a, b});
     }
     if (splits.size() == 1) {
@@ -167,6 +186,7 @@ Fields splitLine(const UnitCatalog& catalog, const QString& line) {
 }
 
 int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
+    Names names(catalog);
     int failures = 0;
     int lineNumber = 0;
     for (QString line; in.readLineInto(&line);) {
@@ -176,8 +196,8 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
             continue;
         }
         try {
-            const Fields f = splitLine(catalog, line);
-            out << convertText(catalog, f.value, f.from, f.to) << '\n';
+            const Fields f = splitLine(names, line);
+            out << convertText(names, f.value, f.from, f.to) << '\n';
         } catch (const Problem& p) {
             out << '\n';
             err << "quantix: line " << lineNumber << ": " << p.text << '\n';
@@ -309,7 +329,8 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         }
         if (args.size() == 2)
             return runBatch(catalog, in, out, err);
-        out << convertText(catalog, args[1], args[2], args[3]) << '\n';
+        Names names(catalog);
+        out << convertText(names, args[1], args[2], args[3]) << '\n';
         return 0;
     } catch (const Problem& p) {
         err << "quantix: " << p.text << '\n';

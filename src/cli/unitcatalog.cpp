@@ -150,21 +150,40 @@ std::optional<QStringList> UnitCatalog::unitsOf(const QString& cls) const {
     return out;
 }
 
+const UnitCatalog::Route& UnitCatalog::routeOf(const CatalogUnit& from,
+                                               const CatalogUnit& to) const {
+    const auto pair = std::make_pair(&from, &to);
+    const auto known = routes_.constFind(pair);
+    if (known != routes_.cend())
+        return *known;
+    Route r;
+    if (nameKey(from.cls) != nameKey(to.cls)) {
+        r.problem = QStringLiteral("\"%1\" (%2) and \"%3\" (%4) are of different classes")
+                        .arg(from.plural, from.cls, to.plural, to.cls);
+    } else {
+        r.key = qx::engine::primaryConversionKey(from.cls, from.primaryKey, to.primaryKey);
+        const auto primary = primaries_.constFind(nameKey(r.key));
+        if (primary == primaries_.cend())
+            r.problem = QStringLiteral("the database holds no conversion from %1 to %2")
+                            .arg(from.primaryKey, to.primaryKey);
+        else
+            r.primary = *primary;
+    }
+    if (routes_.size() >= 4096) // pairs of units without end: keep the memory bounded
+        routes_.clear();
+    return *routes_.insert(pair, r);
+}
+
 Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
                                 const CatalogUnit& to) const {
     Conversion c;
-    if (nameKey(from.cls) != nameKey(to.cls)) {
-        c.problem = QStringLiteral("\"%1\" (%2) and \"%3\" (%4) are of different classes")
-                        .arg(from.plural, from.cls, to.plural, to.cls);
+    const Route& route = routeOf(from, to);
+    if (!route.problem.isEmpty()) {
+        c.problem = route.problem;
         return c;
     }
-    const QString key = qx::engine::primaryConversionKey(from.cls, from.primaryKey, to.primaryKey);
-    const auto primary = primaries_.constFind(nameKey(key));
-    if (primary == primaries_.cend()) {
-        c.problem = QStringLiteral("the database holds no conversion from %1 to %2")
-                        .arg(from.primaryKey, to.primaryKey);
-        return c;
-    }
+    const QString& key = route.key;
+    const Primary* primary = &route.primary;
     qx::engine::ChainValues chain;
     chain.inputUnits = from.plural;
     chain.outputUnits = to.plural;

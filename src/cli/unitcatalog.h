@@ -54,6 +54,14 @@ private:
         double conversion = 0, addition = 0;
     };
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
+    // What convert() finds for a pair of units, found once per pair.
+    struct Route {
+        QString problem; // the units' problem, if any
+        QString key;     // the primary conversion's name, folded
+        Primary primary;
+    };
+    const Route& routeOf(const CatalogUnit& from, const CatalogUnit& to) const;
+    mutable QHash<std::pair<const CatalogUnit*, const CatalogUnit*>, Route> routes_;
 };
 
 // The key by which names are compared: the same text ignoring case and composition.

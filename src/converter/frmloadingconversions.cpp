@@ -60,10 +60,19 @@ frmLoadingConversions::frmLoadingConversions(QWidget* parent)
     // One tick of 1000 ms, not the coarse timer's 950 to 1050.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmLoadingConversions::Timer1_Timer);
-    Timer1->start();
+    // The timer runs from the moment the window opens (showEvent): the window may be built
+    // a little earlier, while the database check finishes.
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmLoadingConversions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        Timer1->start();
+    }
 }
 
 void frmLoadingConversions::paintEvent(QPaintEvent* event) {

@@ -26,12 +26,14 @@ signals:
     void ticked();  // the first tick: the converter window is to be shown
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void Timer1_Timer();
 
 private:
+    bool opened_ = false;
     bool painted_ = false;
 };
 

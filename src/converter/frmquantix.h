@@ -11,6 +11,7 @@
 #include "engine/keyfilter.h"
 #include "engine/resultformat.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -47,6 +48,10 @@ public:
 
     // Runs the load once (the first time the window is made visible, or directly).
     void Form_Load();
+    // Reads what the load will show (the rows of the lists, the unit names, the primary
+    // conversions) while the splash window waits for its tick; the load then takes these
+    // rows instead of reading them again. Nothing is shown or changed.
+    void Preload();
     void InitialSQLFill();
 
     // --- Public state read and set by the other windows ---------------------------------
@@ -307,6 +312,10 @@ private:
     std::optional<qx::db::Connection> dbConversions;
     qx::db::Results rsUnitNames;
     QString strAllUnitsSQL_;
+    // Rows read by Preload(), by statement; emptied by the load.
+    QHash<QString, qx::db::Results> preloaded_;
+    qx::db::Results loadResults(const QString& sql);
+    void loadSource(qx::db::DataSource& source);
     QString factorLines_;
     bool loaded_ = false;
     bool exiting_ = false;

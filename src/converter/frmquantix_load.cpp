@@ -51,31 +51,31 @@ void frmQuantix::Form_Load() {
             if (!dbConversions)
                 dbConversions = openProgramDatabase(programDir_, dataDir_);
         },
-        [&] { rsUnitNames = dbConversions->query(sql::kAllUnitNames); },
+        [&] { rsUnitNames = loadResults(sql::kAllUnitNames); },
         [&] { InitialSQLFill(); },
         [&] {
             dataClass.setConnection(&*dbConversions);
             dataClass.setStatement(sql::kDistinctClasses);
-            dataClass.refresh();
+            loadSource(dataClass);
             dbcUnitClass->bind(&dataClass, QStringLiteral("class"));
             dbcUnitClass->refill();
         },
         [&] {
             dataConversions.setConnection(&*dbConversions);
             dataConversions.setStatement(sql::kAllPrimaryConversions);
-            dataConversions.refresh();
+            loadSource(dataConversions);
         },
         [&] {
             dataInput.setConnection(&*dbConversions);
             dataInput.setStatement(strAllUnitsSQL_);
-            dataInput.refresh();
+            loadSource(dataInput);
             dbcInputUnits->bind(&dataInput, QStringLiteral("input units"));
             dbcInputUnits->refill();
         },
         [&] {
             dataOutput.setConnection(&*dbConversions);
             dataOutput.setStatement(strAllUnitsSQL_);
-            dataOutput.refresh();
+            loadSource(dataOutput);
             dbcOutputUnits->bind(&dataOutput, QStringLiteral("input units"));
             dbcOutputUnits->refill();
         },
@@ -109,9 +109,42 @@ void frmQuantix::Form_Load() {
             // Any other failure skips the step; the load goes on with the next one.
         }
     }
+    preloaded_.clear();
     centreOnScreen();
     // The window's first activation follows its load.
     Form_Activate();
+}
+
+void frmQuantix::Preload() {
+    if (loaded_ || !dbConversions)
+        return;
+    using namespace qx::db;
+    const QString statements[] = {sql::kAllUnitNames, sql::kDistinctClasses,
+                                  sql::kAllPrimaryConversions,
+                                  sql::kAllUnitsSelect + sql::kAllUnitsOrder};
+    for (const QString& sql : statements) {
+        try {
+            preloaded_.insert(sql, dbConversions->query(sql));
+        } catch (...) {
+            // The load reads it itself, and meets the failure in its own step.
+        }
+    }
+    // Styles and fonts are applied now rather than when the window is first shown.
+    ensurePolished();
+}
+
+qx::db::Results frmQuantix::loadResults(const QString& sql) {
+    const auto found = preloaded_.constFind(sql);
+    return found != preloaded_.cend() ? *found : dbConversions->query(sql);
+}
+
+void frmQuantix::loadSource(qx::db::DataSource& source) {
+    const auto found = preloaded_.constFind(source.statement());
+    if (found != preloaded_.cend() && source.parameters().isEmpty() &&
+        source.connection() == &*dbConversions)
+        source.setResults(*found);
+    else
+        source.refresh();
 }
 
 void frmQuantix::Read_Defaults() {

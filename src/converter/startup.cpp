@@ -58,13 +58,19 @@ bool startQuantix(const QString& programDir) {
 }
 
 bool startQuantix(const QString& programDir, StartupCheck check) {
+    return startQuantix(programDir, [&check] { return std::move(check); });
+}
+
+bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck) {
+    auto* splash = new frmLoadingConversions;
+    StartupCheck check = takeCheck();
     if (!check.notice.text.isEmpty())
         qx::platform::messageBox(nullptr, check.notice);
     if (!check.ok()) {
+        delete splash; // never shown
         qx::platform::messageBox(nullptr, check.failure);
         return false;
     }
-    auto* splash = new frmLoadingConversions;
     // The converter window is built once the splash is on the screen (or at the tick, should
     // the splash never be painted), so the splash appears as early as it can.
     struct Pending {
@@ -78,6 +84,8 @@ bool startQuantix(const QString& programDir, StartupCheck check) {
             return;
         pending->window = new frmQuantix(pending->programDir, std::move(pending->connection));
         pending->window->setAttribute(Qt::WA_DeleteOnClose);
+        // What the load will read, read now while the splash waits for its tick.
+        pending->window->Preload();
         QObject::connect(pending->window, &frmQuantix::loadStarted, splash, &QWidget::close);
     };
     QObject::connect(splash, &frmLoadingConversions::painted, splash, build);

@@ -6,6 +6,7 @@
 #include "database/connection.h"
 #include "platform/messagebox.h"
 
+#include <functional>
 #include <optional>
 
 namespace qx::converter {
@@ -33,5 +34,8 @@ qx::platform::BoxRequest startupFailure(const QString& programDir, int number,
 bool startQuantix(const QString& programDir);
 // The same with the check already made (see earlycheck.h).
 bool startQuantix(const QString& programDir, StartupCheck check);
+// The same with the check taken from `takeCheck` once the splash window is built (not
+// shown): building it overlaps a check still running on another thread.
+bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck);
 
 } // namespace qx::converter

@@ -4,9 +4,17 @@
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
+#include "database/vectorstate.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace qx::db {
 
@@ -40,6 +48,71 @@ std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password
     return handle;
 }
 
+// The databases open in this process, by file and password. Opening one again while it is
+// open shares its handle: the key (tens of milliseconds to derive) is derived once per run
+// as long as one connection stays open, as the converter window's does. A file replaced
+// since (another inode) is opened afresh.
+class OpenDatabases {
+public:
+    std::shared_ptr<sqlite3> find(const QString& path, const QByteArray& password) {
+        const auto id = identify(path);
+        if (!id)
+            return nullptr;
+        const std::lock_guard lock(mutex_);
+        for (auto it = open_.begin(); it != open_.end();) {
+            auto handle = it->handle.lock();
+            if (!handle) {
+                it = open_.erase(it);
+                continue;
+            }
+            // A handle opened read-write is shared only while the file can still be
+            // written (and a read-only one only while it cannot): a fresh open would open
+            // it in the other mode, and its writes fail as read-only rather than midway.
+            const bool readOnly = sqlite3_db_readonly(handle.get(), "main") == 1;
+            if (it->id == *id && it->password == digest(password) && readOnly == !writable(path))
+                return handle;
+            ++it;
+        }
+        return nullptr;
+    }
+    void add(const QString& path, const QByteArray& password,
+             const std::shared_ptr<sqlite3>& handle) {
+        const auto id = identify(path);
+        if (!id)
+            return;
+        const std::lock_guard lock(mutex_);
+        open_.push_back({*id, digest(password), handle});
+    }
+
+private:
+    using FileId = std::pair<dev_t, ino_t>;
+    static std::optional<FileId> identify(const QString& path) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return std::nullopt;
+        return FileId{st.st_dev, st.st_ino};
+    }
+    static bool writable(const QString& path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+    }
+    // The password itself is kept nowhere: only its digest, to tell two passwords apart.
+    static QByteArray digest(const QByteArray& password) {
+        return QCryptographicHash::hash(password, QCryptographicHash::Sha256);
+    }
+    struct Entry {
+        FileId id;
+        QByteArray password;
+        std::weak_ptr<sqlite3> handle;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> open_;
+};
+
+OpenDatabases& openDatabases() {
+    static OpenDatabases databases;
+    return databases;
+}
+
 } // namespace
 
 Connection::Connection(std::shared_ptr<sqlite3> handle, QString path)
@@ -55,9 +128,13 @@ Connection Connection::open(const QString& path, const QString& password) {
     if (info.isFile() && info.size() == 0)
         throw DbError(kErrUnrecognizedFormat,
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    const QByteArray key = password.toUtf8();
+    if (auto shared = openDatabases().find(path, key))
+        return Connection(std::move(shared), path);
     auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
-    // The key is only tried on the first read: a wrong password and a file that is no
-    // database both fail here.
+    // The key is derived and tried on the first read: a wrong password and a file that is
+    // no database both fail here.
+    clearUpperVectorState();
     sqlite3_stmt* stmt = nullptr;
     int rc =
         sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
@@ -69,6 +146,7 @@ Connection Connection::open(const QString& path, const QString& password) {
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
     if (rc != SQLITE_ROW)
         throw sqliteError(handle.get(), rc);
+    openDatabases().add(path, key, handle);
     return Connection(std::move(handle), path);
 }
 

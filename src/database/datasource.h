@@ -21,6 +21,8 @@ public:
     const QVariantList& parameters() const { return params_; }
     // Runs the statement anew; a failure leaves the previous result in place.
     void refresh();
+    // Takes the rows of its statement read a moment ago on the same connection.
+    void setResults(Results results) { results_ = std::move(results); }
     Results& results() { return results_; }
     const Results& results() const { return results_; }
 

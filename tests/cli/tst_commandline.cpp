@@ -164,26 +164,50 @@ private slots:
         QCOMPARE(run(dir.path(), {"--convert", "1", "hands", "inches"}).out, QStringLiteral("4\n"));
     }
 
-    // The program itself answers without a display and never starts its window.
+    // The program itself answers without a display, never starts its window and loads no
+    // library of the window's toolkit (the dynamic linker lists what it loads).
     void programRunsWithoutDisplay() {
+        for (const char* file : {"quantix", "libquantix-commandline.so"}) {
+            const QString name = QString::fromLatin1(file);
+            QVERIFY(QFile::exists(shipped_.filePath(name)) ||
+                    QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/") + name,
+                                shipped_.filePath(name)));
+        }
         const QString program = shipped_.filePath(QStringLiteral("quantix"));
-        QVERIFY(QFile::exists(program) ||
-                QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/quantix"), program));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(var));
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
         p.setProcessEnvironment(env);
         p.start(program, {QStringLiteral("--convert"), QStringLiteral("1"), QStringLiteral("mile"),
                           QStringLiteral("feet")});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("5280\n"));
+        const QString loaded = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(loaded.contains(QStringLiteral("libQt6Core")), qPrintable(loaded.left(2000)));
+        for (const char* library :
+             {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libquantix-window"})
+            QVERIFY2(!loaded.contains(QString::fromLatin1(library)), library);
 
+        // --version answers without loading Qt at all.
         p.start(program, {QStringLiteral("--version")});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("quantix 1.5.6\n"));
+        QVERIFY(
+            !QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("libQt6")));
+        env.remove(QStringLiteral("LD_DEBUG"));
+        p.setProcessEnvironment(env);
+
+        // Without its library beside it, the program says so instead of failing silently.
+        QVERIFY(QFile::remove(shipped_.filePath(QStringLiteral("libquantix-commandline.so"))));
+        p.start(program, {QStringLiteral("--list")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError())
+                    .contains(QStringLiteral("the program is incomplete")));
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 using namespace qx::converter;
+using qx::platform::BoundList;
 using qx::platform::BoxAnswer;
 using qx::platform::BoxRequest;
 
@@ -390,6 +391,82 @@ private slots:
         QCOMPARE(w.cmdConvert->geometry(), QRect(485, 79, 89, 25));
         QCOMPARE(w.centralWidget()->size(), QSize(579, 316));
         QCOMPARE(w.cmdEPlus->toolTip(), QStringLiteral("E to positive power"));
+    }
+
+    // The splash window's timer runs from when the window opens, not from when it is built
+    // (it is built while the database check finishes).
+    void splashTimerStartsWhenTheWindowOpens() {
+        auto* splash = new frmLoadingConversions;
+        QVERIFY(!splash->Timer1->isActive());
+        splash->show();
+        QVERIFY(splash->Timer1->isActive());
+        QCOMPARE(splash->Timer1->remainingTime() > 900, true);
+        delete splash;
+    }
+
+    // The rows read while the splash waits are the rows the load shows, and reading them
+    // shows nothing before the load.
+    void preloadedLoadShowsWhatALoadShows() {
+        auto check = checkDatabase(folder());
+        QVERIFY(check.ok());
+        frmQuantix preloaded(folder(), std::move(check.connection));
+        preloaded.Preload();
+        QCOMPARE(preloaded.dbcUnitClass->count(), 0);
+        QCOMPARE(preloaded.dbcInputUnits->count(), 0);
+        preloaded.Form_Load();
+        frmQuantix plain(folder());
+        plain.Form_Load();
+        auto items = [](const BoundList* list) {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+            return texts;
+        };
+        for (auto list :
+             {&frmQuantix::dbcUnitClass, &frmQuantix::dbcInputUnits, &frmQuantix::dbcOutputUnits}) {
+            QVERIFY(!items(plain.*list).isEmpty());
+            QCOMPARE(items(preloaded.*list), items(plain.*list));
+        }
+        QCOMPARE(preloaded.dataConversions.results().rowCount(),
+                 plain.dataConversions.results().rowCount());
+        QCOMPARE(preloaded.lblResultBox->text(), plain.lblResultBox->text());
+        QCOMPARE(preloaded.cmdUseDefOne->text(), plain.cmdUseDefOne->text());
+    }
+
+    // The real program, run as the user runs it: the splash is painted, then the converter
+    // window, and the toolkit runs on the program's main thread (the database check's thread
+    // starts before it and must not be taken for it). Run a few times: the check's thread
+    // and the toolkit's start race each other.
+    void programPaintsSplashThenWindow() {
+        QTemporaryDir program;
+        QVERIFY(qx::test::copyShippedDatabase(program));
+        for (const char* file : {"quantix", "libquantix-window.so"})
+            QVERIFY(QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/") + QLatin1String(file),
+                                program.filePath(QLatin1String(file))));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUANTIX_STARTUP_TRACE"), QStringLiteral("1"));
+        for (int run = 0; run < 3; ++run) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(program.filePath(QStringLiteral("quantix")), {});
+            QVERIFY(p.waitForStarted());
+            QString said;
+            QDeadlineTimer deadline(60000);
+            while (!said.contains(QStringLiteral("painted frmQuantix")) && !deadline.hasExpired() &&
+                   p.state() == QProcess::Running) {
+                p.waitForReadyRead(200);
+                said += QString::fromLocal8Bit(p.readAllStandardError());
+            }
+            p.kill();
+            p.waitForFinished();
+            said += QString::fromLocal8Bit(p.readAllStandardError());
+            const qsizetype splash = said.indexOf(QStringLiteral("painted frmLoadingConversions"));
+            const qsizetype window = said.indexOf(QStringLiteral("painted frmQuantix"));
+            QVERIFY2(splash >= 0 && window > splash, qPrintable(said));
+            QVERIFY2(!said.contains(QStringLiteral("main() thread")), qPrintable(said));
+        }
+        QVERIFY(QFile::exists(program.filePath(QStringLiteral("conv_def.txt"))));
     }
 };
 

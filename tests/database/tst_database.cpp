@@ -8,6 +8,7 @@
 #include "database/statements.h"
 #include "engine/nonlinear.h"
 #include "support/fixturedb.h"
+#include "support/immutable.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,45 @@ private slots:
         // A failed open never creates the file.
         if (setup == QLatin1String("missing"))
             QVERIFY(!QFile::exists(path()));
+    }
+
+    // Opening a database that is open already shares its connection (and its derived key):
+    // what one writes the other reads at once. A wrong password is refused all the same, and
+    // a file put in the place of the open one is opened afresh.
+    void reopeningAnOpenDatabaseSharesItsConnection() {
+        auto first = Connection::open(path(), password);
+        auto second = Connection::open(path(), password);
+        QCOMPARE(second.handle(), first.handle());
+        second.exec(QStringLiteral("CREATE TABLE shared_check (x)"));
+        second.exec(QStringLiteral("INSERT INTO shared_check VALUES (1)"));
+        QCOMPARE(first.query(QStringLiteral("SELECT count(*) AS n FROM shared_check"))
+                     .number(QStringLiteral("n")),
+                 1.0);
+        QCOMPARE(errorNumber([&] { Connection::open(path(), QStringLiteral("not-the-password")); }),
+                 kErrUnrecognizedFormat);
+        // A file that cannot be written any more is opened afresh, read-only: its writes fail
+        // as read-only ones, as they would have without the open connection.
+        {
+            qx::test::Immutable readOnly(path());
+            if (readOnly.ok()) {
+                auto fresh = Connection::open(path(), password);
+                QVERIFY(fresh.handle() != first.handle());
+                QCOMPARE(errorNumber([&] {
+                             fresh.exec(QStringLiteral("DELETE FROM shared_check"));
+                         }) & 0xff,
+                         8); // SQLITE_READONLY
+            }
+        }
+
+        const QString other = dir.filePath(QStringLiteral("other.mdb"));
+        qx::test::createFixture(other, password);
+        QVERIFY(QFile::rename(path(), dir.filePath(QStringLiteral("before.mdb"))));
+        QVERIFY(QFile::rename(other, path()));
+        auto third = Connection::open(path(), password);
+        QVERIFY(third.handle() != first.handle());
+        QVERIFY(errorNumber([&] { third.query(QStringLiteral("SELECT x FROM shared_check")); }) !=
+                0);
+        QFile::remove(dir.filePath(QStringLiteral("before.mdb")));
     }
 
     void aFolderInPlaceOfTheFileIsAnotherFailure() {
