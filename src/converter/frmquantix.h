@@ -289,6 +289,10 @@ private:
     void connectCommands();
     void connectClipboard();
     bool Write_Defaults();
+    // Replaces conv_def.txt with the six fields; when it cannot, says that the defaults
+    // could not be `done` ("saved", "cleared") and what follows, and returns false.
+    bool writeDefaultsFile(const QStringList& fields, const QString& done,
+                           const QString& consequence);
     void saveDefault(int slot);
     void useDefault(int slot);
     void editKey(QAction* item);
