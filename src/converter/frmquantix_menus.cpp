@@ -107,11 +107,13 @@ void frmQuantix::watchFocus(QWindow* window) {
     if (!window)
         return; // another program has the focus: nothing changes
     if (window == windowHandle()) {
-        const bool fromOtherWindow = lastFocus_ == LastFocus::OtherWindow;
+        const LastFocus from = lastFocus_;
         lastFocus_ = LastFocus::This;
         // A request of another window is taken up however the focus came back: the window
         // manager may hand it straight from a worksheet's message box to this window.
-        if (loaded_ && (fromOtherWindow || bNeedsRefill || bNeedsClear))
+        const bool returning = from == LastFocus::OtherWindow ||
+                               (from == LastFocus::Dialog && (bNeedsRefill || bNeedsClear));
+        if (loaded_ && returning)
             Form_Activate();
         return;
     }
