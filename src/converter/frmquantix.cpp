@@ -2,7 +2,8 @@
 
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
+#include "database/datafolder.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,7 +48,11 @@ void setPointSize(QWidget* w, qreal points, bool bold = false) {
 
 frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connection> connection,
                        QWidget* parent)
-    : QMainWindow(parent), programDir_(programDir), dbConversions(std::move(connection)) {
+    : QMainWindow(parent), programDir_(programDir),
+      // The folder of the database handed over, else the one the start-up check would use.
+      dataDir_(connection ? QFileInfo(connection->path()).absolutePath()
+                          : qx::db::dataFolder(programDir)),
+      dbConversions(std::move(connection)) {
     setObjectName(QStringLiteral("frmQuantix"));
     setWindowTitle(QStringLiteral("Quantix"));
     setWindowIcon(platform::programIcon());

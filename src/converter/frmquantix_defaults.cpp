@@ -30,7 +30,7 @@ bool frmQuantix::Write_Defaults() {
 
 bool frmQuantix::writeDefaultsFile(const QStringList& fields, const QString& done,
                                    const QString& consequence) {
-    const QString path = QDir(programDir_).filePath(kDefaultsFile);
+    const QString path = QDir(dataDir_).filePath(kDefaultsFile);
     const QString line = qx::engine::defaultsLine(fields);
     // A temporary file beside the old one, renamed over it once complete: a crash or a full
     // disk never leaves a broken file.
