@@ -140,7 +140,7 @@ void frmQuantix::Check_Defaults() {
             bool found = false;
             try {
                 found = rsUnitNames.findFirst(qx::db::sql::kFindPlural, *unit) &&
-                        qx::engine::sameName(rsUnitNames.text(qx::db::sql::kFindClass), cls);
+                        qx::engine::sameName(rsUnitNames.text(QStringLiteral("class")), cls);
             } catch (...) {
             }
             if (!found)
