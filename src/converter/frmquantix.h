@@ -241,7 +241,9 @@ public:
     // Clear: back to the state the load left, keeping the output style, decimals and
     // defaults. Also run by the activation when another window set bNeedsClear.
     void cmdClear_Click();
-    // Each time the window becomes active coming from another window of the program.
+    // Each time the window becomes active coming from another window of the program, or
+    // with a clear or a refill pending, whatever had the focus in between. The result on
+    // screen, and Print, stay while the units it was computed with are unchanged.
     void Form_Activate();
     // Exit: ends the program at once, without closing any window.
     void cmdExit_Click();
@@ -297,10 +299,17 @@ private:
     void connectCommands();
     void connectClipboard();
     bool Write_Defaults();
+    // Replaces conv_def.txt with the six fields; when it cannot, says that the defaults
+    // could not be `done` ("saved", "cleared") and what follows, and returns false.
+    bool writeDefaultsFile(const QStringList& fields, const QString& done,
+                           const QString& consequence);
     void saveDefault(int slot);
     void useDefault(int slot);
     void editKey(QAction* item);
     void watchFocus(QWindow* window);
+    // What the result on screen was computed from: the class, both unit records and the
+    // primary conversion, as text.
+    QStringList resultInputs() const;
     void buildControls();
     void buildKeypad();
     void buildMenus();
@@ -319,12 +328,21 @@ private:
     QString factorLines_;
     bool loaded_ = false;
     bool exiting_ = false;
+    // True while the activation runs (a message box it shows gives the focus back: no new
+    // activation), and while it chooses the lists' entries again: those choices keep the
+    // output box and Print.
+    bool activating_ = false;
+    bool rechoosing_ = false;
+    // True while the output box is given a formatted result; any other change of its text
+    // (emptied, cut) disables Print.
+    bool showingResult_ = false;
     // When mouse movement last refreshed the Edit menu (ms of a steady clock): movement
     // refreshes it a few times a second, not at every event.
     qint64 lastMoveRefresh_ = -1;
     // Where the focus of the program was before this window got it: activation runs when
-    // it comes from another (modeless) window of the program, not from a message box or
-    // the print dialog, nor from another program.
+    // it comes from another (modeless) window of the program, or from anywhere when a clear
+    // or refill is pending; not from a message box or the print dialog otherwise, nor from
+    // another program.
     enum class LastFocus { This, OtherWindow, Dialog };
     LastFocus lastFocus_ = LastFocus::This;
 };

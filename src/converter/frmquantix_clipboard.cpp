@@ -4,6 +4,7 @@
 
 #include "converter/frmquantix.h"
 #include "engine/clipboardtext.h"
+#include "platform/messagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace qx::converter {
 
@@ -111,6 +113,8 @@ void frmQuantix::connectClipboard() {
         w->setMouseTracking(true);
         w->installEventFilter(watcher);
     }
+    // The menu shows the state of the moment it opens, however quickly after a selection.
+    connect(mneEdit, &QMenu::aboutToShow, this, &frmQuantix::Edit_Menu_State);
     connect(mnuEditCut, &QAction::triggered, this, &frmQuantix::mnuEditCut_Click);
     connect(mnuEditCopy, &QAction::triggered, this, &frmQuantix::mnuEditCopy_Click);
     connect(mnuEditCopyOutput, &QAction::triggered, this, &frmQuantix::mnuEditCopyOutput_Click);
@@ -152,9 +156,24 @@ void frmQuantix::mnuEditCopyOutput_Click() {
 }
 
 void frmQuantix::mnuEditPaste_Click() {
+    const QString clip = QApplication::clipboard()->text();
+    const qx::engine::PasteReading pasted = qx::engine::readPaste(clip);
+    if (pasted.refused) {
+        // A number whose separators read neither way is never pasted as another number.
+        const QString shown =
+            clip.trimmed().size() > 40 ? clip.trimmed().left(40) + u'\u2026' : clip.trimmed();
+        platform::messageBox(
+            this, {QStringLiteral("Please Note:"),
+                   QStringLiteral("\"%1\" cannot be pasted as a number: its points and commas "
+                                  "neither group the digits in threes nor mark one decimal "
+                                  "point.\r\n\r\nThe input is left as it was.")
+                       .arg(shown),
+                   platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+        return;
+    }
     // Each change runs the box's change handling (value, range check, keypad).
     txtInputNumber->setText(QString());
-    txtInputNumber->setText(qx::engine::pasteText(QApplication::clipboard()->text()));
+    txtInputNumber->setText(pasted.text);
     txtInputNumber->setCursorPosition(int(txtInputNumber->text().size()));
 }
 

@@ -22,10 +22,16 @@ const QString kDefaultsFile = QStringLiteral("conv_def.txt");
 }
 
 bool frmQuantix::Write_Defaults() {
+    return writeDefaultsFile({strDefOneClass, strDefOneInput, strDefOneOutput, strDefTwoClass,
+                              strDefTwoInput, strDefTwoOutput},
+                             QStringLiteral("saved"),
+                             QStringLiteral("They stay in use until Quantix ends"));
+}
+
+bool frmQuantix::writeDefaultsFile(const QStringList& fields, const QString& done,
+                                   const QString& consequence) {
     const QString path = QDir(dataDir_).filePath(kDefaultsFile);
-    const QString line =
-        qx::engine::defaultsLine({strDefOneClass, strDefOneInput, strDefOneOutput, strDefTwoClass,
-                                  strDefTwoInput, strDefTwoOutput});
+    const QString line = qx::engine::defaultsLine(fields);
     // A temporary file beside the old one, renamed over it once complete: a crash or a full
     // disk never leaves a broken file.
     QSaveFile file(path);
@@ -36,10 +42,10 @@ bool frmQuantix::Write_Defaults() {
     }
     platform::messageBox(
         this, {QStringLiteral("Please Note:"),
-               QStringLiteral("The default conversions could not be saved in \"%1\" (%2).\r\n\r\n"
-                              "They stay in use until Quantix ends. Make sure the file and its "
-                              "folder can be written, then save them again.")
-                   .arg(QDir::toNativeSeparators(path), file.errorString()),
+               QStringLiteral("The default conversions could not be %1 in \"%2\" (%3).\r\n\r\n"
+                              "%4. Make sure the file and its folder can be written, then try "
+                              "again.")
+                   .arg(done, QDir::toNativeSeparators(path), file.errorString(), consequence),
                platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
     return false;
 }
@@ -111,10 +117,15 @@ void frmQuantix::cmdUseDefTwo_Click() {
 
 void frmQuantix::mnuFileClearDefaults_Click() {
     guarded([this] {
+        // The file first: when it cannot be written, the defaults it holds come back at the
+        // next start, so they stay in use now as well.
+        if (!writeDefaultsFile(QStringList(6, QStringLiteral("Undefined")),
+                               QStringLiteral("cleared"),
+                               QStringLiteral("They stay in use, as the file still holds them")))
+            return;
         for (QString* s : {&strDefOneClass, &strDefOneInput, &strDefOneOutput, &strDefTwoClass,
                            &strDefTwoInput, &strDefTwoOutput})
             *s = QStringLiteral("Undefined");
-        Write_Defaults();
         Show_Summary();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/messagebox.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,7 +91,9 @@ bool frmQuantix::txtInputNumber_KeyPress(QKeyEvent* event) {
 
 void frmQuantix::txtInputNumber_Change() {
     platform::clearMark(txtInputNumber);
+    // The result shown belonged to the number before: it goes, and Print with it.
     txtOutput->clear();
+    mnuFilePrint->setEnabled(false);
     setDecimalControlsEnabled(false, false);
     const auto change = engine::inputChanged(txtInputNumber->text(), QLocale());
     if (change.rangeMessage)

@@ -5,6 +5,7 @@
 #include "engine/numbertext.h"
 #include "engine/resultformat.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,8 +51,11 @@ void frmQuantix::applyOutputState(const engine::OutputState& s) {
         const QSignalBlocker a(optDecimal), b(optScientific);
         (s.scientificSelected ? optScientific : optDecimal)->setChecked(true);
     }
-    if (txtOutput->text() != s.text)
+    if (txtOutput->text() != s.text) {
+        showingResult_ = true;
         txtOutput->setText(s.text);
+        showingResult_ = false;
+    }
 }
 
 void frmQuantix::setDecimalControlsEnabled(bool plus, bool minus) {
@@ -111,6 +115,9 @@ void frmQuantix::optionChosen(engine::OutputStyle style) {
 }
 
 void frmQuantix::txtOutput_Change() {
+    // Print prints what the output box shows: only while it shows the result.
+    if (!showingResult_)
+        mnuFilePrint->setEnabled(false);
     setDecimalControlsEnabled(true, true);
     const QString completed = engine::completeExponent(txtOutput->text());
     if (completed != txtOutput->text()) {

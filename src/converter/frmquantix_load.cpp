@@ -7,6 +7,7 @@
 #include "database/settings.h"
 #include "database/statements.h"
 #include "engine/defaultsfile.h"
+#include "engine/names.h"
 #include "platform/boundlist.h"
 
 #include <QAction>
@@ -165,11 +166,14 @@ void frmQuantix::Read_Defaults() {
 }
 
 void frmQuantix::Check_Defaults() {
+    // A slot whose units are missing, or are not of its class (a hand-edited file, a unit
+    // moved to another class), would restore nothing: it is undefined.
     auto check = [this](QString& cls, QString& in, QString& out) {
         for (const QString* unit : {&in, &out}) {
             bool found = false;
             try {
-                found = rsUnitNames.findFirst(qx::db::sql::kFindPlural, *unit);
+                found = rsUnitNames.findFirst(qx::db::sql::kFindPlural, *unit) &&
+                        qx::engine::sameName(rsUnitNames.text(QStringLiteral("class")), cls);
             } catch (...) {
             }
             if (!found)

@@ -107,9 +107,13 @@ void frmQuantix::watchFocus(QWindow* window) {
     if (!window)
         return; // another program has the focus: nothing changes
     if (window == windowHandle()) {
-        const bool fromOtherWindow = lastFocus_ == LastFocus::OtherWindow;
+        const LastFocus from = lastFocus_;
         lastFocus_ = LastFocus::This;
-        if (fromOtherWindow && loaded_)
+        // A request of another window is taken up however the focus came back: the window
+        // manager may hand it straight from a worksheet's message box to this window.
+        const bool returning = from == LastFocus::OtherWindow ||
+                               (from == LastFocus::Dialog && (bNeedsRefill || bNeedsClear));
+        if (loaded_ && returning)
             Form_Activate();
         return;
     }
@@ -121,9 +125,34 @@ void frmQuantix::watchFocus(QWindow* window) {
     lastFocus_ = window->modality() != Qt::NonModal ? LastFocus::Dialog : LastFocus::OtherWindow;
 }
 
+QStringList frmQuantix::resultInputs() const {
+    auto number = [](double d) { return QString::number(d, 'g', 17); };
+    return {strCurrentClass,
+            strUserInputUnits,
+            strUserInputUnitsSingle,
+            strUserInputClass,
+            strUserInputMeasure,
+            number(dblUserInputConversion),
+            number(dblUserInputAddition),
+            strUserOutputUnits,
+            strUserOutputUnitsSingle,
+            strUserOutputClass,
+            strUserOutputMeasure,
+            number(dblUserOutputConversion),
+            number(dblUserOutputAddition),
+            number(dblPrimaryConversion),
+            number(varPrimaryAddition)};
+}
+
 void frmQuantix::Form_Activate() {
+    // A message box shown on the way gives the focus back to this window: that is no new
+    // activation.
+    if (activating_)
+        return;
+    activating_ = true;
     if (bNeedsClear)
         cmdClear_Click();
+    const QStringList before = resultInputs();
     guarded([this] {
         Edit_Menu_State();
         if (bNeedsRefill) {
@@ -144,10 +173,22 @@ void frmQuantix::Form_Activate() {
         }
         booKeepInOutput = true;
         booKeepOutOutput = true;
+        rechoosing_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{rechoosing_};
         dbcInputUnits->setTextAndChoose(dbcInputUnits->text());
         dbcOutputUnits->setTextAndChoose(dbcOutputUnits->text());
         dbcUnitClass->setTextAndChoose(dbcUnitClass->text());
     });
+    // The result stays, with Print, unless the units or factors it was computed with have
+    // changed meanwhile (a unit edited or removed in the review window).
+    if (resultInputs() != before)
+        txtOutput->clear();
+    if (txtOutput->text().isEmpty())
+        mnuFilePrint->setEnabled(false);
+    activating_ = false;
     bNeedsClear = false;
     bNeedsRefill = false;
 }

@@ -101,7 +101,9 @@ void frmQuantix::Out_Definition(QString& comments) {
 }
 
 void frmQuantix::dbcUnitClass_Click() {
-    mnuFilePrint->setEnabled(false);
+    // The activation chooses the same entries again: the result on screen stays.
+    if (!rechoosing_)
+        mnuFilePrint->setEnabled(false);
     clearMark(dbcUnitClass);
     if (dbcUnitClass->text().isEmpty())
         return;
@@ -110,7 +112,8 @@ void frmQuantix::dbcUnitClass_Click() {
     strUserOutputUnits = dbcOutputUnits->text();
     const QString keptInput = strUserInputUnits;
     const QString keptOutput = strUserOutputUnits;
-    txtOutput->clear();
+    if (!rechoosing_)
+        txtOutput->clear();
 
     strClassUnitsSQL = sql::kClassUnits;
     dataInput.setStatement(strClassUnitsSQL, {strCurrentClass});
@@ -164,7 +167,8 @@ void frmQuantix::dbcInputUnits_Click() {
             failure = std::current_exception();
         }
     }
-    mnuFilePrint->setEnabled(false);
+    if (!rechoosing_)
+        mnuFilePrint->setEnabled(false);
     clearMark(dbcInputUnits);
     platform::setFittedText(lblInputUnits,
                             qx::engine::degreeCaption(strUserInputUnits, QStringLiteral("Input")),
@@ -180,7 +184,7 @@ void frmQuantix::dbcInputUnits_Click() {
     Show_Summary();
     if (booInDefBox)
         In_Definition(strUserInputMemo);
-    if (!booKeepInOutput)
+    if (!booKeepInOutput && !rechoosing_)
         txtOutput->clear();
     booKeepInOutput = false;
     if (failure)
@@ -202,7 +206,8 @@ void frmQuantix::dbcOutputUnits_Click() {
             failure = std::current_exception();
         }
     }
-    mnuFilePrint->setEnabled(false);
+    if (!rechoosing_)
+        mnuFilePrint->setEnabled(false);
     clearMark(dbcOutputUnits);
     platform::setFittedText(lblOutputNumber,
                             qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")),
@@ -218,7 +223,7 @@ void frmQuantix::dbcOutputUnits_Click() {
     Show_Summary();
     if (booOutDefBox)
         Out_Definition(strUserOutputMemo);
-    if (!booKeepOutOutput)
+    if (!booKeepOutOutput && !rechoosing_)
         txtOutput->clear();
     booKeepOutOutput = false;
     if (failure)

@@ -13,8 +13,10 @@ namespace qx::db::sql {
 // Distinct class names (column `class`): the converter window's class list.
 inline const QString kDistinctClasses = QStringLiteral(
     "SELECT DISTINCT allconversions.class FROM allconversions ORDER BY class COLLATE READER");
-// All plural names: kept open to check that saved default units still exist.
-inline const QString kAllUnitNames = QStringLiteral("SELECT [input units] from allconversions");
+// All plural names with their classes: kept open to check that saved default units still
+// exist, in the class the default names.
+inline const QString kAllUnitNames =
+    QStringLiteral("SELECT [input units], class from allconversions");
 // Starting query of the converter window's primary-conversion source.
 inline const QString kAllPrimaryConversions = QStringLiteral("SELECT * FROM primaryconversion");
 // All units ordered by plural name: the unit lists before a class is chosen.

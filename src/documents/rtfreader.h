@@ -1,8 +1,9 @@
 #pragma once
 // A reader of the rich text (RTF) that the program's own documents use, into a QTextDocument:
 // groups, \par, \line, \tab, bold, italic, underline, font sizes, the font and colour tables,
-// \'hh in the document's code page, \uN with its fallback, and the destinations that carry no
-// text of the document (\*, \fonttbl, \info, pictures, ...), which are skipped.
+// \'hh in the code page of the font's character set (\fcharset: Cyrillic, Greek, Symbol, ...)
+// or else in the document's, \uN with its fallback, and the destinations that carry no text of
+// the document (\*, \fonttbl, \info, pictures, ...), which are skipped.
 //
 // It reads any input in one pass, without recursion, in time proportional to its size:
 // unbalanced braces, a truncated file, binary data or deep nesting end in the text read so far,

@@ -20,6 +20,43 @@ void setPrintRecorder(PrintRecorder r) {
     recorder() = std::move(r);
 }
 
+QStringList fitToWidth(const QString& line, qreal width,
+                       const std::function<qreal(const QString&)>& measure) {
+    QStringList pieces;
+    QString rest = line;
+    while (!rest.isEmpty() && measure(rest) > width) {
+        // The longest start of the rest that fits (at least one character)...
+        qsizetype fits = 1;
+        qsizetype lo = 1, hi = rest.size() - 1;
+        while (lo <= hi) {
+            const qsizetype mid = lo + (hi - lo) / 2;
+            if (measure(rest.left(mid)) <= width) {
+                fits = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        // ...broken after its last blank or dash, which stays at the end of the line; a run
+        // without either is broken where the width ends.
+        qsizetype cut = fits;
+        for (qsizetype k = fits; k > 0; --k) {
+            const QChar c = rest.at(k - 1);
+            if (c == u' ' || c == u'-') {
+                cut = k;
+                break;
+            }
+        }
+        if (rest.at(cut - 1).isHighSurrogate() && cut > 1)
+            --cut;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    if (!rest.isEmpty() || pieces.isEmpty())
+        pieces << rest;
+    return pieces;
+}
+
 bool printOn(QPrinter& printer, const PrintRequest& request) {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -31,9 +68,17 @@ bool printOn(QPrinter& printer, const PrintRequest& request) {
     const qreal lineHeight = metrics.lineSpacing();
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal pageHeight = page.height();
+    // Every line fits the printable width of the page: a longer one goes on over as many
+    // printed lines as it needs.
+    QStringList lines;
+    const auto measure = [&metrics](const QString& text) {
+        return metrics.horizontalAdvance(text);
+    };
+    for (const QString& line : request.lines)
+        lines << fitToWidth(line, page.width(), measure);
     qreal y = 0;
     bool ok = true;
-    for (const QString& line : request.lines) {
+    for (const QString& line : lines) {
         if (y > 0 && y + lineHeight > pageHeight) {
             if (!printer.newPage()) {
                 ok = false;

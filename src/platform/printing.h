@@ -25,8 +25,15 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // was not.
 PrintOutcome printText(QWidget* parent, const PrintRequest& request);
 
-// Prints the request on a printer that is ready to use. False when the printer could not
-// be started or a page could not be added or finished.
+// The line as printed lines no wider than `width` as `measure` gives widths: broken after
+// the last blank or dash that fits (it stays at the end of its line), or where the width ends
+// in a run without either. A line that fits comes back as it is.
+QStringList fitToWidth(const QString& line, qreal width,
+                       const std::function<qreal(const QString&)>& measure);
+
+// Prints the request on a printer that is ready to use, each line within the printable width
+// of the page. False when the printer could not be started or a page could not be added or
+// finished.
 bool printOn(QPrinter& printer, const PrintRequest& request);
 
 // Tests install a recorder that receives each request in place of the print dialog; an

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 
 using qx::test::ConverterWindow;
@@ -197,12 +198,98 @@ private slots:
         QCOMPARE(cw.w->txtInputNumber->text(), QString(308, QLatin1Char('9')));
     }
 
-    // In German the window writes "1.234,5"; pasting it removes the "." and keeps the comma.
-    void pasteInGerman() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        clipboard()->setText(QStringLiteral("1.234,5"));
+    // The Edit menu shows the state of the moment it opens, however quickly after a
+    // selection was made or dropped.
+    void editMenuOpensUpToDate_data() {
+        QTest::addColumn<bool>("selectInput");
+        QTest::addColumn<bool>("selectOutput");
+        QTest::newRow("input selected") << true << false;
+        QTest::newRow("output selected") << false << true;
+        QTest::newRow("nothing selected") << false << false;
+    }
+    void editMenuOpensUpToDate() {
+        QFETCH(bool, selectInput);
+        QFETCH(bool, selectOutput);
+        converted(QStringLiteral("feet"), QStringLiteral("meters"), QStringLiteral("12.5"));
+        // The menu's state as last refreshed is the opposite of what it should show.
+        if (selectInput || selectOutput) {
+            cw.w->txtInputNumber->deselect();
+            cw.w->txtOutput->deselect();
+        } else {
+            cw.w->txtInputNumber->selectAll();
+        }
+        cw.w->Edit_Menu_State();
+        cw.w->txtInputNumber->deselect();
+        if (selectInput)
+            cw.w->txtInputNumber->selectAll();
+        if (selectOutput)
+            cw.w->txtOutput->selectAll();
+        cw.w->mneEdit->popup(cw.w->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(cw.w->mneEdit));
+        const bool selection = selectInput || selectOutput;
+        QCOMPARE(cw.w->mnuEditCut->isEnabled(), selection);
+        QCOMPARE(cw.w->mnuEditCopy->isEnabled(), selection);
+        cw.w->mneEdit->hide();
+    }
+
+    // Pasting never changes the size of a number: a group separator goes only where it
+    // groups digits in threes, a number written the other way round is read as meant, one
+    // that reads neither way is refused with a message, and blanks, tabs and line ends
+    // around it are dropped. The result is that of the same number typed.
+    void pasteInLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("after"); // "3" (the text before) when refused
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("German groups and comma") << "de_DE"
+                                                 << "1.234,5"
+                                                 << "1234,5" << 1234.5 << false;
+        QTest::newRow("German groups") << "de_DE"
+                                       << "1.234.567"
+                                       << "1234567" << 1234567.0 << false;
+        QTest::newRow("German half with a point") << "de_DE"
+                                                  << "0.5"
+                                                  << "0,5" << 0.5 << false;
+        QTest::newRow("German pi with a point") << "de_DE"
+                                                << "3.14159"
+                                                << "3,14159" << 3.14159 << false;
+        // (A longer text that reads neither way does not enable Paste at all.)
+        QTest::newRow("German two points") << "de_DE"
+                                           << "1.2."
+                                           << "3" << 3.0 << true;
+        QTest::newRow("English line end") << "C"
+                                          << "12.5\n"
+                                          << "12.5" << 12.5 << false;
+        QTest::newRow("English tab and CRLF") << "C"
+                                              << "\t12.5\r\n"
+                                              << "12.5" << 12.5 << false;
+        QTest::newRow("German line end") << "de_DE"
+                                         << "12,5\r\n"
+                                         << "12,5" << 12.5 << false;
+    }
+    void pasteInLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, clip);
+        QFETCH(QString, after);
+        QFETCH(double, value);
+        QFETCH(bool, refused);
+        QLocale::setDefault(QLocale(locale));
+        cw.pair(QStringLiteral("feet"), QStringLiteral("feet"));
+        cw.type(QStringLiteral("3"));
+        clipboard()->setText(clip);
         press(cw.w->txtInputNumber, 'v');
-        QCOMPARE(cw.w->txtInputNumber->text(), QStringLiteral("1234,5"));
+        QCOMPARE(cw.boxes.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(cw.boxes[0].title, QStringLiteral("Please Note:"));
+        QCOMPARE(cw.w->txtInputNumber->text(), after);
+        QCOMPARE(cw.w->dblInputNumber, value);
+        cw.convert();
+        const QString pastedResult = cw.w->txtOutput->text();
+        cw.w->txtInputNumber->clear();
+        cw.type(after);
+        cw.convert();
+        QCOMPARE(pastedResult, cw.w->txtOutput->text());
     }
 };
 

@@ -1,5 +1,8 @@
 // The two saved default conversions: conv_def.txt, Save #1/#2, Use default, Clear Defaults.
 
+#include "database/connection.h"
+#include "database/settings.h"
+#include "support/fixturedb.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -164,6 +167,17 @@ private slots:
             << QStringLiteral("Feet ---> Meters") << undefined;
         QTest::newRow("quoted") << QByteArray("\"length\", \"feet\", \"meters\"\r\n") << undefined
                                 << undefined;
+        // A slot restores its class and units together: units not of its class are no
+        // default at all.
+        QTest::newRow("units not of the class")
+            << QByteArray("temperature, feet, meters, length, meters, feet\r\n") << undefined
+            << QStringLiteral("Meters ---> Feet");
+        QTest::newRow("one unit not of the class")
+            << QByteArray("length, feet, kelvin, LENGTH, meters, feet\r\n") << undefined
+            << QStringLiteral("Meters ---> Feet");
+        QTest::newRow("no such class")
+            << QByteArray("lengths, feet, meters, Length, meters, feet\r\n") << undefined
+            << QStringLiteral("Meters ---> Feet");
     }
     void badFiles() {
         QFETCH(QByteArray, content);
@@ -179,16 +193,25 @@ private slots:
     }
 
     // A file that cannot be replaced: the user is told, nothing claims a save, and the
-    // slot is used for the rest of the run. Permissions do not bind root, so as root the
+    // slot is used for the rest of the run; Clear Defaults clears nothing, as the file will
+    // still hold the defaults at the next start. Permissions do not bind root, so as root the
     // file or folder is made immutable instead.
     void unwritableFile_data() {
         QTest::addColumn<bool>("wholeFolder");
-        QTest::newRow("read-only file") << false;
-        QTest::newRow("read-only folder") << true;
+        QTest::addColumn<bool>("clearing");
+        QTest::newRow("save, read-only file") << false << false;
+        QTest::newRow("save, read-only folder") << true << false;
+        QTest::newRow("clear, read-only file") << false << true;
+        QTest::newRow("clear, read-only folder") << true << true;
     }
     void unwritableFile() {
         QFETCH(bool, wholeFolder);
-        QVERIFY(cw.open());
+        QFETCH(bool, clearing);
+        const QByteArray before = clearing
+                                      ? QByteArray("length, meters, feet, Length, feet, meters\r\n")
+                                      : kUndefinedLine;
+        QVERIFY(cw.open(
+            [&](const QString& dir) { writeFile(dir + QStringLiteral("/conv_def.txt"), before); }));
         const QString target = wholeFolder ? cw.dir->path() : cw.path("conv_def.txt");
         const bool root = ::geteuid() == 0;
         auto lock = [&](bool on) {
@@ -204,19 +227,58 @@ private slots:
         const QStringList files = QDir(cw.dir->path()).entryList(QDir::Files | QDir::Hidden);
         if (!lock(true))
             QSKIP("chattr +i is refused on this file system");
-        cw.pair(QStringLiteral("feet"), QStringLiteral("meters"));
-        ConverterWindow::click(cw.w->cmdSaveOne);
+        if (clearing) {
+            cw.w->mnuFileClearDefaults->trigger();
+        } else {
+            cw.pair(QStringLiteral("feet"), QStringLiteral("meters"));
+            ConverterWindow::click(cw.w->cmdSaveOne);
+        }
         lock(false);
         QCOMPARE(cw.boxes.size(), 1);
         QCOMPARE(cw.boxes[0].title, QStringLiteral("Please Note:"));
-        QVERIFY2(cw.boxes[0].text.contains(QStringLiteral("could not be saved")),
-                 qPrintable(cw.boxes[0].text));
-        QCOMPARE(readFile(cw.path("conv_def.txt")), kUndefinedLine);
+        const QString said = cw.boxes[0].text;
+        QVERIFY2(said.contains(clearing ? QStringLiteral("could not be cleared")
+                                        : QStringLiteral("could not be saved")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("stay in use")), qPrintable(said));
+        QCOMPARE(readFile(cw.path("conv_def.txt")), before);
         // No temporary file is left beside it.
         QCOMPARE(QDir(cw.dir->path()).entryList(QDir::Files | QDir::Hidden), files);
-        expectSlot(1, QStringLiteral("Feet ---> Meters"));
+        // What the message says is so: the defaults are in use.
+        expectSlot(1, clearing ? QStringLiteral("Meters ---> Feet")
+                               : QStringLiteral("Feet ---> Meters"));
+        if (clearing)
+            expectSlot(2, QStringLiteral("Feet ---> Meters"));
         ConverterWindow::click(cw.w->cmdUseDefOne);
-        QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("meters"));
+        QCOMPARE(cw.w->dbcOutputUnits->text(),
+                 clearing ? QStringLiteral("feet") : QStringLiteral("meters"));
+    }
+
+    // A unit moved to another class in the review window: once the window re-reads the
+    // database, the default on it is undefined, not offered to restore nothing.
+    void unitMovedToAnotherClass() {
+        QVERIFY(cw.open([](const QString& dir) {
+            writeFile(dir + QStringLiteral("/conv_def.txt"),
+                      "length, zorkmids, meters, length, meters, feet\r\n");
+            auto c = qx::db::Connection::open(dir + QStringLiteral("/conversions.mdb"),
+                                              qx::db::Settings::load(dir).password);
+            qx::test::addUnit(c, {QStringLiteral("zorkmids"), QStringLiteral("zorkmid"),
+                                  QStringLiteral("meters"), QStringLiteral("Length"), 1.7018, 0,
+                                  1 / 1.7018, 0, false, QStringLiteral("A made-up unit."),
+                                  QStringLiteral("yes")});
+        }));
+        expectSlot(1, QStringLiteral("Zorkmids ---> Meters"));
+        {
+            auto c = qx::db::Connection::open(cw.path("conversions.mdb"),
+                                              qx::db::Settings::load(cw.dir->path()).password);
+            c.exec(QStringLiteral("UPDATE allconversions SET class = 'Area' WHERE "
+                                  "[input units] = 'zorkmids'"));
+        }
+        cw.w->bNeedsRefill = true;
+        cw.w->Form_Activate();
+        expectSlot(1, QStringLiteral("Undefined"));
+        expectSlot(2, QStringLiteral("Meters ---> Feet"));
+        QVERIFY(cw.boxes.isEmpty());
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -231,7 +232,9 @@ private slots:
     }
 
     // Coming back from another window of the program runs the activation; coming back
-    // from a message box does not.
+    // from a message box runs it when another window asked for a refill or a clear (the
+    // window manager may give the focus straight from a worksheet's box to this window),
+    // and not otherwise.
     void activationFollowsTheFocus() {
         cw.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(cw.w.get()));
@@ -245,19 +248,135 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(cw.w.get()));
         QTRY_VERIFY(!cw.w->bNeedsRefill);
 
-        // A modal box of the window's own: no activation when it closes.
+        auto boxThenBack = [this] {
+            QMessageBox box(cw.w.get());
+            QTimer::singleShot(0, &box, [&box] {
+                box.activateWindow();
+                QTimer::singleShot(50, &box, &QDialog::accept);
+            });
+            box.exec();
+            cw.w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(cw.w.get()));
+        };
+        // A refill asked for while the box was up: taken up as the window is active again.
+        addUnit(QStringLiteral("zorkmids"));
         cw.w->bNeedsRefill = true;
-        QMessageBox box(cw.w.get());
-        QTimer::singleShot(0, &box, [&box] {
-            box.activateWindow();
-            QTimer::singleShot(50, &box, &QDialog::accept);
-        });
-        box.exec();
-        cw.w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(cw.w.get()));
+        boxThenBack();
+        QTRY_VERIFY(!cw.w->bNeedsRefill);
+        QVERIFY(cw.w->dbcInputUnits->findText(QStringLiteral("zorkmids")) >= 0);
+
+        // Nothing asked for: a box of the window's own does not re-read the lists.
+        addUnit(QStringLiteral("beard-seconds"));
+        boxThenBack();
         QTest::qWait(50);
-        QVERIFY(cw.w->bNeedsRefill);
-        cw.w->bNeedsRefill = false;
+        QVERIFY(cw.w->dbcInputUnits->findText(QStringLiteral("beard-seconds")) < 0);
+    }
+
+    // Coming back from another window keeps the conversion on screen, and Print with it,
+    // whether or not a class is chosen and the lists are read again.
+    void activationKeepsTheResult_data() {
+        QTest::addColumn<bool>("classChosen");
+        QTest::addColumn<bool>("refill");
+        QTest::newRow("class chosen") << true << false;
+        QTest::newRow("class chosen, lists re-read") << true << true;
+        QTest::newRow("no class") << false << false;
+        QTest::newRow("no class, lists re-read") << false << true;
+    }
+    void activationKeepsTheResult() {
+        QFETCH(bool, classChosen);
+        QFETCH(bool, refill);
+        if (classChosen)
+            ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
+        fiveFeetInMeters();
+        QVERIFY(cw.w->mnuFilePrint->isEnabled());
+        if (refill) {
+            addUnit(QStringLiteral("zorkmids"));
+            cw.w->bNeedsRefill = true;
+        }
+        cw.w->Form_Activate();
+        QCOMPARE(cw.w->txtOutput->text(), QStringLiteral("1.52"));
+        QVERIFY(cw.w->mnuFilePrint->isEnabled());
+        QCOMPARE(cw.w->dbcUnitClass->text(), classChosen ? QStringLiteral("Length") : QString());
+        QCOMPARE(cw.w->dbcInputUnits->text(), QStringLiteral("feet"));
+        QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("meters"));
+        QCOMPARE(cw.w->dbcInputUnits->findText(QStringLiteral("zorkmids")) >= 0, refill);
+        QVERIFY(cw.boxes.isEmpty());
+        // The page printed then is the conversion on screen.
+        QList<qx::platform::PrintRequest> requests;
+        qx::platform::setPrintRecorder([&](const qx::platform::PrintRequest& r) {
+            requests << r;
+            return qx::platform::PrintOutcome::Printed;
+        });
+        cw.w->mnuFilePrint->trigger();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].lines.at(4), QStringLiteral("5 Feet = 1.52 Meters"));
+    }
+
+    // A unit changed in another window meanwhile: the result on screen is no longer that
+    // of the units chosen, so it goes, and Print with it.
+    void activationDropsAStaleResult() {
+        ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
+        fiveFeetInMeters();
+        {
+            auto c = qx::db::Connection::open(cw.path("conversions.mdb"),
+                                              qx::db::Settings::load(cw.dir->path()).password);
+            c.exec(QStringLiteral("UPDATE allconversions SET [input conversion] = 0.3 WHERE "
+                                  "[input units] = 'feet'"));
+        }
+        cw.w->bNeedsRefill = true;
+        cw.w->Form_Activate();
+        QCOMPARE(cw.w->txtOutput->text(), QString());
+        QVERIFY(!cw.w->mnuFilePrint->isEnabled());
+        QCOMPARE(cw.w->dbcInputUnits->text(), QStringLiteral("feet"));
+        cw.convert();
+        QVERIFY(!cw.w->txtOutput->text().isEmpty());
+        QVERIFY(cw.w->txtOutput->text() != QStringLiteral("1.52"));
+        QVERIFY(cw.w->mnuFilePrint->isEnabled());
+    }
+
+    // Print is offered exactly while the output box shows the result of the number and units
+    // on screen.
+    void printFollowsTheOutput_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("printable");
+        QTest::newRow("digit typed") << "type" << false;
+        QTest::newRow("Backspace") << "backspace" << false;
+        QTest::newRow("keypad digit") << "keypad" << false;
+        QTest::newRow("change sign") << "sign" << false;
+        QTest::newRow("paste") << "paste" << false;
+        QTest::newRow("output cut") << "cut" << false;
+        QTest::newRow("one more decimal") << "decimals" << true;
+        QTest::newRow("scientific") << "scientific" << true;
+        QTest::newRow("output copied") << "copy" << true;
+    }
+    void printFollowsTheOutput() {
+        QFETCH(QString, action);
+        QFETCH(bool, printable);
+        fiveFeetInMeters();
+        QVERIFY(cw.w->mnuFilePrint->isEnabled());
+        if (action == "type") {
+            cw.type(QStringLiteral("0"));
+        } else if (action == "backspace") {
+            QTest::keyClick(cw.w->txtInputNumber, Qt::Key_Backspace);
+        } else if (action == "keypad") {
+            ConverterWindow::click(cw.w->cmdZero);
+        } else if (action == "sign") {
+            QTest::mouseClick(cw.w->cmdChangeSign, Qt::LeftButton);
+        } else if (action == "paste") {
+            QApplication::clipboard()->setText(QStringLiteral("7"));
+            cw.w->mnuEditPaste_Click();
+        } else if (action == "cut") {
+            cw.w->txtOutput->setSelection(0, 2);
+            cw.w->mnuEditCut_Click();
+        } else if (action == "decimals") {
+            ConverterWindow::click(cw.w->cmdSigDigPlus);
+        } else if (action == "scientific") {
+            QTest::mouseClick(cw.w->optScientific, Qt::LeftButton);
+        } else if (action == "copy") {
+            cw.w->mnuEditCopyOutput_Click();
+        }
+        QCOMPARE(cw.w->mnuFilePrint->isEnabled(), printable);
+        QCOMPARE(cw.w->txtOutput->text().isEmpty(), action != "cut" && !printable);
     }
 
     // Exit ends the program at once: no window is asked to close.

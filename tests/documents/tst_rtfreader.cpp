@@ -203,6 +203,52 @@ private slots:
         QCOMPARE(doc.toPlainText(), QString::fromUtf8("Да"));
     }
 
+    // A font's character set decides how its \'hh bytes read, over the document's code page;
+    // a font without one (or with the default set, 1) keeps the document's.
+    void fontCharsets_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QByteArray>("codec"); // needed from the toolkit; empty: none
+        const QByteArray fonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                                 "{\\f1\\fswiss\\fcharset204 Arial CYR;}"
+                                 "{\\f2\\ftech\\fcharset2 Symbol;}"
+                                 "{\\f3\\fnil\\fcharset2 Wingdings;}"
+                                 "{\\f4\\froman\\fcharset161 Times Greek;}"
+                                 "{\\f5\\fnil\\fcharset1 Default;}"
+                                 "{\\f6\\fnil Plain;}"
+                                 "{\\f7\\fnil\\fcharset128 MS Mincho;}}";
+        QTest::newRow("Cyrillic font in a Western document")
+            << "{\\rtf1\\ansi\\ansicpg1252" + fonts + "\\f1 \\'cf\\'f0\\'e8 \\f0 caf\\'e9}"
+            << QString::fromUtf8("При café") << QByteArray("windows-1251");
+        QTest::newRow("Symbol font, bytes and letters")
+            << "{\\rtf1\\ansi" + fonts + "x {\\f2 \\'b0\\'b1\\'b7 ap\\'b4}y}"
+            << QString::fromUtf8("x °±• απ×y") << QByteArray();
+        QTest::newRow("another symbol font")
+            << "{\\rtf1\\ansi" + fonts + "{\\f3 \\'4a}}" << QString(QChar(0xF04A)) << QByteArray();
+        QTest::newRow("Greek font") << "{\\rtf1\\ansi" + fonts + "{\\f4 \\'e1\\'e2}\\'e1}"
+                                    << QString::fromUtf8("αβá") << QByteArray("windows-1253");
+        QTest::newRow("default set keeps the document's page")
+            << "{\\rtf1\\ansi\\ansicpg1251" + fonts + "{\\f5 \\'c4\\'e0}{\\f6 \\'c4}}"
+            << QString::fromUtf8("ДаД") << QByteArray("windows-1251");
+        QTest::newRow("Western font in a Cyrillic document")
+            << "{\\rtf1\\ansi\\ansicpg1251" + fonts + "{\\f0 caf\\'e9}\\'e9}"
+            << QString::fromUtf8("caféй") << QByteArray("windows-1251");
+        QTest::newRow("double-byte font") << "{\\rtf1\\ansi" + fonts + "{\\f7 \\'82\\'a0}\\'e9}"
+                                          << QString::fromUtf8("あé") << QByteArray("windows-932");
+        QTest::newRow("no font table")
+            << QByteArray("{\\rtf1\\ansi\\f2 \\'b0}") << QString::fromUtf8("°") << QByteArray();
+    }
+    void fontCharsets() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, plain);
+        QFETCH(QByteArray, codec);
+        if (!codec.isEmpty() && !QStringDecoder(codec.constData()).isValid())
+            QSKIP("this Qt has no codec for the font's character set");
+        QTextDocument doc;
+        QVERIFY(readRtf(rtf, doc));
+        QCOMPARE(doc.toPlainText(), plain);
+    }
+
     // Tab stops every half inch, or as \deftab gives them (in twips; 15 to a pixel).
     void tabStops() {
         QTextDocument doc;

@@ -1,5 +1,7 @@
-// The text of the saved-defaults file: reading its six fields and writing its line.
+// The text of the saved-defaults file: reading its six fields and writing its line; the
+// caption a saved default shows on its label and Use button.
 
+#include "engine/defaultcaption.h"
 #include "engine/defaultsfile.h"
 
 #include <QTest>
@@ -47,6 +49,46 @@ private slots:
     void longFile() {
         const QString content = QStringLiteral("a, b, c, d, e, f\r\n") + QString(10'000'000, 'x');
         QCOMPARE(defaultFields(content).size(), 6);
+    }
+
+    // Only a name that begins with "degree" is shortened to "° ..."; any other name is
+    // shown whole, whichever side it is on.
+    void caption_data() {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("plain names") << "length"
+                                     << "feet"
+                                     << "meters"
+                                     << "Feet ---> Meters";
+        QTest::newRow("degrees both sides") << "temperature"
+                                            << "degrees Celsius"
+                                            << "degrees Fahrenheit"
+                                            << "\u00b0 Celsius ---> \u00b0 Fahrenheit";
+        QTest::newRow("degrees into kelvin") << "temperature"
+                                             << "degrees Celsius"
+                                             << "kelvin"
+                                             << "\u00b0 Celsius ---> Kelvin";
+        QTest::newRow("degrees into a short name") << "temperature"
+                                                   << "Degrees Rankine"
+                                                   << "K"
+                                                   << "\u00b0 Rankine ---> K";
+        QTest::newRow("kelvin into degrees") << "temperature"
+                                             << "kelvin"
+                                             << "degrees Celsius"
+                                             << "Kelvin ---> Degrees Celsius";
+        QTest::newRow("undefined") << "Undefined"
+                                   << "Undefined"
+                                   << "Undefined"
+                                   << "Undefined";
+    }
+    void caption() {
+        QFETCH(QString, cls);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, caption);
+        QCOMPARE(defaultCaption(cls, input, output), caption);
     }
 };
 
