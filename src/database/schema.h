@@ -43,9 +43,9 @@ inline const QString kCreateUnitaliases = QStringLiteral("CREATE TABLE Unitalias
                                                          "[Ambiguous] BOOLEAN DEFAULT 0)");
 
 // Creates the table where a database of an earlier version lacks it.
-inline const QString kCreateUnitaliasesIfMissing = QString(kCreateUnitaliases)
-                                                       .replace(QStringLiteral("CREATE TABLE "),
-                                                                QStringLiteral("CREATE TABLE IF NOT EXISTS "));
+inline const QString kCreateUnitaliasesIfMissing =
+    QString(kCreateUnitaliases)
+        .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
 
 inline const QString kInsertUnitalias =
     QStringLiteral("INSERT INTO Unitaliases ([input units], [Class], [Alias], [Symbol], "

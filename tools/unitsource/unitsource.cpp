@@ -410,7 +410,8 @@ private:
                 }
                 AliasSource a{{text, k.symbol, k.ambiguous}, f.line};
                 const QString what = k.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
-                if (foldName(text) == foldName(u.plural) || foldName(text) == foldName(u.singular)) {
+                if (foldName(text) == foldName(u.plural) ||
+                    foldName(text) == foldName(u.singular)) {
                     report(f.line, QStringLiteral("the %1 %2 repeats the unit's own name")
                                        .arg(what, quoted(text)));
                     continue;
@@ -669,7 +670,9 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
     collect(outside, true);
     collect(classes, false);
     const auto where = [&](const Claim& c) {
-        return QStringLiteral("%1 (%2:%3)").arg(quoted(c.unit->plural), c.cls->file).arg(c.alias->line);
+        return QStringLiteral("%1 (%2:%3)")
+            .arg(quoted(c.unit->plural), c.cls->file)
+            .arg(c.alias->line);
     };
     const auto kind = [](const AliasSource& a) {
         return a.alias.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
@@ -700,16 +703,19 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
                     !qx::engine::sameAliasText(a.alias->alias, b.alias->alias) ||
                     (a.alias->alias.ambiguous && b.alias->alias.ambiguous))
                     continue;
-                // Reported where the mark is missing, at a unit being read.
-                const bool atA = !a.outside && (b.outside || !a.alias->alias.ambiguous);
+                // Reported where the mark is missing (the later claimant when neither has it), at a
+                // unit being read.
+                const bool atA =
+                    !a.outside &&
+                    (b.outside || (!a.alias->alias.ambiguous && b.alias->alias.ambiguous));
                 const Claim& at = atA ? a : b;
                 const Claim& other = atA ? b : a;
                 diagnostics.append(Diagnostic{
                     at.cls->file, at.alias->line,
                     QStringLiteral("the %1 %2 of %3 is also claimed by %4: a text that means two "
                                    "units must be marked 'ambiguous-%1:' by both")
-                        .arg(kind(*at.alias), quoted(at.alias->alias.text),
-                             quoted(at.unit->plural), where(other))});
+                        .arg(kind(*at.alias), quoted(at.alias->alias.text), quoted(at.unit->plural),
+                             where(other))});
             }
         }
     }

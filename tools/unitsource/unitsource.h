@@ -61,7 +61,7 @@ struct UnitSource {
     QString gnu;
     QString gnuException;
     QString source;
-    QString definition; // "\n" escapes already turned into line breaks
+    QString definition;         // "\n" escapes already turned into line breaks
     QList<AliasSource> aliases; // symbols first, in the order written
 };
 
