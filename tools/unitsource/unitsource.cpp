@@ -669,10 +669,15 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
     };
     collect(outside, true);
     collect(classes, false);
+    QSet<const ClassSource*> outsideClasses;
+    for (const ClassSource& cls : outside)
+        outsideClasses.insert(&cls);
+    const auto place = [&](const ClassSource* cls, int line) {
+        return outsideClasses.contains(cls) ? QStringLiteral("in the database")
+                                            : QStringLiteral("%1:%2").arg(cls->file).arg(line);
+    };
     const auto where = [&](const Claim& c) {
-        return QStringLiteral("%1 (%2:%3)")
-            .arg(quoted(c.unit->plural), c.cls->file)
-            .arg(c.alias->line);
+        return QStringLiteral("%1 (%2)").arg(quoted(c.unit->plural), place(c.cls, c.alias->line));
     };
     const auto kind = [](const AliasSource& a) {
         return a.alias.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
@@ -688,11 +693,10 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
                 const ClassSource* cls = home.value(named);
                 diagnostics.append(Diagnostic{
                     c.cls->file, c.alias->line,
-                    QStringLiteral("the %1 %2 of %3 is the name of the unit %4 (%5:%6): a name "
+                    QStringLiteral("the %1 %2 of %3 is the name of the unit %4 (%5): a name "
                                    "always means its own unit")
                         .arg(kind(*c.alias), quoted(c.alias->alias.text), quoted(c.unit->plural),
-                             quoted(named->plural), cls->file)
-                        .arg(named->line)});
+                             quoted(named->plural), place(cls, named->line))});
             }
         }
         for (int i = 0; i < list.size(); ++i) {

@@ -1,0 +1,44 @@
+#include "database/unitaliases.h"
+
+#include "database/schema.h"
+
+namespace qx::db {
+
+bool hasAliasTable(Connection& connection) {
+    return !connection
+                .query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                      "name = 'Unitaliases' COLLATE NOCASE"))
+                .isEmpty();
+}
+
+QList<AliasRow> readAliases(Connection& connection) {
+    QList<AliasRow> out;
+    if (!hasAliasTable(connection))
+        return out;
+    const auto rows = connection.query(QStringLiteral(
+        "SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
+        "ORDER BY rowid"));
+    out.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString text = rows.valueAt(i, 2).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        out.append(
+            AliasRow{rows.valueAt(i, 0).toString(),
+                     rows.valueAt(i, 1).toString(),
+                     {text, rows.valueAt(i, 3).toInt() != 0, rows.valueAt(i, 4).toInt() != 0}});
+    }
+    return out;
+}
+
+void insertAliases(Connection& connection, const QString& unit, const QString& cls,
+                   const QList<qx::engine::UnitAlias>& aliases) {
+    if (aliases.isEmpty())
+        return;
+    connection.exec(kCreateUnitaliasesIfMissing);
+    for (const auto& a : aliases)
+        connection.exec(kInsertUnitalias,
+                        {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+}
+
+} // namespace qx::db

@@ -1,0 +1,29 @@
+#pragma once
+// The table of the units' symbols and other names (Unitaliases). A database written by an
+// earlier version has no such table: reading it then gives no aliases, and the first write
+// creates it.
+
+#include "database/connection.h"
+#include "engine/aliases.h"
+
+#include <QList>
+
+namespace qx::db {
+
+struct AliasRow {
+    QString unit; // the unit's plural name
+    QString cls;
+    qx::engine::UnitAlias alias;
+};
+
+bool hasAliasTable(Connection& connection);
+
+// Every row, in the order written. Rows of a unit that no longer exists are left to the
+// reader, which matches them against the units it knows.
+QList<AliasRow> readAliases(Connection& connection);
+
+// Adds a unit's aliases (inside the caller's transaction, when there is one).
+void insertAliases(Connection& connection, const QString& unit, const QString& cls,
+                   const QList<qx::engine::UnitAlias>& aliases);
+
+} // namespace qx::db
