@@ -160,9 +160,11 @@ private slots:
                  QStringList({"zogs|Length|spn|1|0", "zogs|Length|SPN|1|0", "zogs|Length|pt|1|1",
                               "zogs|Length|hand-span|0|0", "zogs|Length|hand-spans|0|0",
                               "nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
-        // The imported symbol converts on the command line.
+        // The imported symbol converts on the command line (this database has no shipped
+        // symbols: its table was made by the import).
         const Run converted = cli(into.path(), {QStringLiteral("--convert"), QStringLiteral("4"),
-                                                QStringLiteral("SPN"), QStringLiteral("ft")});
+                                                QStringLiteral("SPN"), QStringLiteral("feet")});
+        QCOMPARE(converted.err, QString());
         QCOMPARE(converted.out, QStringLiteral("3\n"));
     }
 
