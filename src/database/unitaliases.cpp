@@ -1,6 +1,11 @@
 #include "database/unitaliases.h"
 
+#include "database/readerorder.h"
 #include "database/schema.h"
+#include "engine/names.h"
+
+#include <QHash>
+#include <algorithm>
 
 namespace qx::db {
 
@@ -39,6 +44,33 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
     for (const auto& a : aliases)
         connection.exec(kInsertUnitalias,
                         {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+}
+
+QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
+    const auto rows = connection.query(
+        QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions"));
+    QList<qx::engine::SearchUnit> units;
+    units.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i)
+        units.append({rows.valueAt(i, 0).toString(),
+                      rows.valueAt(i, 1).toString(),
+                      rows.valueAt(i, 2).toString(),
+                      {}});
+    const QLocale locale;
+    std::stable_sort(units.begin(), units.end(), [&](const auto& a, const auto& b) {
+        return compareForReaders(a.plural, b.plural, locale) < 0;
+    });
+    QHash<QString, qsizetype> at;
+    for (qsizetype i = 0; i < units.size(); ++i)
+        at.insert(
+            qx::engine::nameKey(units[i].cls) + QChar(1) + qx::engine::nameKey(units[i].plural), i);
+    for (const AliasRow& row : readAliases(connection)) {
+        const auto it =
+            at.constFind(qx::engine::nameKey(row.cls) + QChar(1) + qx::engine::nameKey(row.unit));
+        if (it != at.cend())
+            units[*it].aliases.append(row.alias);
+    }
+    return units;
 }
 
 } // namespace qx::db

@@ -5,6 +5,7 @@
 
 #include "database/connection.h"
 #include "engine/aliases.h"
+#include "engine/unitsearch.h"
 
 #include <QList>
 
@@ -25,5 +26,8 @@ QList<AliasRow> readAliases(Connection& connection);
 // Adds a unit's aliases (inside the caller's transaction, when there is one).
 void insertAliases(Connection& connection, const QString& unit, const QString& cls,
                    const QList<qx::engine::UnitAlias>& aliases);
+
+// Every unit with its symbols and aliases, in the readers' order of the lists, for searching.
+QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection);
 
 } // namespace qx::db
