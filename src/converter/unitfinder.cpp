@@ -84,18 +84,16 @@ void UnitFinder::choose(int row) {
     if (!item)
         return;
     const QString plural = item->data(Qt::UserRole).toString();
-    close();
+    leave();
     // As a choice in the list itself: the text is set and the list's handler runs once.
     list_->setTextAndChoose(plural);
 }
 
-void UnitFinder::hideEvent(QHideEvent* event) {
-    QFrame::hideEvent(event);
-    // Back to the list, however the search closed (Enter, Escape, a click elsewhere).
-    if (QWidget* window = list_->window()) {
-        window->activateWindow();
-        list_->setFocus(Qt::PopupFocusReason);
-    }
+void UnitFinder::leave() {
+    // Back to the list (a click elsewhere closes the popup and focuses what was clicked).
+    close();
+    list_->window()->activateWindow();
+    list_->setFocus(Qt::PopupFocusReason);
 }
 
 bool UnitFinder::eventFilter(QObject* watched, QEvent* event) {
@@ -116,7 +114,7 @@ bool UnitFinder::eventFilter(QObject* watched, QEvent* event) {
             choose(matches_->currentRow());
             return true;
         case Qt::Key_Escape:
-            close();
+            leave();
             return true;
         case Qt::Key_Down:
         case Qt::Key_Up:

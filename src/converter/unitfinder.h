@@ -39,11 +39,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void refresh();
     void choose(int row);
+    void leave();
 
     qx::platform::BoundList* list_;
     std::function<QList<qx::engine::SearchUnit>()> read_;
