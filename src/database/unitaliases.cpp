@@ -46,6 +46,19 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
                         {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
 }
 
+void deleteUnitAliases(Connection& connection, const QString& plural) {
+    if (hasAliasTable(connection))
+        connection.exec(QStringLiteral("DELETE FROM Unitaliases WHERE [input units] = ?"),
+                        {plural});
+}
+
+void deleteUserUnitAliases(Connection& connection) {
+    if (hasAliasTable(connection))
+        connection.exec(QStringLiteral(
+            "DELETE FROM Unitaliases WHERE [input units] IN (SELECT [input units] FROM "
+            "allconversions WHERE [user] = 'yes')"));
+}
+
 QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
     const auto rows = connection.query(
         QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions"));

@@ -27,6 +27,11 @@ QList<AliasRow> readAliases(Connection& connection);
 void insertAliases(Connection& connection, const QString& unit, const QString& cls,
                    const QList<qx::engine::UnitAlias>& aliases);
 
+// Removes the aliases of one unit (by plural name), or of every unit of the user's, before
+// those units are deleted. Nothing to do in a database without the table.
+void deleteUnitAliases(Connection& connection, const QString& plural);
+void deleteUserUnitAliases(Connection& connection);
+
 // Every unit with its symbols and aliases, in the readers' order of the lists, for searching.
 QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection);
 

@@ -1,6 +1,7 @@
 #include "database/userconversions.h"
 
 #include "database/statements.h"
+#include "database/unitaliases.h"
 #include "database/userrows.h"
 
 #include <sqlite3.h>
@@ -40,13 +41,20 @@ SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges
 }
 
 bool deleteUserUnit(Connection& c, const QString& plural) {
+    Transaction t(c);
     c.exec(sql::kDeleteUserUnit, {plural});
-    return changes(c) > 0;
+    const bool deleted = changes(c) > 0;
+    // Its symbols and aliases go with it, so a later unit of that name does not inherit them.
+    if (deleted)
+        deleteUnitAliases(c, plural);
+    t.commit();
+    return deleted;
 }
 
 UserRowCounts deleteAllUserRows(Connection& c) {
     Transaction t(c);
     UserRowCounts gone;
+    deleteUserUnitAliases(c);
     c.exec(sql::kDeleteUserUnits);
     gone.units = changes(c);
     c.exec(sql::kDeleteUserPrimaryConversions);

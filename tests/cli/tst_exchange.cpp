@@ -2,6 +2,7 @@
 // with any problem is refused whole, naming the file and line, with nothing written.
 
 #include "cli/commandline.h"
+#include "database/userconversions.h"
 #include "database/userrows.h"
 #include "support/programfolder.h"
 
@@ -166,6 +167,17 @@ private slots:
                                                 QStringLiteral("SPN"), QStringLiteral("feet")});
         QCOMPARE(converted.err, QString());
         QCOMPARE(converted.out, QStringLiteral("3\n"));
+        // Deleting a unit deletes its symbols and aliases; so does deleting every user row.
+        {
+            auto c = open(into);
+            QVERIFY(deleteUserUnit(c, QStringLiteral("zogs")));
+        }
+        QCOMPARE(aliases(into), QStringList({"nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
+        {
+            auto c = open(into);
+            deleteAllUserRows(c);
+        }
+        QCOMPARE(aliases(into), QStringList());
     }
 
     void refusals_data() {
