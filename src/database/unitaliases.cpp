@@ -1,11 +1,9 @@
 #include "database/unitaliases.h"
 
-#include "database/readerorder.h"
 #include "database/schema.h"
 #include "engine/names.h"
 
 #include <QHash>
-#include <algorithm>
 
 namespace qx::db {
 
@@ -60,8 +58,10 @@ void deleteUserUnitAliases(Connection& connection) {
 }
 
 QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
+    // In the lists' order; the connection keeps each name's collation key.
     const auto rows = connection.query(
-        QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions"));
+        QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions ORDER BY "
+                       "[input units] COLLATE READER"));
     QList<qx::engine::SearchUnit> units;
     units.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i)
@@ -69,10 +69,6 @@ QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
                       rows.valueAt(i, 1).toString(),
                       rows.valueAt(i, 2).toString(),
                       {}});
-    const QLocale locale;
-    std::stable_sort(units.begin(), units.end(), [&](const auto& a, const auto& b) {
-        return compareForReaders(a.plural, b.plural, locale) < 0;
-    });
     QHash<QString, qsizetype> at;
     for (qsizetype i = 0; i < units.size(); ++i)
         at.insert(

@@ -71,15 +71,17 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             else if (t.key == key)
                 rank = 1;
             else if (!wanted.isEmpty() &&
-                     std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) {
-                         return std::any_of(t.words.begin(), t.words.end(),
-                                            [&](const QString& tw) { return tw.startsWith(w); });
-                     }))
-                rank = 2;
-            else if (!wanted.isEmpty() &&
                      std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& w) { return t.key.contains(w); }))
-                rank = 3;
+                // Every word occurs in the text; better when each begins a word of it.
+                rank = std::all_of(wanted.begin(), wanted.end(),
+                                   [&](const QString& w) {
+                                       return std::any_of(
+                                           t.words.begin(), t.words.end(),
+                                           [&](const QString& tw) { return tw.startsWith(w); });
+                                   })
+                           ? 2
+                           : 3;
             if (rank < best ||
                 (rank == best && bestText && t.shown.size() < bestText->shown.size())) {
                 best = rank;
