@@ -28,7 +28,7 @@ for h in "${harnesses[@]}"; do
   mkdir -p "build-fuzz/corpus/$h"
   log="build-fuzz/logs/$h.log"
   echo "== $h: ${seconds} s"
-  if ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/"fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
+  if ASAN_OPTIONS=detect_leaks=0:max_free_fill_size=4096:free_fill_byte=85 build-fuzz/fuzz/"fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
       -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=1024 \
       -artifact_prefix="build-fuzz/findings/$h-" >"$log" 2>&1; then
     result=ok

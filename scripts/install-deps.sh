@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quantix need.
-# Usage: scripts/install-deps.sh [run|test|fuzz]  (fuzz: clang for scripts/fuzz.sh)
+# Usage: scripts/install-deps.sh [run|test|fuzz|format|package]
+#   (fuzz: clang for scripts/fuzz.sh; format: clang-format for scripts/format.sh;
+#   package: the tools of scripts/package.sh)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher
           libgmp-dev libmpfr-dev libbenchmark-dev)
 if [ "${1:-run}" = test ]; then
-  packages+=(units xvfb xauth poppler-utils imagemagick desktop-file-utils)
+  packages+=(units xvfb xauth poppler-utils imagemagick desktop-file-utils clang-format)
+fi
+if [ "${1:-run}" = format ]; then
+  packages=(clang-format)
+fi
+if [ "${1:-run}" = package ]; then
+  packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db xvfb xauth x11-utils)
 fi
 if [ "${1:-run}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -3,15 +3,17 @@
 #include "cli/exchange.h"
 #include "cli/unitcatalog.h"
 #include "database/carryover.h"
+#include "database/datafolder.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
+#include "database/userdatabase.h"
 #include "engine/numbertext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -225,9 +227,15 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
     return failures ? 1 : 0;
 }
 
-qx::db::Connection openDatabase(const QString& programDir) {
-    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
-    return qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+// The database the window would use: beside the program, or, where the program folder is
+// read-only, the user's copy in `dataDir` (made or brought up to date first; what that did
+// is said on `err`, keeping `out` for results).
+qx::db::Connection openUserDatabase(const QString& programDir, const QString& dataDir,
+                                    QTextStream& err) {
+    const auto report = qx::db::prepareUserDatabase(programDir, dataDir);
+    if (report.hasMessage())
+        err << "quantix: " << report.text << '\n';
+    return qx::db::openProgramDatabase(programDir, dataDir);
 }
 
 // Carries the user's rows of an older database into the program folder's database, follows
@@ -235,7 +243,7 @@ qx::db::Connection openDatabase(const QString& programDir) {
 int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& out) {
     if (!QFile::exists(oldPath))
         throw Problem{QStringLiteral("the older database \"%1\" does not exist").arg(oldPath)};
-    auto into = openDatabase(programDir);
+    auto into = qx::db::openProgramDatabase(programDir, programDir);
     qx::db::CarryOver carried;
     try {
         auto from = qx::db::Connection::open(oldPath, qx::db::Settings::load(programDir).password);
@@ -254,23 +262,16 @@ int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& 
     for (const QString& n : carried.notCarried)
         out << "  not carried: " << n << '\n';
 
-    const QString defaults = QDir(programDir).filePath(QStringLiteral("conv_def.txt"));
-    QFile in(defaults);
-    if ((!carried.unitNames.isEmpty() || !carried.classNames.isEmpty()) &&
-        in.open(QIODevice::ReadOnly)) {
-        const QByteArray before = in.readAll();
-        in.close();
-        const QString text = QString::fromUtf8(before);
-        const QString renamed = qx::db::renameInDefaults(text, carried);
-        const QByteArray after = renamed.toUtf8();
-        if (renamed != text) {
-            QSaveFile file(defaults);
-            if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() ||
-                !file.commit())
-                out << "  conv_def.txt could not be updated to the new names\n";
-            else
-                out << "  saved defaults updated to the new names\n";
-        }
+    switch (qx::db::updateDefaultsFile(QDir(programDir).filePath(QStringLiteral("conv_def.txt")),
+                                       carried)) {
+    case qx::db::DefaultsUpdate::Updated:
+        out << "  saved defaults updated to the new names\n";
+        break;
+    case qx::db::DefaultsUpdate::Failed:
+        out << "  conv_def.txt could not be updated to the new names\n";
+        break;
+    case qx::db::DefaultsUpdate::Unchanged:
+        break;
     }
     return 0;
 }
@@ -310,10 +311,12 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     if (list && args.size() > 2)
         return usageError(QStringLiteral("--list takes at most one class"));
 
+    // --upgrade-from is the installer's: it works on the program folder it installed.
+    const QString dataDir = upgrade ? programDir : qx::db::dataFolder(programDir);
     try {
         if (upgrade)
             return upgradeFrom(args[1], programDir, out);
-        auto connection = openDatabase(programDir);
+        auto connection = openUserDatabase(programDir, dataDir, err);
         if (exporting || importing) {
             const ExchangeResult r = exporting ? exportUserUnits(connection, args[1])
                                                : importUserUnits(connection, args[1]);
@@ -357,7 +360,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     } catch (const Problem& p) {
         err << "quantix: " << p.text << '\n';
     } catch (const qx::db::DbError& e) {
-        err << "quantix: the conversion database in " << QDir::toNativeSeparators(programDir)
+        err << "quantix: the conversion database in " << QDir::toNativeSeparators(dataDir)
             << " could not be read: " << e.number() << ' ' << e.description() << '\n';
     }
     return 1;

@@ -2,8 +2,9 @@
 
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
+#include "converter/openers.h"
 #include "converter/unitfinder.h"
-#include "converter/windows.h"
+#include "database/datafolder.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,7 +50,11 @@ void setPointSize(QWidget* w, qreal points, bool bold = false) {
 
 frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connection> connection,
                        QWidget* parent)
-    : QMainWindow(parent), programDir_(programDir), dbConversions(std::move(connection)) {
+    : QMainWindow(parent), programDir_(programDir),
+      // The folder of the database handed over, else the one the start-up check would use.
+      dataDir_(connection ? QFileInfo(connection->path()).absolutePath()
+                          : qx::db::dataFolder(programDir)),
+      dbConversions(std::move(connection)) {
     setObjectName(QStringLiteral("frmQuantix"));
     setWindowTitle(QStringLiteral("Quantix"));
     setWindowIcon(platform::programIcon());

@@ -39,7 +39,8 @@ class UnitFinder;
 class frmQuantix : public QMainWindow {
     Q_OBJECT
 public:
-    // programDir: the folder holding conversions.mdb, conv_def.txt and the documents.
+    // programDir: the folder holding the documents and settings, and conversions.mdb and
+    // conv_def.txt where the user can write it (else they are in dataDir(), datafolder.h).
     // connection: an open connection to hand over (the start-up check's), or none.
     explicit frmQuantix(const QString& programDir,
                         std::optional<qx::db::Connection> connection = std::nullopt,
@@ -156,6 +157,8 @@ public:
 
     // Read-only views for tests and the other windows.
     const QString& programDir() const { return programDir_; }
+    // The folder of conversions.mdb and conv_def.txt, and the database's path in it.
+    const QString& dataDir() const { return dataDir_; }
     const QString& strAllUnitsSQL() const { return strAllUnitsSQL_; }
     bool isLoaded() const { return loaded_; }
     QString strOutputStyle = QStringLiteral("Undefined");
@@ -305,6 +308,7 @@ private:
     void centreOnScreen();
 
     QString programDir_;
+    QString dataDir_;
     std::optional<qx::db::Connection> dbConversions;
     qx::db::Results rsUnitNames;
     QString strAllUnitsSQL_;

@@ -22,7 +22,7 @@ const QString kDefaultsFile = QStringLiteral("conv_def.txt");
 }
 
 bool frmQuantix::Write_Defaults() {
-    const QString path = QDir(programDir_).filePath(kDefaultsFile);
+    const QString path = QDir(dataDir_).filePath(kDefaultsFile);
     const QString line =
         qx::engine::defaultsLine({strDefOneClass, strDefOneInput, strDefOneOutput, strDefTwoClass,
                                   strDefTwoInput, strDefTwoOutput});

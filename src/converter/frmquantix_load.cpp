@@ -3,6 +3,7 @@
 
 #include "converter/frmquantix.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "engine/defaultsfile.h"
@@ -32,7 +33,6 @@ void frmQuantix::Form_Load() {
         return;
     loaded_ = true;
     using namespace qx::db;
-    const QString dbPath = QDir(programDir_).filePath(QStringLiteral("conversions.mdb"));
 
     const std::function<void()> steps[] = {
         [&] {
@@ -49,7 +49,7 @@ void frmQuantix::Form_Load() {
         [&] { emit loadStarted(); },
         [&] {
             if (!dbConversions)
-                dbConversions = Connection::open(dbPath, Settings::load(programDir_).password);
+                dbConversions = openProgramDatabase(programDir_, dataDir_);
         },
         [&] { rsUnitNames = dbConversions->query(sql::kAllUnitNames); },
         [&] { InitialSQLFill(); },
@@ -95,7 +95,7 @@ void frmQuantix::Form_Load() {
             step();
         } catch (const FileMissing&) {
             // The defaults file is created with both slots undefined and the step runs again.
-            QSaveFile file(QDir(programDir_).filePath(kDefaultsFile));
+            QSaveFile file(QDir(dataDir_).filePath(kDefaultsFile));
             if (file.open(QIODevice::WriteOnly) &&
                 file.write(qx::engine::defaultsLine(QStringList(6, QStringLiteral("Undefined")))
                                .toLatin1()) > 0 &&
@@ -115,7 +115,7 @@ void frmQuantix::Form_Load() {
 }
 
 void frmQuantix::Read_Defaults() {
-    QFile file(QDir(programDir_).filePath(kDefaultsFile));
+    QFile file(QDir(dataDir_).filePath(kDefaultsFile));
     if (!file.exists())
         throw FileMissing{};
     if (!file.open(QIODevice::ReadOnly))

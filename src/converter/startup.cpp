@@ -2,8 +2,11 @@
 
 #include "converter/frmloadingconversions.h"
 #include "converter/frmquantix.h"
+#include "database/datafolder.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
+#include "database/userdatabase.h"
 
 #include <QDir>
 #include <memory>
@@ -55,6 +58,8 @@ bool startQuantix(const QString& programDir) {
 }
 
 bool startQuantix(const QString& programDir, StartupCheck check) {
+    if (!check.notice.text.isEmpty())
+        qx::platform::messageBox(nullptr, check.notice);
     if (!check.ok()) {
         qx::platform::messageBox(nullptr, check.failure);
         return false;
@@ -86,10 +91,18 @@ bool startQuantix(const QString& programDir, StartupCheck check) {
 
 StartupCheck checkDatabase(const QString& programDir) {
     StartupCheck result;
-    const QString path = QDir(programDir).filePath(QStringLiteral("conversions.mdb"));
+    const QString dataDir = qx::db::dataFolder(programDir);
+    const auto report = qx::db::prepareUserDatabase(programDir, dataDir);
+    if (report.hasMessage()) {
+        result.notice.title = report.title;
+        result.notice.text = report.text;
+        result.notice.icon = report.outcome == qx::db::UserDatabaseReport::Outcome::Failed
+                                 ? BoxIcon::Exclamation
+                                 : BoxIcon::Information;
+    }
+    const QString path = qx::db::programDatabasePath(dataDir);
     try {
-        auto connection =
-            qx::db::Connection::open(path, qx::db::Settings::load(programDir).password);
+        auto connection = qx::db::openProgramDatabase(programDir, dataDir);
         // A database without the two conversion tables is not ours.
         auto tables = connection.query(QStringLiteral(
             "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN "
@@ -103,7 +116,7 @@ StartupCheck checkDatabase(const QString& programDir) {
         connection.checkWritable();
         result.connection = std::move(connection);
     } catch (const qx::db::DbError& e) {
-        result.failure = startupFailure(programDir, e.number(), e.description());
+        result.failure = startupFailure(dataDir, e.number(), e.description());
     }
     return result;
 }

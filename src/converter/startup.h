@@ -13,9 +13,14 @@ namespace qx::converter {
 struct StartupCheck {
     std::optional<qx::db::Connection> connection; // set on success
     qx::platform::BoxRequest failure;             // the message on failure
+    // Where the program folder is read-only: what bringing the user's copy up to date did,
+    // shown before anything else (empty text when there is nothing to say).
+    qx::platform::BoxRequest notice;
     bool ok() const { return connection.has_value(); }
 };
 
+// Checks the database the program will use: conversions.mdb beside the program, or the
+// user's copy where the program folder is read-only (made or brought up to date first).
 StartupCheck checkDatabase(const QString& programDir);
 
 // The texts of the three failure messages, for an engine error number and description.

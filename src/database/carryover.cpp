@@ -5,6 +5,8 @@
 #include "database/userrows.h"
 #include "engine/defaultsfile.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 
@@ -221,6 +223,24 @@ QString renameInDefaults(const QString& content, const CarryOver& carried) {
             }
     }
     return renamed ? engine::defaultsLine(fields) : content;
+}
+
+DefaultsUpdate updateDefaultsFile(const QString& path, const CarryOver& carried) {
+    if (carried.unitNames.isEmpty() && carried.classNames.isEmpty())
+        return DefaultsUpdate::Unchanged;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return DefaultsUpdate::Unchanged;
+    const QString text = QString::fromUtf8(in.readAll());
+    in.close();
+    const QString renamed = renameInDefaults(text, carried);
+    if (renamed == text)
+        return DefaultsUpdate::Unchanged;
+    const QByteArray after = renamed.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit())
+        return DefaultsUpdate::Failed;
+    return DefaultsUpdate::Updated;
 }
 
 } // namespace qx::db

@@ -28,4 +28,9 @@ CarryOver carryUserRows(Connection& from, Connection& into);
 // program writes them. Returns the text unchanged when nothing was renamed.
 QString renameInDefaults(const QString& content, const CarryOver& carried);
 
+// Rewrites the saved-defaults file at `path` with the renamed names (written whole or not
+// at all). A missing file, or one without a renamed name, is left as it is.
+enum class DefaultsUpdate { Unchanged, Updated, Failed };
+DefaultsUpdate updateDefaultsFile(const QString& path, const CarryOver& carried);
+
 } // namespace qx::db

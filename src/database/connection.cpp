@@ -89,7 +89,6 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
     Statement stmt(handle_.get(), sql);
     stmt.bind(params);
     Results r;
-    r.db_ = handle_;
     const int n = stmt.columnCount();
     int rowidColumn = -1;
     for (int c = 0; c < n; ++c) {
@@ -100,7 +99,6 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
         }
         r.index_.insert(name.toLower(), int(r.columns_.size()));
         r.columns_ << name;
-        r.declaredTypes_ << stmt.declaredType(c);
     }
     while (stmt.step()) {
         Results::Row row;
@@ -115,20 +113,6 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
     }
     if (!r.rows_.empty())
         r.current_ = 0;
-    return r;
-}
-
-Results Connection::openTable(const QString& table) {
-    Results r =
-        query(QStringLiteral("SELECT rowid AS __rowid, * FROM %1").arg(quoteIdentifier(table)));
-    r.table_ = table;
-    return r;
-}
-
-Results Connection::queryUpdatable(const QString& sql, const QString& table,
-                                   const QVariantList& params) {
-    Results r = query(sql, params);
-    r.table_ = table;
     return r;
 }
 

@@ -28,14 +28,9 @@ public:
     ~Connection();
 
     void exec(const QString& sql, const QVariantList& params = {});
-    // A snapshot of the statement's rows. With `table` set the result is updatable: the
-    // rows carry their rowid and edits, additions and deletions are written to that table.
+    // A snapshot of the statement's rows. A statement that selects "rowid AS __rowid" gives
+    // each row its rowid (Results::rowidAt) instead of a column.
     Results query(const QString& sql, const QVariantList& params = {});
-    Results openTable(const QString& table);
-    // An updatable result of a statement over one table; the statement selects
-    // "rowid AS __rowid" so that each row can be written back.
-    Results queryUpdatable(const QString& sql, const QString& table,
-                           const QVariantList& params = {});
 
     // Fails unless the file can be written: used by the start-up check.
     void checkWritable();

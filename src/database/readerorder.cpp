@@ -36,28 +36,32 @@ public:
     int compare(int lenA, const void* a, int lenB, const void* b) {
         const QByteArray ua = QByteArray::fromRawData(static_cast<const char*>(a), lenA);
         const QByteArray ub = QByteArray::fromRawData(static_cast<const char*>(b), lenB);
-        const int c = key(ua).compare(key(ub));
+        // Each key is a copy (its data is shared, not duplicated): looking up the second
+        // name may insert into the store, which can move every node or clear them all.
+        const QCollatorSortKey ka = key(ua);
+        const QCollatorSortKey kb = key(ub);
+        const int c = ka.compare(kb);
         if (c != 0)
             return c;
         return byBytes(ua.constData(), lenA, ub.constData(), lenB);
     }
 
 private:
-    const QCollatorSortKey& key(const QByteArray& utf8) {
+    QCollatorSortKey key(const QByteArray& utf8) {
         auto it = keys_.constFind(utf8);
         if (it == keys_.cend()) {
             // The names of a database are a few thousand; a run that somehow meets many
             // more starts its store afresh rather than growing without end.
-            if (keys_.size() >= kMaxKeys)
+            if (keys_.size() >= kReaderOrderKeys)
                 keys_.clear();
             // fromRawData does not own its bytes: the stored key gets its own copy.
-            it = keys_.insert(QByteArray(utf8.constData(), utf8.size()),
-                              collator_.sortKey(QString::fromUtf8(utf8)));
+            QCollatorSortKey k = collator_.sortKey(QString::fromUtf8(utf8));
+            keys_.insert(QByteArray(utf8.constData(), utf8.size()), k);
+            return k;
         }
-        return *it;
+        return it.value();
     }
 
-    static constexpr qsizetype kMaxKeys = 50000;
     QCollator collator_;
     QHash<QByteArray, QCollatorSortKey> keys_;
 };

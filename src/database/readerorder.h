@@ -14,6 +14,9 @@ namespace qx::db {
 // The name of the collation that ordered statements ask for: "ORDER BY x COLLATE READER".
 inline constexpr char kReaderCollation[] = "READER";
 
+// The collation keys one connection keeps; a run that meets more names starts its store afresh.
+inline constexpr qsizetype kReaderOrderKeys = 50000;
+
 // Negative, zero or positive as a comes before, with or after b in a reader's order. Names
 // that differ only in case compare by their characters, so the order is total.
 int compareForReaders(const QString& a, const QString& b, const QLocale& locale = QLocale());

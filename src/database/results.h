@@ -1,16 +1,12 @@
 #pragma once
 // A result read whole into memory: the snapshot that callers count, search and read.
-// An updatable result also knows its table and each row's rowid, and writes edits,
-// additions and deletions through at once.
+// Writes go through statements of their own (database/userconversions.h).
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 #include <vector>
-
-struct sqlite3;
 
 namespace qx::db {
 
@@ -18,7 +14,7 @@ class Results {
 public:
     Results() = default;
 
-    int rowCount() const;
+    int rowCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rowCount() == 0; }
     int columnCount() const { return int(columns_.size()); }
     QString columnName(int column) const { return columns_.at(column); }
@@ -46,37 +42,20 @@ public:
     // The rowid of any row of a statement that selects "rowid AS __rowid" (0 otherwise).
     qint64 rowidAt(int row) const { return rows_.at(row).rowid; }
 
-    // Writing (updatable results only). Every change is stored at once by update() or
-    // deleteCurrent().
-    bool isUpdatable() const { return !table_.isEmpty(); }
-    void edit();
-    void addNew();
-    void setValue(const QString& field, const QVariant& value);
-    void update();
-    void deleteCurrent();
-
 private:
     friend class Connection;
     struct Row {
         qint64 rowid = 0;
         std::vector<QVariant> values;
-        bool deleted = false;
     };
-    enum class Pending { None, Edit, Add };
 
     const Row& currentRowData() const;
 
-    std::shared_ptr<sqlite3> db_;
-    QString table_;
     QStringList columns_;
-    QStringList declaredTypes_;
     QHash<QString, int> index_; // lower-case field name -> column
     std::vector<Row> rows_;
     int current_ = -1;
     bool noMatch_ = true;
-    Pending pending_ = Pending::None;
-    std::vector<QVariant> pendingValues_;
-    std::vector<bool> pendingSet_;
 };
 
 } // namespace qx::db

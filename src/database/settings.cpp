@@ -15,6 +15,9 @@ Settings Settings::load(const QString& programDir) {
         ini.value(QStringLiteral("Maker/Web"), QStringLiteral("https://quantix.example.org"))
             .toString();
     s.makerAddress = ini.value(QStringLiteral("Maker/Address"), QString()).toString();
+    s.userDataFolder = ini.value(QStringLiteral("Data/Folder"))
+                           .toString()
+                           .compare(QLatin1String("user"), Qt::CaseInsensitive) == 0;
     return s;
 }
 

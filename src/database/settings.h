@@ -12,6 +12,9 @@ struct Settings {
     QString makerName;
     QString makerWeb;
     QString makerAddress;
+    // [Data] Folder=user: keep the user's database in the user's data folder even where the
+    // program folder is writable (see datafolder.h).
+    bool userDataFolder = false;
 
     static Settings load(const QString& programDir);
     static QString fileName() { return QStringLiteral("quantix.ini"); }

@@ -77,11 +77,6 @@ QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 
-QString Statement::declaredType(int column) const {
-    const char* t = sqlite3_column_decltype(stmt_, column);
-    return t ? QString::fromUtf8(t) : QString();
-}
-
 QVariant Statement::value(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:

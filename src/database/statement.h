@@ -21,7 +21,6 @@ public:
     bool step(); // true while a row is available
     int columnCount() const;
     QString columnName(int column) const;
-    QString declaredType(int column) const;
     QVariant value(int column) const;
     qint64 int64(int column) const;
 

@@ -28,19 +28,10 @@ inline const QString kAllconversionsTable = QStringLiteral("SELECT * FROM allcon
 inline const QString kAllSingularNames =
     QStringLiteral("SELECT allconversions.[Input unit] FROM allconversions ORDER BY "
                    "allconversions.[Input units] COLLATE READER ;");
-// Plural and singular names, searched for duplicates before a save.
-inline const QString kPluralAndSingularNames = QStringLiteral(
-    "SELECT allconversions.[input units], allconversions.[input unit] FROM allconversions");
-// Class names, searched to refuse an existing class for a new primary conversion.
-inline const QString kDistinctClassesForCheck =
-    QStringLiteral("SELECT DISTINCT allconversions.class from Allconversions");
-// Tables opened for inserting rows.
-inline const QString kUnitsTable = QStringLiteral("Allconversions");
-inline const QString kPrimaryTable = QStringLiteral("primaryconversion");
 // Class of each primary unit.
 inline const QString kPrimaryClassAndInput =
     QStringLiteral("SELECT [class], [input] from [primaryconversion]");
-// The primary units with their singular names and definitions (updatable).
+// The primary units with their singular names and definitions (with rowids).
 inline const QString kPrimaryUnitsWithDefinitions = QStringLiteral(
     "select rowid AS __rowid, [class],[primary unit],[input unit],[comments],[Primary] from "
     "allconversions WHERE [primary]= 1 ORDER BY [primary unit] COLLATE READER");
@@ -49,19 +40,14 @@ inline const QString kDistinctPrimaryClasses = QStringLiteral(
     "SELECT DISTINCT [class] FROM [primaryconversion] ORDER BY [class] COLLATE READER");
 inline const QString kDistinctPrimaryInputs = QStringLiteral(
     "SELECT DISTINCT [input] FROM [primaryconversion] ORDER BY [input] COLLATE READER");
-// The user-entered units, ordered by plural name (updatable).
+// The user-entered units, ordered by plural name (with rowids).
 inline const QString kUserUnitsOrdered = QStringLiteral(
     "SELECT rowid AS __rowid, * FROM allconversions WHERE [user] = 'yes' ORDER BY [input units] "
     "COLLATE READER");
-// All primary conversions, for the review grid (updatable).
+// All primary conversions, for the review grid (with rowids).
 inline const QString kPrimaryConversionsForReview = QStringLiteral(
     "SELECT rowid AS __rowid, [Input],[Output],[Conversion],[Addition],[Class],[user] FROM "
     "[Primaryconversion] Order by [Input] COLLATE READER");
-// The user-entered units and primary conversions, to count and to delete (updatable).
-inline const QString kUserUnits =
-    QStringLiteral("SELECT rowid AS __rowid, * FROM [allconversions] WHERE [user]= 'yes'");
-inline const QString kUserPrimaryConversions =
-    QStringLiteral("SELECT rowid AS __rowid, * FROM [primaryconversion] WHERE [user]= 1");
 
 // --- Statements with a value (one '?') -----------------------------------------------
 // The units of one class, ordered by plural name.
@@ -107,8 +93,14 @@ inline const QString kPluralTaken =
 inline const QString kSingularTaken =
     QStringLiteral("SELECT 1 FROM allconversions WHERE [input unit] = ? "
                    "AND ([input units] IS NULL OR [input units] <> ?) LIMIT 1");
+// A class is taken while either table names it: primary conversions left behind by an
+// older version after their units went still answer to the class.
 inline const QString kClassTaken =
-    QStringLiteral("SELECT 1 FROM allconversions WHERE [class] = ? LIMIT 1");
+    QStringLiteral("SELECT 1 FROM allconversions WHERE [class] = ?1 UNION ALL "
+                   "SELECT 1 FROM primaryconversion WHERE [class] = ?1 LIMIT 1");
+// Whether a primary conversion has this key (class + input + output), ignoring case.
+inline const QString kConversionKeyTaken =
+    QStringLiteral("SELECT 1 FROM primaryconversion WHERE [conversion name] = ? LIMIT 1");
 // Whether a primary unit (first value) is a primary unit of a class (second value).
 inline const QString kPrimaryUnitOfClass =
     QStringLiteral("SELECT 1 FROM primaryconversion WHERE [input] = ? AND [class] = ? LIMIT 1");
@@ -125,25 +117,35 @@ inline const QString kUpdateUserUnit = QStringLiteral(
     "UPDATE allconversions SET [input unit] = ?, [input conversion] = ?, [input addition] = ?, "
     "[output conversion] = ?, [output addition] = ?, [Primary unit] = ?, [USmetric] = ?, "
     "[Comments] = ? WHERE [input units] = ? AND [user] = 'yes'");
-// One user-entered unit by plural name; its primary conversions stay.
+// One user-entered unit by plural name: its class first, then the deletion.
+inline const QString kUserUnitClass =
+    QStringLiteral("SELECT [class] FROM allconversions WHERE [input units] = ? AND [user] = 'yes'");
 inline const QString kDeleteUserUnit =
     QStringLiteral("DELETE FROM allconversions WHERE [input units] = ? AND [user] = 'yes'");
+// The user-entered primary conversions of a class that no unit names any more.
+inline const QString kDeleteOrphanedUserPrimaryConversions =
+    QStringLiteral("DELETE FROM primaryconversion WHERE [class] = ?1 AND [user] = 1 AND NOT EXISTS "
+                   "(SELECT 1 FROM allconversions WHERE [class] = ?1)");
 // Every user-entered row of both tables.
 inline const QString kDeleteUserUnits =
     QStringLiteral("DELETE FROM allconversions WHERE [user] = 'yes'");
 inline const QString kDeleteUserPrimaryConversions =
     QStringLiteral("DELETE FROM primaryconversion WHERE [user] = 1");
-// A factor of a user-entered primary conversion, by the row's rowid: value, then rowid.
-inline const QString kUpdateUserPrimaryConversion =
-    QStringLiteral("UPDATE primaryconversion SET [Conversion] = ? WHERE rowid = ? AND [user] = 1");
-inline const QString kUpdateUserPrimaryAddition =
-    QStringLiteral("UPDATE primaryconversion SET [Addition] = ? WHERE rowid = ? AND [user] = 1");
+// A user-entered primary conversion between two different units, by the row's rowid: its
+// class, input and output, then its factor and addition (factor, addition, rowid). A unit
+// with itself stays 1 and 0.
+inline const QString kUserPrimaryConversionByRowid = QStringLiteral(
+    "SELECT [class], [input], [output], [conversion], [addition] FROM primaryconversion "
+    "WHERE rowid = ? AND [user] = 1 AND [input] <> [output]");
+inline const QString kUpdateUserPrimaryFactors = QStringLiteral(
+    "UPDATE primaryconversion SET [Conversion] = ?, [Addition] = ? WHERE rowid = ? AND "
+    "[user] = 1 AND [input] <> [output]");
+// The reverse of a user-entered primary conversion (factor, addition, class, input, output).
+inline const QString kUpdateUserReverseFactors = QStringLiteral(
+    "UPDATE primaryconversion SET [Conversion] = ?, [Addition] = ? WHERE [class] = ? AND "
+    "[input] = ? AND [output] = ? AND [user] = 1");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");
-inline const QString kFindSingular = QStringLiteral("Input unit");
-inline const QString kFindClass = QStringLiteral("Class");
-inline const QString kFindInput = QStringLiteral("Input");
-inline const QString kFindPrimaryUnit = QStringLiteral("primary unit");
 
 } // namespace qx::db::sql

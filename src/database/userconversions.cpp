@@ -3,7 +3,9 @@
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
+#include "engine/worksheetmath.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 namespace qx::db {
@@ -42,13 +44,16 @@ SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges
 
 bool deleteUserUnit(Connection& c, const QString& plural) {
     Transaction t(c);
+    Results unit = c.query(sql::kUserUnitClass, {plural});
+    if (unit.isEmpty())
+        return false;
+    const QVariant cls = unit.valueAt(0, 0);
     c.exec(sql::kDeleteUserUnit, {plural});
-    const bool deleted = changes(c) > 0;
+    c.exec(sql::kDeleteOrphanedUserPrimaryConversions, {cls});
     // Its symbols and aliases go with it, so a later unit of that name does not inherit them.
-    if (deleted)
-        deleteUnitAliases(c, plural);
+    deleteUnitAliases(c, plural);
     t.commit();
-    return deleted;
+    return true;
 }
 
 UserRowCounts deleteAllUserRows(Connection& c) {
@@ -63,10 +68,29 @@ UserRowCounts deleteAllUserRows(Connection& c) {
     return gone;
 }
 
-bool storeUserPrimaryFactor(Connection& c, qint64 rowid, bool addition, double value) {
-    c.exec(addition ? sql::kUpdateUserPrimaryAddition : sql::kUpdateUserPrimaryConversion,
-           {value, rowid});
-    return changes(c) > 0;
+PrimaryStore storeUserPrimaryFactor(Connection& c, qint64 rowid, bool addition, double value) {
+    Transaction t(c);
+    PrimaryStore store;
+    Results row = c.query(sql::kUserPrimaryConversionByRowid, {rowid});
+    if (row.isEmpty())
+        return store;
+    store.conversion = addition ? row.valueAt(0, 3).toDouble() : value;
+    store.addition = addition ? value : row.valueAt(0, 4).toDouble();
+    if (!engine::usableFactor(store.conversion))
+        return store;
+    store.reverseConversion = engine::inverseMultiplication(store.conversion);
+    store.reverseAddition = engine::inverseAddition(store.reverseConversion, store.addition);
+    if (!std::isfinite(store.reverseConversion) || !std::isfinite(store.reverseAddition))
+        return store;
+    c.exec(sql::kUpdateUserPrimaryFactors, {store.conversion, store.addition, rowid});
+    if (changes(c) == 0)
+        return store;
+    c.exec(sql::kUpdateUserReverseFactors,
+           {store.reverseConversion, store.reverseAddition, row.valueAt(0, 0), row.valueAt(0, 2),
+            row.valueAt(0, 1)});
+    t.commit();
+    store.stored = true;
+    return store;
 }
 
 } // namespace qx::db

@@ -34,15 +34,24 @@ struct SaveOutcome {
 // user-entered unit of that name; nothing stored.
 SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges& changes);
 
-// Deletes the user-entered unit `plural` (its primary conversions stay). False when there
-// was none.
+// Deletes the user-entered unit `plural`. When it was the last unit of its class, the
+// class's user-entered primary conversions go with it in the same transaction, so that a
+// class founded again under that name starts afresh. False when there was no such unit.
 bool deleteUserUnit(Connection& c, const QString& plural);
 
 // Deletes every user-entered row of both tables in one transaction; returns how many went.
 UserRowCounts deleteAllUserRows(Connection& c);
 
 // Stores the factor (`addition` false) or the addition of the primary conversion at `rowid`
-// when it is a user-entered row. False when it is not (nothing stored).
-bool storeUserPrimaryFactor(Connection& c, qint64 rowid, bool addition, double value);
+// when it is a user-entered row between two different units, and makes its user-entered
+// reverse row (output to input) its exact inverse: factor 1 / factor, addition
+// -(addition / factor), in the same transaction. Nothing is stored (stored false) for a
+// shipped row, a unit with itself, or a factor that is 0 or not finite.
+struct PrimaryStore {
+    bool stored = false;
+    double conversion = 0, addition = 0;               // of the row, as stored
+    double reverseConversion = 0, reverseAddition = 0; // of its reverse row
+};
+PrimaryStore storeUserPrimaryFactor(Connection& c, qint64 rowid, bool addition, double value);
 
 } // namespace qx::db

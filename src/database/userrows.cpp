@@ -1,9 +1,13 @@
 #include "database/userrows.h"
 
+#include "database/nocase.h"
 #include "database/statements.h"
 #include "engine/names.h"
 
 namespace qx::db {
+
+// Names are stored composed (NFC), so that every spelling of a name finds the same row.
+using qx::engine::storedName;
 
 namespace {
 
@@ -29,12 +33,27 @@ bool isPrimaryUnitOf(Connection& connection, const QString& primaryUnit, const Q
     return anyRow(connection, sql::kPrimaryUnitOfClass, {primaryUnit, cls});
 }
 
+KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
+                                    const QString& input, const QString& output) {
+    const QString c = storedName(cls), i = storedName(input), o = storedName(output);
+    KeyCollision collision;
+    if (compareNoCase(c + i + o, c + o + i) == 0) {
+        collision.key = c + i + o;
+        collision.bothDirections = true;
+        return collision;
+    }
+    for (const QString& key : {c + i + o, c + o + i, c + i + i, c + o + o}) {
+        if (anyRow(connection, sql::kConversionKeyTaken, {key})) {
+            collision.key = key;
+            return collision;
+        }
+    }
+    return collision;
+}
+
 bool holdsComma(const QString& name) {
     return name.contains(u',');
 }
-
-// Names are stored composed (NFC), so that every spelling of a name finds the same row.
-using qx::engine::storedName;
 
 void insertUnit(Connection& connection, const UnitRow& unit) {
     const qlonglong index = connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
@@ -58,7 +77,9 @@ AddOutcome addClass(Connection& connection, const NewClass& a) {
     Transaction transaction(connection);
     if (pluralTaken(connection, a.inputUnits) || pluralTaken(connection, a.outputUnits) ||
         singularTaken(connection, a.inputUnit) || singularTaken(connection, a.outputUnit) ||
-        classTaken(connection, a.cls))
+        classTaken(connection, a.cls) || compareNoCase(a.inputUnits, a.outputUnits) == 0 ||
+        compareNoCase(a.inputUnit, a.outputUnit) == 0 ||
+        !conversionKeyCollision(connection, a.cls, a.inputUnits, a.outputUnits).key.isEmpty())
         return AddOutcome::NamesTaken;
     UnitRow in;
     in.plural = a.inputUnits;

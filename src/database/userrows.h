@@ -20,6 +20,17 @@ bool singularTaken(Connection& connection, const QString& singular,
 bool classTaken(Connection& connection, const QString& cls);
 bool isPrimaryUnitOf(Connection& connection, const QString& primaryUnit, const QString& cls);
 
+// The primary conversions of a new class are keyed by class + input + output run together
+// (case ignored). A collision: one of the four keys of the new class is held by a row already
+// (the first such key is given), or input + output and output + input are one key
+// (bothDirections). An empty key: no collision.
+struct KeyCollision {
+    QString key;
+    bool bothDirections = false;
+};
+KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
+                                    const QString& input, const QString& output);
+
 // Names are fields of the saved-defaults file, which splits its line at commas: a name holding
 // one cannot be stored.
 bool holdsComma(const QString& name);
@@ -49,7 +60,8 @@ struct NewClass {
 
 enum class AddOutcome {
     Added,
-    NamesTaken,     // a plural, a singular or the class exists by now: nothing written
+    NamesTaken,     // a plural, a singular, the class or a conversion key exists by now, or
+                    // the two new units share a name: nothing written
     PrimaryMissing, // the primary unit is no longer one of the class: nothing written
 };
 

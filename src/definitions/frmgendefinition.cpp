@@ -227,9 +227,7 @@ void frmGenDefinition::resizeEvent(QResizeEvent* event) {
 }
 
 void frmGenDefinition::closeEvent(QCloseEvent* event) {
-    event->accept();
-    unloading_ = true;
-    deleteLater();
+    event->accept(); // and the window is deleted (it is made to be deleted on close)
 }
 
 void frmGenDefinition::reject() {}

@@ -50,8 +50,6 @@ public:
     void cmdOK_Click();
     void Form_Resize();
 
-    bool isUnloading() const { return unloading_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +62,6 @@ private:
 
     qx::converter::frmQuantix& main_;
     QString strGenUnit, strGenClass, strGenComments, strGenDefinition;
-    bool unloading_ = false;
 };
 
 } // namespace qx::definitions

@@ -130,9 +130,7 @@ void frmUnitDefinition::resizeEvent(QResizeEvent* event) {
 void frmUnitDefinition::closeEvent(QCloseEvent* event) {
     // Closing unloads the window, by Exit or by the close box; the close box leaves the
     // converter window's flag set, so the next fill creates the window again, hidden.
-    event->accept();
-    unloading_ = true;
-    deleteLater();
+    event->accept(); // and the window is deleted (it is made to be deleted on close)
 }
 
 void frmUnitDefinition::reject() {}

@@ -39,7 +39,6 @@ public:
     void Form_Resize();
 
     // True once the window is closing: it is then no longer the window's one instance.
-    bool isUnloading() const { return unloading_; }
 
 protected:
     frmUnitDefinition(qx::converter::frmQuantix& main, Side side, const char* boxName,
@@ -56,7 +55,6 @@ protected:
 
 private:
     Side side_;
-    bool unloading_ = false;
 };
 
 class frmInDefinition : public frmUnitDefinition {

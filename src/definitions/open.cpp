@@ -1,11 +1,11 @@
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "definitions/frmgendefinition.h"
 #include "definitions/frmunitdefinition.h"
+#include "platform/singlewindow.h"
 
-// The three definition windows belong to the converter window (closed with it) and have one
-// instance each at a time. A window that is closing no longer counts: the next opening or
-// fill makes a new one.
+// The three definition windows have one instance each at a time (platform/singlewindow.h):
+// a fill while none is open makes one, hidden.
 namespace qx::windows {
 
 namespace {
@@ -14,37 +14,19 @@ using definitions::frmGenDefinition;
 using definitions::frmInDefinition;
 using definitions::frmOutDefinition;
 
-template <typename Window> Window* existing(frmQuantix& main) {
-    for (Window* w : main.findChildren<Window*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isUnloading())
-            return w;
-    return nullptr;
-}
-
 // The window's one instance, created hidden when there is none.
 template <typename Window> Window* instance(frmQuantix& main) {
-    if (Window* w = existing<Window>(main))
-        return w;
-    return new Window(main);
-}
-
-void bringForward(QWidget* window) {
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
+    return platform::windowInstance<Window>(main, [&] { return new Window(main); });
 }
 
 } // namespace
 
 void showInDefinitionWindow(frmQuantix& main) {
-    bringForward(instance<frmInDefinition>(main));
+    platform::bringForward(instance<frmInDefinition>(main));
 }
 
 void showOutDefinitionWindow(frmQuantix& main) {
-    bringForward(instance<frmOutDefinition>(main));
+    platform::bringForward(instance<frmOutDefinition>(main));
 }
 
 void fillInDefinition(frmQuantix& main, QString& comments) {
@@ -70,7 +52,7 @@ void openOutDefinition(frmQuantix& main) {
 void openGenDefinition(frmQuantix& main) {
     // Each opening starts with an empty list text; an open window is brought forward as
     // it stands.
-    bringForward(instance<frmGenDefinition>(main));
+    platform::bringForward(instance<frmGenDefinition>(main));
 }
 
 } // namespace qx::windows

@@ -1,7 +1,7 @@
 #include "documents/frmabout.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/settings.h"
 #include "platform/fittext.h"
 #include "platform/resources.h"

@@ -37,18 +37,22 @@ bool hasChanges(const LoadedUnit& loaded, const EditTexts& shown) {
            shown.primaryUnit != loaded.primaryUnit || shown.definition != loaded.definition;
 }
 
-bool gridCellEditable(int column, bool loadedIsPrimary, bool rowIsUser, bool rowInLoadedClass) {
+bool gridCellEditable(int column, bool loadedIsPrimary, bool rowIsUser, bool rowInLoadedClass,
+                      bool rowIsSelfPair) {
     return (column == ColConversion || column == ColAddition) && loadedIsPrimary && rowIsUser &&
-           rowInLoadedClass;
+           rowInLoadedClass && !rowIsSelfPair;
 }
 
-CellEdit judgeCellEdit(double oldValue, const QString& newText) {
+CellEdit judgeCellEdit(int column, double oldValue, const QString& newText) {
     if (newText.trimmed().isEmpty())
         return CellEdit::PutBack;
     if (!isNumericText(newText))
         return CellEdit::NotNumeric;
-    if (numericValue(newText) == oldValue)
+    const double value = numericValue(newText);
+    if (value == oldValue)
         return CellEdit::Unchanged;
+    if (column == ColConversion && value == 0)
+        return CellEdit::ZeroFactor;
     return CellEdit::Ask;
 }
 

@@ -42,16 +42,19 @@ bool hasChanges(const LoadedUnit& loaded, const EditTexts& shown);
 enum GridColumn { ColInput, ColOutput, ColConversion, ColAddition, ColClass, ColUser };
 
 // A grid cell can be changed only in the two factor columns of a user-entered row of the
-// loaded unit's class, and only while that unit is a primary unit.
-bool gridCellEditable(int column, bool loadedIsPrimary, bool rowIsUser, bool rowInLoadedClass);
+// loaded unit's class, and only while that unit is a primary unit. A unit with itself always
+// converts with 1 and 0: its row is never changed.
+bool gridCellEditable(int column, bool loadedIsPrimary, bool rowIsUser, bool rowInLoadedClass,
+                      bool rowIsSelfPair);
 
 // What becomes of a cell the user has edited, before it is stored.
 enum class CellEdit {
     Unchanged,  // the same number as before: nothing happens
     PutBack,    // emptied: the old value comes back without a word
     NotNumeric, // refused with a message; the old value comes back
+    ZeroFactor, // a factor (column ColConversion) that reads as 0: refused likewise
     Ask,        // a new number: ask whether to store it
 };
-CellEdit judgeCellEdit(double oldValue, const QString& newText);
+CellEdit judgeCellEdit(int column, double oldValue, const QString& newText);
 
 } // namespace qx::engine

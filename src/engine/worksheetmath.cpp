@@ -35,6 +35,19 @@ double inverseAddition(double inverseConversion, double addition) {
     return -(inverseConversion * addition);
 }
 
+bool usableFactor(double factor) {
+    return std::isfinite(factor) && factor != 0;
+}
+
+double storedInputAddition(double factor, double additionInPrimaryUnits) {
+    // Without a usable factor there is nothing to divide by; such a row is never stored.
+    return usableFactor(factor) ? additionInPrimaryUnits / factor : additionInPrimaryUnits;
+}
+
+double shownInputAddition(double factor, double storedAddition) {
+    return usableFactor(factor) ? storedAddition * factor : storedAddition;
+}
+
 namespace {
 
 QString joinedLine(const QString& lead, const QString& from, double factor, const QString& addText,

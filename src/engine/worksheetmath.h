@@ -26,6 +26,17 @@ double inverseMultiplication(double conversion);
 // The inverse addition, in input units: -(inverse multiplication x addition).
 double inverseAddition(double inverseConversion, double addition);
 
+// A factor a unit can be defined by: finite and not zero (a factor of zero would turn every
+// value into 0, and its inverse does not exist).
+bool usableFactor(double factor);
+
+// A unit's row holds the addition that the conversion chain adds before the unit's factor:
+// (value + stored addition) x factor. The worksheets and the review window show the pair as
+// value x factor + addition, the addition in the primary unit. These two convert between the
+// forms, so the row converts exactly as its worksheet shows it.
+double storedInputAddition(double factor, double additionInPrimaryUnits);
+double shownInputAddition(double factor, double storedAddition);
+
 // "CONVERSION EQUATION:  (1 feet  *  .3048) + 0 = 0.3048 meters": the factor in the signed
 // form, the addition's magnitude and the value of one input unit in the general form. No text
 // when the value of one unit leaves the double range.

@@ -4,8 +4,9 @@
 #include "review/frmallconversions.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/error.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/userconversions.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace qx::review {
 
@@ -250,7 +252,13 @@ void frmAllconversions::connectHandlers() {
         [this](int row, int column) { return gridCellEditable(row, column); });
     gridModel_->setCellStore([this](int row, int column, const QString& text) {
         bool stored = false;
+        storingCell_ = true;
         guarded([&] { stored = storeGridCell(row, column, text); });
+        storingCell_ = false;
+        // An activation put off while the cell was stored runs once the grid has closed its
+        // editor, on the next turn of the event loop.
+        if (std::exchange(activationPending_, false))
+            QTimer::singleShot(0, this, [this] { guarded([this] { Form_Activate(); }); });
         return stored;
     });
 
@@ -286,9 +294,7 @@ void frmAllconversions::showDatabaseProblem(const QString& source, int number,
 }
 
 qx::db::Connection frmAllconversions::openDatabase() const {
-    const QString dir = main_.programDir();
-    return qx::db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    qx::db::Settings::load(dir).password);
+    return qx::db::openProgramDatabase(main_.programDir(), main_.dataDir());
 }
 
 // --- Load and activation ----------------------------------------------------------------
@@ -322,6 +328,13 @@ void frmAllconversions::changeEvent(QEvent* event) {
 }
 
 void frmAllconversions::Form_Activate() {
+    // Activated inside one of a grid store's message boxes (the window manager may hand the
+    // focus back while the box's own event loop runs): reading the rows again now would take
+    // the row being stored, and the editor that commits it, from under the store.
+    if (storingCell_) {
+        activationPending_ = true;
+        return;
+    }
     setEditControlsEnabled(true);
     // Other windows may have added units or primary conversions since: read them again.
     // The grid keeps to the loaded unit's class while one is loaded.

@@ -48,6 +48,9 @@ public:
     void DBUnitName_Click();
     void Check_For_Changes();
     bool Check_Numeric(const QString& text);
+    // A conversion box holds a factor a unit can be defined by (not 0); otherwise the problem
+    // is shown and booBadNumber set.
+    bool Check_Factor(const QString& text);
     void Format_Primary_Grid();
     void Show_None_Entered();
     void Update_Clear_Button();
@@ -142,8 +145,10 @@ private:
     bool booChanged = false;
     bool booBadNumber = false;
 
-    bool checkingNumber_ = false; // a numeric box's check is running (its message is up)
-    bool skipActivation_ = false; // the window lost the focus to one of its own message boxes
+    bool checkingNumber_ = false;    // a numeric box's check is running (its message is up)
+    bool skipActivation_ = false;    // the window lost the focus to one of its own message boxes
+    bool storingCell_ = false;       // a grid cell is being stored (its boxes may be open)
+    bool activationPending_ = false; // an activation came while it was
 };
 
 } // namespace qx::review

@@ -8,6 +8,7 @@
 #include "database/userrows.h"
 #include "engine/numbertext.h"
 #include "engine/unitedits.h"
+#include "engine/worksheetmath.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "review/frmallconversions.h"
@@ -30,6 +31,12 @@ using platform::messageBox;
 
 namespace {
 const QString kProblemWithData = QStringLiteral("Problem With Data");
+
+QString zeroFactorText(const QString& text) {
+    return QStringLiteral("'") + text.trimmed() +
+           QStringLiteral("' reads as 0.  A unit with a factor of 0 would turn every value into "
+                          "0,\nso please enter a factor other than 0.");
+}
 } // namespace
 
 QString frmAllconversions::shownNumber(double value) const {
@@ -58,7 +65,11 @@ void frmAllconversions::loadCurrentRow() {
     strUnitSingle = units.text(QStringLiteral("input unit"));
     dblInConversion = units.value(QStringLiteral("input conversion")).toDouble();
     dblOutConversion = units.value(QStringLiteral("output conversion")).toDouble();
-    dblInAddition = units.value(QStringLiteral("input addition")).toDouble();
+    // The boxes read value x input conversion + input addition = primary units, as the
+    // worksheet that added the unit showed it; the row holds the addition the converter adds
+    // before the factor.
+    dblInAddition = engine::shownInputAddition(
+        dblInConversion, units.value(QStringLiteral("input addition")).toDouble());
     dblOutAddition = units.value(QStringLiteral("output addition")).toDouble();
     strUnitClass = units.text(QStringLiteral("Class"));
     strPrimaryUnit = units.text(QStringLiteral("Primary unit"));
@@ -113,6 +124,14 @@ void frmAllconversions::Check_For_Changes() {
     shown.outAddition = txtOutAddition->text();
     booChanged = engine::hasChanges(loaded, shown);
     cmdSaveChanges->setEnabled(booChanged);
+}
+
+bool frmAllconversions::Check_Factor(const QString& text) {
+    booBadNumber = !engine::usableFactor(engine::numericValue(text));
+    if (booBadNumber)
+        messageBox(this,
+                   {kProblemWithData, zeroFactorText(text), BoxIcon::Exclamation, BoxButtons::Ok});
+    return !booBadNumber;
 }
 
 bool frmAllconversions::Check_Numeric(const QString& text) {
@@ -171,7 +190,8 @@ void frmAllconversions::numberBoxLeft(QLineEdit* box) {
     checkingNumber_ = true;
     if (box->text().isEmpty())
         box->setText(shownNumber(loadedValue(box)));
-    Check_Numeric(box->text());
+    if (Check_Numeric(box->text()) && (box == txtInConversion || box == txtOutConversion))
+        Check_Factor(box->text());
     Check_For_Changes();
     if (booBadNumber) {
         box->setText(shownNumber(loadedValue(box)));
@@ -196,7 +216,13 @@ bool frmAllconversions::checkNamesBeforeSaving() {
             return false;
         }
     }
-    const QString single = txtUnitSingle->text();
+    for (QLineEdit* box : {txtInConversion, txtOutConversion}) {
+        if (!Check_Factor(box->text())) {
+            box->setFocus();
+            return false;
+        }
+    }
+    const QString single = txtUnitSingle->text().trimmed();
     QString problem;
     if (single.trimmed().isEmpty())
         problem = QStringLiteral("UNIT NAME - SINGULAR:  A unit needs a name.");
@@ -230,9 +256,10 @@ void frmAllconversions::cmdSaveChanges_Click() {
         return;
     }
     qx::db::UnitChanges changes;
-    changes.single = txtUnitSingle->text();
+    changes.single = txtUnitSingle->text().trimmed();
     changes.inConversion = engine::numericValue(txtInConversion->text());
-    changes.inAddition = engine::numericValue(txtInAddition->text());
+    changes.inAddition = engine::storedInputAddition(changes.inConversion,
+                                                     engine::numericValue(txtInAddition->text()));
     changes.outConversion = engine::numericValue(txtOutConversion->text());
     changes.outAddition = engine::numericValue(txtOutAddition->text());
     changes.primaryUnit = dbcPrimary->text();
@@ -286,12 +313,15 @@ bool frmAllconversions::gridCellEditable(int row, int column) const {
     const bool rowIsUser = !user.isNull() && user.toLongLong() != 0;
     const bool inClass = qx::db::compareNoCase(gridModel_->value(row, engine::ColClass).toString(),
                                                strUnitClass) == 0;
-    return engine::gridCellEditable(column, booPrimaryUnit, rowIsUser, inClass);
+    const bool selfPair =
+        qx::db::compareNoCase(gridModel_->value(row, engine::ColInput).toString(),
+                              gridModel_->value(row, engine::ColOutput).toString()) == 0;
+    return engine::gridCellEditable(column, booPrimaryUnit, rowIsUser, inClass, selfPair);
 }
 
 bool frmAllconversions::storeGridCell(int row, int column, const QString& text) {
     const double old = gridModel_->value(row, column).toDouble();
-    switch (engine::judgeCellEdit(old, text)) {
+    switch (engine::judgeCellEdit(column, old, text)) {
     case engine::CellEdit::Unchanged:
     case engine::CellEdit::PutBack:
         return false;
@@ -300,6 +330,10 @@ bool frmAllconversions::storeGridCell(int row, int column, const QString& text) 
                           QStringLiteral("This is a numeric field.  Non-numeric values can't be "
                                          "entered."),
                           BoxIcon::Exclamation, BoxButtons::Ok});
+        return false;
+    case engine::CellEdit::ZeroFactor:
+        messageBox(this,
+                   {kProblemWithData, zeroFactorText(text), BoxIcon::Exclamation, BoxButtons::Ok});
         return false;
     case engine::CellEdit::Ask:
         break;
@@ -312,16 +346,31 @@ bool frmAllconversions::storeGridCell(int row, int column, const QString& text) 
         return false;
     const double value = engine::numericValue(text);
     auto db = openDatabase();
-    if (!qx::db::storeUserPrimaryFactor(db, gridModel_->rowid(row), column == engine::ColAddition,
-                                        value)) {
+    // The row and its reverse change together: the reverse stays the exact inverse.
+    const auto store = qx::db::storeUserPrimaryFactor(db, gridModel_->rowid(row),
+                                                      column == engine::ColAddition, value);
+    if (!store.stored) {
         messageBox(this, {kProblemWithData,
                           QStringLiteral("Only User-entered data can be edited.  Nothing was "
                                          "saved."),
                           BoxIcon::Exclamation, BoxButtons::Ok});
         return false;
     }
+    const QString input = gridModel_->value(row, engine::ColInput).toString();
+    const QString output = gridModel_->value(row, engine::ColOutput).toString();
     gridModel_->setValue(row, column, value);
-    // The converter reads the changed factor when it next reads its conversions.
+    for (int other = 0; other < gridModel_->rowCount(); ++other) {
+        const QVariant user = gridModel_->value(other, engine::ColUser);
+        const auto named = [&](int column, const QString& name) {
+            return qx::db::compareNoCase(gridModel_->value(other, column).toString(), name) == 0;
+        };
+        if (!user.isNull() && user.toLongLong() != 0 && named(engine::ColInput, output) &&
+            named(engine::ColOutput, input)) {
+            gridModel_->setValue(other, engine::ColConversion, store.reverseConversion);
+            gridModel_->setValue(other, engine::ColAddition, store.reverseAddition);
+        }
+    }
+    // The converter reads the changed factors when it next reads its conversions.
     main_.bNeedsRefill = true;
     return true;
 }

@@ -1,11 +1,13 @@
 #include "worksheets/frmaddsecondary.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/nocase.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/userrows.h"
+#include "engine/worksheetmath.h"
 #include "platform/boundlist.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
@@ -152,9 +154,7 @@ void frmAddSecondary::setCaptions() {
 
 void frmAddSecondary::Form_Load() {
     try {
-        const QString dir = main_.programDir();
-        connection_ = db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                           db::Settings::load(dir).password);
+        connection_ = db::openProgramDatabase(main_.programDir(), main_.dataDir());
         datClass.setConnection(&*connection_);
         datPrimary.setConnection(&*connection_);
         readLists();
@@ -211,7 +211,7 @@ QString frmAddSecondary::testOutputName() const {
 
 bool frmAddSecondary::saveEnabled() const {
     return !dbcOutputName->text().isEmpty() && !dbcMeasureClass->text().isEmpty() &&
-           !txtInputName->text().isEmpty() && !txtConversionMult->text().isEmpty() &&
+           !nameText(txtInputName).isEmpty() && !txtConversionMult->text().isEmpty() &&
            !txtInverseMult->text().isEmpty() && !txtOutputInverse->text().isEmpty();
 }
 
@@ -310,7 +310,10 @@ void frmAddSecondary::cmdSave_Click() {
 }
 
 void frmAddSecondary::save() {
-    strInputUnit = txtInputSingle->text().isEmpty() ? strInputUnits : txtInputSingle->text();
+    if (!factorsUsable())
+        return;
+    const QString single = nameText(txtInputSingle);
+    strInputUnit = single.isEmpty() ? strInputUnits : single;
     const QString definition = txtInDescription->toPlainText();
     strInputComments = definition.isEmpty()
                            ? QStringLiteral("No definition for '") + strInputUnits +
@@ -337,8 +340,10 @@ void frmAddSecondary::save() {
     db::UnitRow row;
     row.plural = strInputUnits;
     row.singular = strInputUnit;
+    // The worksheet reads value x multiplication + addition = primary units; the row holds the
+    // addition the converter adds before the factor.
     row.inputConversion = dblConversion;
-    row.inputAddition = dblAddition;
+    row.inputAddition = engine::storedInputAddition(dblConversion, dblAddition);
     row.outputConversion = dblInverseConversion;
     row.outputAddition = dblInverseAddition;
     row.primary = false;

@@ -1,7 +1,7 @@
 #include "worksheets/frmaddsimple.h"
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/nocase.h"
 #include "database/userrows.h"
 #include "platform/colours.h"
@@ -125,27 +125,29 @@ void frmAddSimple::refreshOutputSide() {
 }
 
 bool frmAddSimple::saveEnabled() const {
-    return !txtMeasureClass->text().isEmpty() && !txtInputName->text().isEmpty() &&
-           !txtOutputName->text().isEmpty() && !txtConversionMult->text().isEmpty() &&
+    return !nameText(txtMeasureClass).isEmpty() && !nameText(txtInputName).isEmpty() &&
+           !nameText(txtOutputName).isEmpty() && !txtConversionMult->text().isEmpty() &&
            !txtInverseMult->text().isEmpty() && !txtOutputInverse->text().isEmpty();
 }
 
 void frmAddSimple::txtMeasureClass_Change() {
     platform::clearMark(txtMeasureClass);
-    strMeasureClass = txtMeasureClass->text();
+    strMeasureClass = nameText(txtMeasureClass);
     RefreshWorksheet();
 }
 
 void frmAddSimple::txtOutputName_Change() {
     platform::clearMark(txtOutputName);
-    strOutputUnits = txtOutputName->text().toLower();
+    strOutputUnits = nameText(txtOutputName).toLower();
     txtOutputSingle->setText(strOutputUnits);
     RefreshWorksheet();
 }
 
 void frmAddSimple::fixNames() {
-    strInputUnit = txtInputSingle->text().isEmpty() ? strInputUnits : txtInputSingle->text();
-    strOutputUnit = txtOutputSingle->text().isEmpty() ? strOutputUnits : txtOutputSingle->text();
+    const QString inputSingle = nameText(txtInputSingle);
+    const QString outputSingle = nameText(txtOutputSingle);
+    strInputUnit = inputSingle.isEmpty() ? strInputUnits : inputSingle;
+    strOutputUnit = outputSingle.isEmpty() ? strOutputUnits : outputSingle;
     const auto definition = [](const QPlainTextEdit* box, const QString& plural) {
         const QString text = box->toPlainText();
         return text.isEmpty() ? QStringLiteral("No definition for '") + plural +
@@ -175,12 +177,37 @@ QString frmAddSimple::nameProblems(db::Connection& c) {
         mark(txtInputSingle, takenLine(inSingular, strInputUnit));
     if (db::singularTaken(c, strOutputUnit))
         mark(txtOutputSingle, takenLine(outSingular, strOutputUnit));
-    if (db::classTaken(c, strMeasureClass))
+    const bool classExists = db::classTaken(c, strMeasureClass);
+    if (classExists)
         mark(txtMeasureClass, takenLine(cls, strMeasureClass));
-    if (db::compareNoCase(strOutputUnits, strInputUnits) == 0) {
+    const bool samePlurals = db::compareNoCase(strOutputUnits, strInputUnits) == 0;
+    if (samePlurals) {
         platform::markYellow(txtOutputName);
         mark(txtInputName, QStringLiteral("INPUT UNIT NAME = OUTPUT UNIT NAME:  They need to be "
                                           "different.\n"));
+    } else if (db::compareNoCase(strOutputUnit, strInputUnit) == 0) {
+        // The two new units would share one singular name.
+        platform::markYellow(txtOutputSingle);
+        mark(txtInputSingle, QStringLiteral("INPUT UNIT NAME - SINGULAR = OUTPUT UNIT NAME - "
+                                            "SINGULAR:  They need to be different.\n"));
+    }
+    // The converter finds a primary conversion by class + input + output run together: a key
+    // that a row already holds ("Lengthfee" + "tmeter" + "s" is "Length" + "feet" +
+    // "meters"), or one key for both directions, would convert with the wrong factor.
+    if (!classExists && !samePlurals) {
+        const auto collision =
+            db::conversionKeyCollision(c, strMeasureClass, strInputUnits, strOutputUnits);
+        if (!collision.key.isEmpty()) {
+            platform::markYellow(txtMeasureClass);
+            platform::markYellow(txtOutputName);
+            mark(txtInputName,
+                 QStringLiteral("CONVERSION NAME:  '") + collision.key +
+                     (collision.bothDirections
+                          ? QStringLiteral("' (class and unit names run together) would name "
+                                           "both directions.\n")
+                          : QStringLiteral("' (class and unit names run together) already "
+                                           "exists in the database.\n")));
+        }
     }
     // Names are fields of the saved-defaults file, which splits its line at commas.
     const std::pair<QWidget*, std::pair<QString, QString>> named[] = {
@@ -207,6 +234,8 @@ void frmAddSimple::cmdSave_Click() {
 }
 
 void frmAddSimple::save() {
+    if (!factorsUsable())
+        return;
     fixNames();
     auto connection = openDatabase();
     if (!connection)

@@ -1,6 +1,7 @@
 #include "worksheets/worksheet.h"
 
 #include "converter/frmquantix.h"
+#include "database/programdatabase.h"
 #include "database/settings.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
@@ -110,6 +111,7 @@ void Worksheet::finishSetUp(const QList<QWidget*>& tabOrder) {
     for (QLineEdit* b : {txtInputSingle, txtOutputSingle, txtInputTest})
         connect(b, &QLineEdit::textChanged, this, [b] { platform::clearMark(b); });
     connect(optYes, &QRadioButton::toggled, this, &Worksheet::optYes_Toggled);
+    tabToChosenAnswer();
     connect(cmdTestConversion, &QPushButton::clicked, this, [this] { cmdTestConversion_Click(); });
     connect(cmdReverse, &QPushButton::clicked, this, [this] { cmdReverse_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
@@ -174,7 +176,18 @@ bool Worksheet::eventFilter(QObject* watched, QEvent* event) {
             return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (w == optYes || w == optNo) {
-            static_cast<QRadioButton*>(w)->setChecked(true);
+            // Moving to an option button (space, a click, its access key) chooses it; focus
+            // that merely passes through the pair (Tab, the window becoming active again)
+            // leaves the choice alone.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::OtherFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason:
+                static_cast<QRadioButton*>(w)->setChecked(true);
+                break;
+            default:
+                break;
+            }
         } else if (selectOnFocus_.contains(w)) {
             // After the mouse press that gave the focus, which would place the caret.
             QTimer::singleShot(0, w, [w] {
@@ -204,9 +217,13 @@ void Worksheet::setText(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
+QString Worksheet::nameText(const QLineEdit* box) {
+    return box->text().trimmed();
+}
+
 void Worksheet::txtInputName_Change() {
     platform::clearMark(txtInputName);
-    strInputUnits = txtInputName->text().toLower();
+    strInputUnits = nameText(txtInputName).toLower();
     txtInputSingle->setText(strInputUnits);
     RefreshWorksheet();
 }
@@ -246,15 +263,19 @@ bool Worksheet::deriveInverse() {
         return false;
     deriving_ = true;
     derivedOverflow_ = false;
-    // Each box is read back from its text, so the inverse addition is computed from the
-    // multiplication as it is shown.
+    // The boxes show the pair rounded to 15 digits; the worksheet keeps (and stores) the exact
+    // reciprocal and the addition that goes with it, so that converting there and back gives
+    // the value again (3 of a unit of multiplication 3 is 1, not 0.999999999999999).
     txtInverseMult->setText(engine::generalForm(inverse));
     bool ok = !derivedOverflow_;
     if (ok) {
-        const double addition = engine::inverseAddition(dblInverseConversion, dblAddition);
+        dblInverseConversion = inverse;
+        const double addition = engine::inverseAddition(inverse, dblAddition);
         ok = std::isfinite(addition);
-        if (ok)
+        if (ok) {
             txtInverseAdd->setText(engine::generalForm(addition));
+            dblInverseAddition = addition;
+        }
         ok = ok && !derivedOverflow_;
     }
     deriving_ = false;
@@ -262,11 +283,22 @@ bool Worksheet::deriveInverse() {
 }
 
 void Worksheet::overflowRecovery(QLineEdit* box) {
+    // The removal is handled as a change in its turn; while it still overflows (a pasted
+    // number of hundreds of digits) the next character goes too, without another message.
+    if (recovering_) {
+        stillOverflowing_ = true;
+        return;
+    }
     platform::messageBox(
         this, {engine::kRangeTitle, engine::kRangeMessage, BoxIcon::Exclamation, BoxButtons::Ok});
-    QString text = box->text();
-    text.chop(1);
-    box->setText(text); // handled as a change in its turn
+    recovering_ = true;
+    do {
+        stillOverflowing_ = false;
+        QString text = box->text();
+        text.chop(1);
+        box->setText(text);
+    } while (stillOverflowing_ && !box->text().isEmpty());
+    recovering_ = false;
     box->setCursorPosition(int(box->text().size()));
 }
 
@@ -277,7 +309,14 @@ void Worksheet::setInverseRowEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
+void Worksheet::tabToChosenAnswer() {
+    // Tab enters the Yes/No pair at the chosen answer, also after the program chose it.
+    optYes->setFocusPolicy(optYes->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    optNo->setFocusPolicy(optNo->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void Worksheet::optYes_Toggled(bool checked) {
+    tabToChosenAnswer();
     setInverseRowEnabled(!checked);
     if (!checked)
         return;
@@ -312,7 +351,7 @@ bool Worksheet::RefreshWorksheet() {
                                         : strInputUnits + QStringLiteral(" = _____ ") + to,
                             font().pointSizeF());
 
-    const bool test = !inputName.isEmpty() && !outputName.isEmpty() &&
+    const bool test = !inputName.trimmed().isEmpty() && !outputName.trimmed().isEmpty() &&
                       !txtConversionMult->text().isEmpty() &&
                       !txtConversionAddition->text().isEmpty() &&
                       !txtInverseMult->text().isEmpty() && !txtInverseAdd->text().isEmpty();
@@ -320,8 +359,8 @@ bool Worksheet::RefreshWorksheet() {
                                                       cmdReverse, txtInputTest})
         w->setEnabled(test);
 
-    txtInputSingle->setEnabled(!inputName.isEmpty());
-    txtInDescription->setEnabled(!inputName.isEmpty());
+    txtInputSingle->setEnabled(!inputName.trimmed().isEmpty());
+    txtInDescription->setEnabled(!inputName.trimmed().isEmpty());
     refreshOutputSide();
     cmdSave->setEnabled(saveEnabled());
     return forward.has_value() && inverse.has_value();
@@ -371,9 +410,7 @@ void Worksheet::cmdExit_Click() {
 
 std::optional<db::Connection> Worksheet::openDatabase() {
     try {
-        const QString dir = main_.programDir();
-        return db::Connection::open(QDir(dir).filePath(QStringLiteral("conversions.mdb")),
-                                    db::Settings::load(dir).password);
+        return db::openProgramDatabase(main_.programDir(), main_.dataDir());
     } catch (const db::DbError& e) {
         reportFailure(e, true);
         return std::nullopt;
@@ -389,6 +426,28 @@ void Worksheet::reportFailure(const db::DbError& e, bool saving) {
         text += QStringLiteral("\n\nThe worksheet keeps your entries, so you can try again.");
     platform::messageBox(
         this, {QStringLiteral("Unexpected Problem"), text, BoxIcon::Critical, BoxButtons::Ok});
+}
+
+bool Worksheet::factorsUsable() {
+    QString lines;
+    const auto check = [&lines](QLineEdit* box, const QString& lead, double value) {
+        if (engine::usableFactor(value))
+            return;
+        platform::markYellow(box);
+        lines += lead + box->text() + QStringLiteral("' reads as 0.\n");
+    };
+    check(txtConversionMult, QStringLiteral("MULTIPLICATION:  '"), dblConversion);
+    // Under Yes the inverse follows the multiplication: one line says it all.
+    if (!optYes->isChecked())
+        check(txtInverseMult, QStringLiteral("INVERSE MULTIPLICATION:  '"), dblInverseConversion);
+    if (lines.isEmpty())
+        return true;
+    platform::messageBox(
+        this, {QStringLiteral("Problem With Data"),
+               lines + QStringLiteral("\nA unit with a factor of 0 would turn every value into "
+                                      "0,\nso please enter a factor other than 0."),
+               BoxIcon::Exclamation, BoxButtons::Ok});
+    return false;
 }
 
 void Worksheet::showNameProblems(const QString& lines, const QString& advice) {

@@ -134,6 +134,12 @@ protected:
     void factorChanged(QLineEdit* box);
     void chooseYes(); // select Yes and derive the inverse pair, as Clear does
     void setText(QLineEdit* box, const QString& text);
+    // A name as it is checked and stored: without blanks before or after it (a name of
+    // blanks only is no name).
+    static QString nameText(const QLineEdit* box);
+    // The multiplication (and, under No, the inverse multiplication) are factors a unit can
+    // be defined by; otherwise the problem is shown, the box marked, and false returned.
+    bool factorsUsable();
 
     // The database beside the program, opened for this handler; a failure is reported.
     std::optional<db::Connection> openDatabase();
@@ -154,6 +160,7 @@ protected:
 private:
     bool deriveInverse();
     void optYes_Toggled(bool checked);
+    void tabToChosenAnswer();
     void overflowRecovery(QLineEdit* box);
     void setInverseRowEnabled(bool enabled);
     bool filterKey(QWidget* box, int code);
@@ -164,6 +171,8 @@ private:
     QList<QWidget*> selectOnFocus_;
     bool deriving_ = false;
     bool derivedOverflow_ = false;
+    bool recovering_ = false;
+    bool stillOverflowing_ = false;
 };
 
 // Character count of a name as a reader counts it (letters outside the BMP count once).

@@ -167,12 +167,15 @@ private slots:
         QVERIFY(topLevels("frmQuantix").isEmpty());
     }
 
-    // A database that reads but cannot be written fails at start-up, not at the first save.
-    // Permissions do not bind root, so as root the file or folder is made immutable instead.
+    // A database that reads but cannot be written, in a folder that can, fails at start-up,
+    // not at the first save. A program folder that cannot be written leaves the database
+    // to the user's data folder: the program starts on a copy there and the folder stays as
+    // it was. Permissions do not bind root, so as root the file or folder is made immutable
+    // instead.
     void unwritableDatabaseFailsAtStartUp_data() {
         QTest::addColumn<bool>("wholeFolder");
         QTest::newRow("read-only file") << false;
-        QTest::newRow("read-only folder (no room for the journal)") << true;
+        QTest::newRow("read-only folder: the user's copy") << true;
     }
     void unwritableDatabaseFailsAtStartUp() {
         QFETCH(bool, wholeFolder);
@@ -183,6 +186,9 @@ private slots:
                                      {on ? QStringLiteral("+i") : QStringLiteral("-i"), target}) ==
                    0;
         };
+        QTemporaryDir dataHome;
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         if (root) {
             if (!immutable(true))
                 QSKIP("chattr +i is refused on this file system");
@@ -195,7 +201,21 @@ private slots:
         else
             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner);
+        if (savedDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedDataHome);
+        const QString copy = dataHome.filePath(QStringLiteral("quantix/conversions.mdb"));
+        if (wholeFolder) {
+            QVERIFY(started);
+            QCOMPARE(boxes.size(), 0);
+            QVERIFY(QFile::exists(copy));
+            QCOMPARE(QDir(folder()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("conversions.mdb")});
+            return;
+        }
         QVERIFY(!started);
+        QVERIFY(!QFile::exists(copy));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Problem!"));
         QVERIFY(

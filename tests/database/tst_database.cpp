@@ -172,6 +172,30 @@ private slots:
         QCOMPARE((ba > 0) - (ba < 0), -sign);
     }
 
+    // Sorting more distinct names than the collation keeps makes its store of keys grow (and
+    // start afresh) between the two look-ups of one comparison: every comparison must still
+    // read live keys, and the order must be the readers' order throughout.
+    void sortingManyNamesKeepsTheReadersOrder() {
+        auto c = Connection::open(path(), password);
+        c.exec(QStringLiteral("CREATE TEMP TABLE names (name TEXT)"));
+        c.exec(QStringLiteral("CREATE TEMP TABLE n (i INTEGER)"));
+        const qsizetype count = kReaderOrderKeys + 3000;
+        c.exec(QStringLiteral("WITH RECURSIVE seq(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM seq "
+                              "WHERE i < ?) INSERT INTO names SELECT CASE i % 4 WHEN 0 THEN "
+                              "'Époques ' WHEN 1 THEN 'eons ' WHEN 2 THEN 'Ères ' ELSE 'ÉONS ' "
+                              "END || (i * 7919 % ?) FROM seq"),
+               {count, count});
+        const Results r =
+            c.query(QStringLiteral("SELECT name FROM names ORDER BY name COLLATE READER"));
+        QStringList sorted;
+        for (int row = 0, rows = r.rowCount(); row < rows; ++row)
+            sorted << r.valueAt(row, 0).toString();
+        QCOMPARE(sorted.size(), count);
+        for (qsizetype i = 1; i < sorted.size(); i += 97)
+            QVERIFY2(qx::db::compareForReaders(sorted[i - 1], sorted[i]) <= 0,
+                     qPrintable(sorted[i - 1] + QStringLiteral(" before ") + sorted[i]));
+    }
+
     void lookUpsIgnoreCaseBeyondAscii_data() {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("stored");
@@ -269,52 +293,6 @@ private slots:
         QCOMPARE(c.query(sql::kAllUnitNames).rowCount(), 7);
         Results names = c.query(sql::kAllUnitNames);
         QVERIFY(names.findFirst(sql::kFindPlural, name));
-    }
-
-    void editAddAndDeleteAreStoredAtOnce() {
-        {
-            auto c = Connection::open(path(), password);
-            Results t = c.openTable(sql::kUnitsTable);
-            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("inches")));
-            t.edit();
-            t.setValue(QStringLiteral("Input Conversion"),
-                       QStringLiteral("0.25")); // text into a double field
-            t.setValue(QStringLiteral("comments"), QStringLiteral("edited"));
-            t.update();
-            t.addNew();
-            t.setValue(QStringLiteral("input units"), QStringLiteral("yards"));
-            t.setValue(QStringLiteral("input unit"), QStringLiteral("yard"));
-            t.setValue(QStringLiteral("input conversion"), 3.0);
-            t.setValue(QStringLiteral("user"), QStringLiteral("Yes"));
-            t.update();
-            QVERIFY(t.findFirst(sql::kFindPlural, QStringLiteral("feet")));
-            const int before = t.rowCount();
-            t.deleteCurrent();
-            QCOMPARE(t.rowCount(), before - 1);
-            QCOMPARE(errorNumber([&] { t.value(QStringLiteral("input units")); }), 3167);
-            t.moveFirst();
-            QVERIFY(t.hasCurrent());
-        }
-        auto c = Connection::open(path(), password);
-        Results inches = c.query(sql::kUnitByPlural, {QStringLiteral("inches")});
-        QCOMPARE(inches.number(QStringLiteral("input conversion")), 0.25);
-        QCOMPARE(inches.value(QStringLiteral("input conversion")).typeId(), int(QMetaType::Double));
-        QCOMPARE(inches.text(QStringLiteral("comments")), QStringLiteral("edited"));
-        QCOMPARE(c.query(sql::kUnitByPlural, {QStringLiteral("feet")}).rowCount(), 0);
-        // The user mark "Yes" is found by 'yes'.
-        Results user = c.query(sql::kUserUnitsOrdered);
-        QCOMPARE(user.rowCount(), 1);
-        QCOMPARE(user.text(QStringLiteral("input units")), QStringLiteral("yards"));
-    }
-
-    void textThatIsNoNumberIsRefusedByADoubleField() {
-        auto c = Connection::open(path(), password);
-        Results t = c.openTable(sql::kUnitsTable);
-        t.edit();
-        QCOMPARE(errorNumber([&] {
-                     t.setValue(QStringLiteral("input conversion"), QStringLiteral("abc"));
-                 }),
-                 3421);
     }
 
     void transactionRollsBackUnlessCommitted() {

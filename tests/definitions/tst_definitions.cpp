@@ -12,6 +12,7 @@
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "platform/printing.h"
+#include "platform/singlewindow.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
@@ -48,12 +49,7 @@ class TestDefinitions : public QObject {
     QList<PrintRequest> printed;
 
     // The window's open instance (a closed one waits for deletion and does not count).
-    template <typename Window> Window* open() const {
-        for (Window* x : w->findChildren<Window*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!x->isUnloading())
-                return x;
-        return nullptr;
-    }
+    template <typename Window> Window* open() const { return qx::platform::openWindow<Window>(*w); }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void choose(BoundList* list, const QString& text) {
         const int i = list->findText(text, Qt::MatchFixedString);

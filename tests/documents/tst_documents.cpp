@@ -3,12 +3,13 @@
 // Copy, Print (recorded, and printed to PDF and read back), the layouts, and the About box.
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "documents/frmabout.h"
 #include "documents/frmconversions.h"
 #include "documents/frmreadme.h"
 #include "engine/documenttext.h"
 #include "platform/printing.h"
+#include "platform/singlewindow.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
@@ -70,13 +71,13 @@ class tst_documents : public QObject {
         const auto found = main->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
         QList<T*> open;
         for (T* w : found)
-            if (!w->isHidden())
+            if (!qx::platform::isClosing(w))
                 open << w;
         return open.size() == 1 ? open.first() : nullptr;
     }
     DocumentViewer* viewer(const QString& name) {
         for (auto* w : main->findChildren<DocumentViewer*>(name, Qt::FindDirectChildrenOnly))
-            if (!w->isHidden())
+            if (!qx::platform::isClosing(w))
                 return w;
         return nullptr;
     }

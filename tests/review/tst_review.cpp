@@ -3,8 +3,9 @@
 // beside rows that came with the database.
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/connection.h"
+#include "database/userrows.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "review/frmallconversions.h"
@@ -13,6 +14,7 @@
 #include "support/fixturedb.h"
 #include "support/immutable.h"
 #include "support/programfolder.h"
+#include "worksheets/frmaddsimple.h"
 
 #include <QCryptographicHash>
 #include <QGroupBox>
@@ -197,6 +199,15 @@ class TestReview : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the grid commits the edit on its next turn
     }
+    // Converts in the converter window: the result before formatting.
+    double convert(const QString& in, const QString& out, const QString& number) {
+        main->dbcInputUnits->setTextAndChoose(in);
+        main->dbcOutputUnits->setTextAndChoose(out);
+        main->txtInputNumber->clear();
+        QTest::keyClicks(main->txtInputNumber, number);
+        QTest::mouseClick(main->cmdConvert, Qt::LeftButton);
+        return main->dblResult;
+    }
     void shot(const QString& name) {
         const QString folder = qEnvironmentVariable("QUANTIX_SHOTS");
         if (!folder.isEmpty())
@@ -355,6 +366,12 @@ private slots:
         QTest::newRow("user primary unit: output unit") << "palms"
                                                         << "palms"
                                                         << "palms" << 1 << false;
+        QTest::newRow("user primary unit with itself: factor") << "palms"
+                                                               << "palms"
+                                                               << "palms" << 2 << false;
+        QTest::newRow("user primary unit with itself: addition") << "royal cubits"
+                                                                 << "royal cubits"
+                                                                 << "royal cubits" << 3 << false;
         QTest::newRow("user row of a shipped class") << "degrees Rankine"
                                                      << "degrees Celsius"
                                                      << "degrees Rankine" << 3 << true;
@@ -380,21 +397,32 @@ private slots:
         QTest::addColumn<QList<BoxAnswer>>("given");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("problem");
         const QString data = QStringLiteral("Problem With Data"),
                       saving = QStringLiteral("Saving Changes to Database");
-        QTest::newRow("a new number, OK")
-            << "1.8000001" << QList<BoxAnswer>{BoxAnswer::Ok} << QStringList{saving} << 1.8000001;
-        QTest::newRow("a new number, Cancel")
-            << "2" << QList<BoxAnswer>{BoxAnswer::Cancel} << QStringList{saving} << 1.8;
-        QTest::newRow("the same number") << "1.80" << QList<BoxAnswer>{} << QStringList{} << 1.8;
-        QTest::newRow("emptied") << "" << QList<BoxAnswer>{} << QStringList{} << 1.8;
-        QTest::newRow("not a number") << "1.8x" << QList<BoxAnswer>{} << QStringList{data} << 1.8;
+        QTest::newRow("a new number, OK") << "1.8000001" << QList<BoxAnswer>{BoxAnswer::Ok}
+                                          << QStringList{saving} << 1.8000001 << QString();
+        QTest::newRow("a new number, Cancel") << "2" << QList<BoxAnswer>{BoxAnswer::Cancel}
+                                              << QStringList{saving} << 1.8 << QString();
+        QTest::newRow("the same number")
+            << "1.80" << QList<BoxAnswer>{} << QStringList{} << 1.8 << QString();
+        QTest::newRow("emptied") << "" << QList<BoxAnswer>{} << QStringList{} << 1.8 << QString();
+        QTest::newRow("not a number")
+            << "1.8x" << QList<BoxAnswer>{} << QStringList{data} << 1.8
+            << QStringLiteral("This is a numeric field.  Non-numeric values can't be entered.");
+        for (const char* zero : {"0", "0.000", "-0", "1E-400"})
+            QTest::newRow(zero) << zero << QList<BoxAnswer>{} << QStringList{data} << 1.8
+                                << QStringLiteral("'%1' reads as 0.  A unit with a factor of 0 "
+                                                  "would turn every value into 0,\nso please "
+                                                  "enter a factor other than 0.")
+                                       .arg(QLatin1String(zero));
     }
     void gridCellStore() {
         QFETCH(QString, typed);
         QFETCH(QList<BoxAnswer>, given);
         QFETCH(QStringList, asked);
         QFETCH(double, stored);
+        QFETCH(QString, problem);
         open();
         choose(QStringLiteral("degrees Rankine"));
         answers = given;
@@ -402,10 +430,8 @@ private slots:
         QVERIFY(editCell(index));
         typeIntoCell(typed);
         QCOMPARE(titles(), asked);
-        if (asked.contains(QStringLiteral("Problem With Data")))
-            QCOMPARE(
-                boxes[0].text,
-                QStringLiteral("This is a numeric field.  Non-numeric values can't be entered."));
+        if (!problem.isEmpty())
+            QCOMPARE(boxes[0].text, problem);
         const double inDatabase =
             field(QStringLiteral("SELECT Conversion FROM Primaryconversion WHERE [conversion "
                                  "name] = 'Temperaturedegrees Celsiusdegrees Rankine'"))
@@ -417,33 +443,121 @@ private slots:
         QCOMPARE(w->gridModel()->value(index.row(), 3).toDouble(), 491.67);
     }
 
+    // A message box runs an event loop of its own; the window may become active again in it
+    // (the window manager hands the focus back as the box closes) and read its rows again. The
+    // cell being stored, and the editor committing it, must outlive that: the store finishes
+    // on the row it asked about, and the grid shows the rows read afterwards.
+    void gridStoreOutlivesAnActivationDuringItsBoxes_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("saved") << true;
+        QTest::newRow("the database cannot be written") << false;
+    }
+    void gridStoreOutlivesAnActivationDuringItsBoxes() {
+        QFETCH(bool, writable);
+        open();
+        choose(QStringLiteral("degrees Rankine"));
+        qx::platform::setBoxResponder([this](const BoxRequest& r) {
+            boxes << r;
+            QTimer::singleShot(0, w, [this] { w->Form_Activate(); });
+            QEventLoop loop; // as the box's own loop, which also deletes what was let go in it
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+            return BoxAnswer::Ok;
+        });
+        std::optional<qx::test::Immutable> readOnly;
+        if (!writable) {
+            readOnly.emplace(dbPath());
+            if (!readOnly->ok())
+                QSKIP("this file system cannot make a file unwritable");
+        }
+        const QModelIndex index = cell("degrees Celsius", "degrees Rankine", 2);
+        QVERIFY(editCell(index));
+        typeIntoCell(QStringLiteral("1.9"));
+        QTRY_VERIFY(!w->grdDataGrid->viewport()->findChild<QLineEdit*>() ||
+                    !w->grdDataGrid->viewport()->findChild<QLineEdit*>()->isVisible());
+        readOnly.reset();
+        const double expected = writable ? 1.9 : 1.8;
+        QCOMPARE(titles().first(), QStringLiteral("Saving Changes to Database"));
+        QCOMPARE(titles().size(), writable ? 1 : 2);
+        QCOMPARE(field(QStringLiteral("SELECT Conversion FROM Primaryconversion WHERE "
+                                      "[conversion name] = 'Temperaturedegrees Celsiusdegrees "
+                                      "Rankine'"))
+                     .toDouble(),
+                 expected);
+        const QModelIndex after = cell("degrees Celsius", "degrees Rankine", 2);
+        QVERIFY(after.isValid());
+        QCOMPARE(w->gridModel()->value(after.row(), 2).toDouble(), expected);
+    }
+
+    // Editing one direction of a primary conversion makes the reverse its exact inverse, in
+    // the grid and in the database, so both directions convert alike.
+    void reverseFollowsAnEditedConversion() {
+        open();
+        choose(QStringLiteral("royal cubits"));
+        QVERIFY(editCell(cell("royal cubits", "palms", 2)));
+        typeIntoCell(QStringLiteral("8"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old editor
+        QVERIFY(editCell(cell("royal cubits", "palms", 3)));
+        typeIntoCell(QStringLiteral("2"));
+        QCOMPARE(titles(), QStringList(2, QStringLiteral("Saving Changes to Database")));
+        const QString reverse = QStringLiteral("SELECT %1 FROM Primaryconversion WHERE "
+                                               "[conversion name] = 'Reachpalmsroyal cubits'");
+        QVERIFY(field(reverse.arg("Conversion")).toDouble() == 1.0 / 8);
+        QVERIFY(field(reverse.arg("Addition")).toDouble() == -(1.0 / 8 * 2));
+        auto* m = w->gridModel();
+        QVERIFY(m->value(cell("palms", "royal cubits", 2).row(), 2).toDouble() == 1.0 / 8);
+        QVERIFY(m->value(cell("palms", "royal cubits", 3).row(), 3).toDouble() == -0.25);
+        // The units with themselves stay 1 and 0.
+        QCOMPARE(field(QStringLiteral("SELECT count(*) FROM Primaryconversion WHERE Class = "
+                                      "'Reach' AND Input = Output AND Conversion = 1 AND "
+                                      "Addition = 0"))
+                     .toInt(),
+                 2);
+        // There and back in the converter window.
+        QVERIFY(main->bNeedsRefill);
+        main->Form_Activate();
+        QCOMPARE(convert(QStringLiteral("royal cubits"), QStringLiteral("palms"), "1"), 10.0);
+        QVERIFY(convert(QStringLiteral("palms"), QStringLiteral("royal cubits"), "10") == 1.0);
+    }
+
     void numberBoxes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shownAfterLeaving");
         QTest::addColumn<bool>("saveEnabled");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("problem");
+        const QString numeric =
+            QStringLiteral("This is a numeric field.  Non-numeric values won't work.");
         QTest::newRow("2.50 against 2.5") << "2.50"
-                                          << "2.50" << false << false;
+                                          << "2.50" << false << false << QString();
         QTest::newRow("2.5e0 against 2.5") << "2.5e0"
-                                           << "2.5e0" << false << false;
+                                           << "2.5e0" << false << false << QString();
         QTest::newRow("another number") << "2.6"
-                                        << "2.6" << true << false;
+                                        << "2.6" << true << false << QString();
         QTest::newRow("blanks around a number") << " 2.6 "
-                                                << " 2.6 " << true << false;
-        QTest::newRow("emptied: the loaded value comes back") << ""
-                                                              << "2.5" << false << false;
+                                                << " 2.6 " << true << false << QString();
+        QTest::newRow("emptied: the loaded value comes back")
+            << ""
+            << "2.5" << false << false << QString();
         QTest::newRow("not a number") << "2.6 palms"
-                                      << "2.5" << false << true;
+                                      << "2.5" << false << true << numeric;
         QTest::newRow("a comma") << "2,6"
-                                 << "2.5" << false << true;
+                                 << "2.5" << false << true << numeric;
         QTest::newRow("beyond a double") << "1e999"
-                                         << "2.5" << false << true;
+                                         << "2.5" << false << true << numeric;
+        for (const char* zero : {"0", "0.000", "-0", "1E-400"})
+            QTest::newRow(zero) << zero << "2.5" << false << true
+                                << QStringLiteral("'%1' reads as 0.  A unit with a factor of 0 "
+                                                  "would turn every value into 0,\nso please "
+                                                  "enter a factor other than 0.")
+                                       .arg(QLatin1String(zero));
     }
     void numberBoxes() {
         QFETCH(QString, typed);
         QFETCH(QString, shownAfterLeaving);
         QFETCH(bool, saveEnabled);
         QFETCH(bool, refused);
+        QFETCH(QString, problem);
         open();
         QVERIFY(QTest::qWaitForWindowActive(w));
         choose(QStringLiteral("spans"));
@@ -454,8 +568,7 @@ private slots:
         QCOMPARE(w->cmdSaveChanges->isEnabled(), saveEnabled);
         if (refused) {
             QCOMPARE(titles(), QStringList{QStringLiteral("Problem With Data")});
-            QCOMPARE(boxes[0].text,
-                     QStringLiteral("This is a numeric field.  Non-numeric values won't work."));
+            QCOMPARE(boxes[0].text, problem);
             QCOMPARE(boxes[0].icon, BoxIcon::Exclamation);
             QVERIFY(w->txtInConversion->hasFocus()); // back into the box
         } else {
@@ -546,6 +659,77 @@ private slots:
         QVERIFY(!w->cmdSaveChanges->isEnabled());
     }
 
+    // The input conversion and addition read as the worksheet that added the unit shows
+    // them, value x conversion + addition = primary units, and convert that way.
+    void inputAdditionReadsAsTheWorksheetShowsIt() {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        choose(QStringLiteral("spans"));
+        retype(w->txtInAddition, QStringLiteral("10"));
+        leave();
+        w->cmdSaveChanges->click();
+        QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
+        QVERIFY(field(QStringLiteral("SELECT [input addition] FROM Allconversions WHERE "
+                                     "[input units] = 'spans'"))
+                    .toDouble() == 10 / 2.5);
+        w->cmdCancel->click(); // reloads the stored row
+        QCOMPARE(w->txtInConversion->text(), QStringLiteral("2.5"));
+        QCOMPARE(w->txtInAddition->text(), QStringLiteral("10"));
+        QVERIFY(!w->cmdSaveChanges->isEnabled());
+        main->Form_Activate();
+        QCOMPARE(convert(QStringLiteral("spans"), QStringLiteral("palms"), "1"), 12.5);
+        QCOMPARE(convert(QStringLiteral("spans"), QStringLiteral("palms"), "4"), 20.0);
+    }
+
+    // The last unit of a class of the user's goes with the class's primary conversions, so
+    // that founding the class again starts afresh.
+    void foundingAClassAgainAfterDeletingItsUnits_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("the same names") << "blorps"
+                                        << "snarks";
+        QTest::newRow("other names") << "glorps"
+                                     << "gnarks";
+    }
+    void foundingAClassAgainAfterDeletingItsUnits() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        const QString blorps = QStringLiteral("Blorps");
+        const QString classRows =
+            QStringLiteral("SELECT count(*) FROM Primaryconversion WHERE Class = 'Blorps'");
+        {
+            qx::db::NewClass a;
+            a.cls = blorps;
+            a.inputUnits = a.inputUnit = QStringLiteral("blorps");
+            a.outputUnits = a.outputUnit = QStringLiteral("snarks");
+            a.conversion = 4;
+            a.inverseConversion = 0.25;
+            QCOMPARE(qx::db::addClass(db(), a), qx::db::AddOutcome::Added);
+        }
+        open();
+        for (const char* unit : {"blorps", "snarks"}) {
+            choose(QString::fromLatin1(unit));
+            QCOMPARE(field(classRows).toInt(), 4);
+            w->cmdDelete->click();
+        }
+        QCOMPARE(field(classRows).toInt(), 0);
+        QCOMPARE(userPrimaries(), 7); // the other classes keep theirs
+
+        qx::windows::openAddSimple(*main);
+        auto* sheet = main->findChild<qx::worksheets::frmAddSimple*>();
+        QVERIFY(sheet);
+        QTest::keyClicks(sheet->txtMeasureClass, blorps);
+        QTest::keyClicks(sheet->txtInputName, in);
+        QTest::keyClicks(sheet->txtConversionMult, QStringLiteral("3"));
+        QTest::keyClicks(sheet->txtOutputName, out);
+        sheet->cmdSave->click();
+        QCOMPARE(titles().last(), QStringLiteral("Confirmation"));
+        QCOMPARE(field(classRows).toInt(), 4);
+        main->Form_Activate();
+        QCOMPARE(convert(in, out, "10"), 30.0);
+        QCOMPARE(convert(out, in, "3"), 1.0);
+    }
+
     void namesStayUnique_data() {
         QTest::addColumn<QString>("singular");
         QTest::addColumn<bool>("refused");
@@ -555,8 +739,10 @@ private slots:
         QTest::newRow("another user unit's singular") << "palm" << true;
         QTest::newRow("a comma") << "span, hand" << true;
         QTest::newRow("only blanks") << "   " << true;
+        QTest::newRow("a shipped unit's singular padded with blanks") << " foot  " << true;
         QTest::newRow("its own name in capitals") << "SPAN" << false;
         QTest::newRow("another unit's plural") << "feet" << false;
+        QTest::newRow("its own name padded with blanks") << "  SPAN " << false;
     }
     void namesStayUnique() {
         QFETCH(QString, singular);
@@ -577,7 +763,7 @@ private slots:
             QVERIFY(!main->bNeedsRefill);
         } else {
             QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
-            QCOMPARE(stored, singular);
+            QCOMPARE(stored, singular.trimmed()); // blanks around a name are no part of it
         }
     }
 
@@ -630,8 +816,10 @@ private slots:
     }
 
     // Deleting twice in a row: the second question names the unit loaded after the first
-    // deletion, and that unit goes. The user's primary conversions stay until "All User
-    // Units", which stays enabled while they exist.
+    // deletion, and that unit goes. The user's primary conversions of a class that still has
+    // units stay (a primary unit added to a shipped class leaves its conversions) until "All
+    // User Units", which stays enabled while they exist; those of a class whose last unit
+    // went, go with it.
     void deletingOneByOne() {
         open();
         choose(QStringLiteral("chains"));
@@ -656,7 +844,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             w->cmdDelete->click();
         QCOMPARE(userUnits(), 0);
-        QCOMPARE(userPrimaries(), 7);
+        QCOMPARE(userPrimaries(), 3); // Temperature's; Reach lost its last unit
         QCOMPARE(w->windowTitle(), kNone);
         QVERIFY(!w->cmdClear->isEnabled()); // until the window is next activated
         w->Form_Activate();

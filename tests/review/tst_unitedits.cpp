@@ -125,31 +125,45 @@ private slots:
     }
 
     void cellEdits_data() {
+        QTest::addColumn<int>("column");
         QTest::addColumn<double>("old");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("same number") << 7.0 << "7" << int(CellEdit::Unchanged);
-        QTest::newRow("same number written otherwise")
-            << 7.0 << "7.00e0" << int(CellEdit::Unchanged);
-        QTest::newRow("emptied") << 7.0 << "" << int(CellEdit::PutBack);
-        QTest::newRow("blanks only") << 7.0 << "  " << int(CellEdit::PutBack);
-        QTest::newRow("word") << 7.0 << "seven" << int(CellEdit::NotNumeric);
-        QTest::newRow("new number") << 7.0 << "7.5" << int(CellEdit::Ask);
+        for (int column : {int(ColConversion), int(ColAddition)}) {
+            const QByteArray c = column == ColConversion ? "factor: " : "addition: ";
+            QTest::newRow(c + "same number") << column << 7.0 << "7" << int(CellEdit::Unchanged);
+            QTest::newRow(c + "same number written otherwise")
+                << column << 7.0 << "7.00e0" << int(CellEdit::Unchanged);
+            QTest::newRow(c + "emptied") << column << 7.0 << "" << int(CellEdit::PutBack);
+            QTest::newRow(c + "blanks only") << column << 7.0 << "  " << int(CellEdit::PutBack);
+            QTest::newRow(c + "word") << column << 7.0 << "seven" << int(CellEdit::NotNumeric);
+            QTest::newRow(c + "new number") << column << 7.0 << "7.5" << int(CellEdit::Ask);
+        }
+        // A factor that reads as 0 would turn every value into 0; an addition of 0 is fine.
+        for (const char* zero : {"0", "0.000", "-0", "1E-400"}) {
+            QTest::newRow(QByteArray("factor: ") + zero)
+                << int(ColConversion) << 7.0 << zero << int(CellEdit::ZeroFactor);
+            QTest::newRow(QByteArray("addition: ") + zero)
+                << int(ColAddition) << 7.0 << zero << int(CellEdit::Ask);
+        }
     }
     void cellEdits() {
+        QFETCH(int, column);
         QFETCH(double, old);
         QFETCH(QString, text);
         QFETCH(int, outcome);
-        QCOMPARE(int(judgeCellEdit(old, text)), outcome);
+        QCOMPARE(int(judgeCellEdit(column, old, text)), outcome);
     }
 
     void editableCells() {
         for (int column = 0; column < 6; ++column) {
             const bool factor = column == ColConversion || column == ColAddition;
-            QCOMPARE(gridCellEditable(column, true, true, true), factor);
-            QVERIFY(!gridCellEditable(column, false, true, true));
-            QVERIFY(!gridCellEditable(column, true, false, true));
-            QVERIFY(!gridCellEditable(column, true, true, false));
+            QCOMPARE(gridCellEditable(column, true, true, true, false), factor);
+            QVERIFY(!gridCellEditable(column, false, true, true, false));
+            QVERIFY(!gridCellEditable(column, true, false, true, false));
+            QVERIFY(!gridCellEditable(column, true, true, false, false));
+            // A unit with itself stays 1 and 0.
+            QVERIFY(!gridCellEditable(column, true, true, true, true));
         }
     }
 };

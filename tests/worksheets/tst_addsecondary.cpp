@@ -3,6 +3,7 @@
 // new unit's names, the row written and converting with it afterwards.
 
 #include "database/userrows.h"
+#include "engine/numbertext.h"
 #include "platform/colours.h"
 #include "worksheetfixture.h"
 #include "worksheets/frmaddsecondary.h"
@@ -124,10 +125,10 @@ private slots:
                 QStringLiteral(
                     "SELECT count(*) FROM Allconversions WHERE [input units] = 'yards' AND "
                     "[input unit] = 'yards' AND [input conversion] = 3 AND [input addition] = 0 "
-                    "AND [output conversion] = 0.333333333333333 AND [output addition] = 0 AND "
+                    "AND [output conversion] = ? AND [output addition] = 0 AND "
                     "[Primary] = 0 AND [Primary unit] = 'feet' AND USmetric = 'feet' AND Class = "
                     "'Length' AND Comments = 'three feet' AND [User] = 'Yes' AND [Index] = ?"),
-                {before}),
+                {1.0 / 3, before}),
             1);
 
         // Cleared: every primary unit listed again, nothing chosen, the focus in the class list.
@@ -142,6 +143,9 @@ private slots:
         QCOMPARE(f.main->dblResult, 3 * 0.3048);
         f.convert(QStringLiteral("inches"), QStringLiteral("yards"), QStringLiteral("36"));
         QVERIFY(qFuzzyCompare(f.main->dblResult, 1.0));
+        // The inverse is stored exact (the box shows it rounded): 3 feet are one yard.
+        f.convert(QStringLiteral("feet"), QStringLiteral("yards"), QStringLiteral("3"));
+        QVERIFY2(f.main->dblResult == 1.0, qPrintable(QString::number(f.main->dblResult, 'g', 17)));
         QCOMPARE(f.boxes.size(), 1);
     }
 
@@ -158,6 +162,14 @@ private slots:
             << "rods"
             << "ÅNGSTRÖM"
             << "INPUT UNIT NAME - SINGULAR:  'ÅNGSTRÖM' already exists in the database.\n";
+        QTest::newRow("an existing plural padded with blanks")
+            << "  inches "
+            << ""
+            << "INPUT UNIT NAME:  'inches' already exists in the database.\n";
+        QTest::newRow("an existing singular padded with blanks")
+            << "rods"
+            << " inch "
+            << "INPUT UNIT NAME - SINGULAR:  'inch' already exists in the database.\n";
         QTest::newRow("comma") << "rods, old"
                                << "rod"
                                << "INPUT UNIT NAME:  'rods, old' cannot hold a comma.\n";
@@ -183,6 +195,83 @@ private slots:
         QCOMPARE(isMarkedYellow(w->txtInputName), singular.isEmpty() || in.contains(','));
         QCOMPARE(isMarkedYellow(w->txtInputSingle), !singular.isEmpty() && !in.contains(','));
         QVERIFY(!isMarkedYellow(w->txtOutputSingle)); // the primary unit's names are not checked
+        QCOMPARE(f.units(), before);
+    }
+
+    // The new unit converts, both ways, exactly as its equation and test line show:
+    // value x multiplication + addition = primary units.
+    void convertsAsItsTestLineShows_data() {
+        QTest::addColumn<QString>("mult");
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("factor 2, addition 10") << "2"
+                                               << "10"
+                                               << "5"
+                                               << "20.0";
+        QTest::newRow("factor 1.8, addition 32") << "1.8"
+                                                 << "32"
+                                                 << "100"
+                                                 << "212.0";
+        QTest::newRow("factor 0.5, addition -3") << "0.5"
+                                                 << "-3"
+                                                 << "7"
+                                                 << "0.5";
+        QTest::newRow("factor 3, addition 1") << "3"
+                                              << "1"
+                                              << "2.5"
+                                              << "8.5";
+        QTest::newRow("factor 1, addition 10") << "1"
+                                               << "10"
+                                               << "5"
+                                               << "15.0";
+    }
+    void convertsAsItsTestLineShows() {
+        QFETCH(QString, mult);
+        QFETCH(QString, add);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("meters"));
+        type(w->txtInputName, QStringLiteral("blorps"));
+        type(w->txtConversionMult, mult);
+        retype(w->txtConversionAddition, add);
+        type(w->txtInputTest, value);
+        click(w->cmdTestConversion);
+        QCOMPARE(w->lblTestConversion->text(), "blorps = " + shown + " meters");
+        const double tested = w->dblTestResult;
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1); // the confirmation
+
+        f.refillConverter();
+        f.convert(QStringLiteral("blorps"), QStringLiteral("meters"), value);
+        QVERIFY2(qFuzzyCompare(f.main->dblResult, tested),
+                 qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        f.convert(QStringLiteral("meters"), QStringLiteral("blorps"),
+                  qx::engine::generalForm(tested));
+        QVERIFY2(qFuzzyCompare(f.main->dblResult, value.toDouble()),
+                 qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        QCOMPARE(f.boxes.size(), 1);
+    }
+
+    // A factor of 0 would turn every value into 0: refused, and nothing is written.
+    void factorOfZeroIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        for (const char* zero : {"0", "0.000", "-0", "1E-400"})
+            QTest::newRow(zero) << QString::fromLatin1(zero);
+    }
+    void factorOfZeroIsRefused() {
+        QFETCH(QString, typed);
+        WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("feet"));
+        type(w->txtInputName, QStringLiteral("nothings"));
+        type(w->txtConversionMult, typed);
+        QVERIFY(w->cmdSave->isEnabled());
+        const int before = f.units();
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Problem With Data"));
+        QVERIFY2(f.boxes[0].text.startsWith("MULTIPLICATION:  '" + typed + "' reads as 0.\n"),
+                 qPrintable(f.boxes[0].text));
+        QVERIFY(isMarkedYellow(w->txtConversionMult));
         QCOMPARE(f.units(), before);
     }
 

@@ -3,12 +3,14 @@
 // the confirmation, the six rows written and converting with them afterwards, and the
 // failures that must keep the user's entries.
 
+#include "engine/numbertext.h"
 #include "platform/colours.h"
 #include "support/immutable.h"
 #include "worksheetfixture.h"
 #include "worksheets/frmaddsecondary.h"
 #include "worksheets/frmaddsimple.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -421,6 +423,39 @@ private slots:
             << "poles"
             << "rod" << QStringList{"txtInputName"}
             << "INPUT UNIT NAME:  'rods, survey' cannot hold a comma.";
+        QTest::newRow("two new units with one singular")
+            << "Speed"
+            << "glasses"
+            << "glass"
+            << "Glass" << QStringList{"txtInputSingle", "txtOutputSingle"}
+            << "INPUT UNIT NAME - SINGULAR = OUTPUT UNIT NAME - SINGULAR:  They need to be "
+               "different.";
+        QTest::newRow("a conversion key of another class")
+            << "Lengthfee"
+            << "tmeter"
+            << "s"
+            << "" << QStringList{"txtMeasureClass", "txtInputName", "txtOutputName"}
+            << "CONVERSION NAME:  'Lengthfeetmeters' (class and unit names run together) "
+               "already exists in the database.";
+        QTest::newRow("one conversion key for both directions")
+            << "Zed"
+            << "ab"
+            << "ABAB"
+            << "" << QStringList{"txtMeasureClass", "txtInputName", "txtOutputName"}
+            << "CONVERSION NAME:  'Zedababab' (class and unit names run together) would name "
+               "both directions.";
+        QTest::newRow("existing plural padded with blanks")
+            << "Speed"
+            << " feet  "
+            << "rods"
+            << "rod" << QStringList{"txtInputName"}
+            << "INPUT UNIT NAME:  'feet' already exists in the database.";
+        QTest::newRow("existing class padded with blanks")
+            << "  Length "
+            << "rods"
+            << "poles"
+            << "" << QStringList{"txtMeasureClass"}
+            << "MEASUREMENT CLASS:  'Length' already exists in the database.";
         QTest::newRow("comma in the class")
             << "Speed, slow"
             << "rods"
@@ -473,6 +508,167 @@ private slots:
                                 "OUTPUT UNIT NAME - SINGULAR:  'METER' already exists in the "
                                 "database.\n"
                                 "MEASUREMENT CLASS:  'Length' already exists in the database."));
+    }
+
+    // Blanks before and after a name are not part of it; a name of blanks only is none.
+    void blanksAroundNamesAreDropped() {
+        fill(QStringLiteral("  Speed "), QStringLiteral(" furlongs "), QStringLiteral("2"),
+             QStringLiteral("knots "));
+        retype(w->txtOutputSingle, QStringLiteral("   "));
+        QCOMPARE(w->lblTestConversion->text(), QStringLiteral("furlongs = _____ knots"));
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Allconversions WHERE Class = "
+                                        "'Speed' COLLATE BINARY AND [input units] IN "
+                                        "('furlongs', 'knots') AND [input unit] = [input units] "
+                                        "COLLATE BINARY")),
+                 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Primaryconversion WHERE "
+                                        "[conversion name] = 'Speedfurlongsknots' COLLATE BINARY")),
+                 1);
+
+        for (QLineEdit* blank : {w->txtMeasureClass, w->txtInputName, w->txtOutputName}) {
+            click(w->cmdClear);
+            fill(QStringLiteral("Distance"), QStringLiteral("leagues"), QStringLiteral("3"),
+                 QStringLiteral("miles"));
+            QVERIFY(w->cmdSave->isEnabled());
+            retype(blank, QStringLiteral("   "));
+            QVERIFY2(!w->cmdSave->isEnabled(), qPrintable(blank->objectName()));
+        }
+    }
+
+    // A factor of 0 would turn every value into 0 (and has no inverse): it is refused, in
+    // the multiplication and, under No, in the inverse multiplication.
+    void factorOfZeroIsRefused_data() {
+        QTest::addColumn<bool>("inverse");
+        QTest::addColumn<QString>("typed");
+        for (bool inverse : {false, true})
+            for (const char* zero : {"0", "0.000", "-0", "1E-400"})
+                QTest::newRow(QByteArray(inverse ? "inverse " : "") + zero)
+                    << inverse << QString::fromLatin1(zero);
+    }
+    void factorOfZeroIsRefused() {
+        QFETCH(bool, inverse);
+        QFETCH(QString, typed);
+        fill();
+        QLineEdit* box = w->txtConversionMult;
+        if (inverse) {
+            QTest::mouseClick(w->optNo, Qt::LeftButton);
+            box = w->txtInverseMult;
+        }
+        retype(box, typed);
+        QVERIFY(w->cmdSave->isEnabled());
+        click(w->cmdSave);
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Problem With Data"));
+        QCOMPARE(f.boxes[0].text,
+                 (inverse ? QStringLiteral("INVERSE MULTIPLICATION:  '")
+                          : QStringLiteral("MULTIPLICATION:  '")) +
+                     typed +
+                     QStringLiteral("' reads as 0.\n\nA unit with a factor of 0 would turn "
+                                    "every value into 0,\nso please enter a factor other than "
+                                    "0."));
+        QVERIFY(isMarkedYellow(box));
+        QCOMPARE(f.units(), 6);
+        QCOMPARE(f.primaries(), 8);
+        QCOMPARE(w->txtInputName->text(), QStringLiteral("furlongs per week"));
+    }
+
+    // Under Yes the inverse pair is stored exact: the double nearest 1 / multiplication, and
+    // the addition that goes with it. The boxes show them rounded.
+    void derivedInverseIsStoredExact_data() {
+        QTest::addColumn<QString>("mult");
+        QTest::addColumn<QString>("add");
+        QTest::newRow("3") << "3"
+                           << "0";
+        QTest::newRow("Celsius to Fahrenheit") << "1.8"
+                                               << "32";
+        QTest::newRow("0.3048") << "0.3048"
+                                << "-7";
+    }
+    void derivedInverseIsStoredExact() {
+        QFETCH(QString, mult);
+        QFETCH(QString, add);
+        fill(QStringLiteral("Speed"), QStringLiteral("a"), mult, QStringLiteral("b"));
+        retype(w->txtConversionAddition, add);
+        const double m = mult.toDouble(), a = add.toDouble();
+        QCOMPARE(w->txtInverseMult->text(), qx::engine::generalForm(1 / m));
+        click(w->cmdSave);
+        auto c = qx::db::Connection::open(f.dbPath(), QStringLiteral("wren"));
+        auto r = c.query(QStringLiteral("SELECT Conversion, Addition FROM Primaryconversion "
+                                        "WHERE [conversion name] = 'Speedba'"));
+        QCOMPARE(r.rowCount(), 1);
+        const double inverse = r.valueAt(0, 0).toDouble();
+        const double inverseAddition = r.valueAt(0, 1).toDouble();
+        QVERIFY2(inverse == 1 / m, qPrintable(QString::number(inverse, 'g', 17)));
+        QVERIFY2(inverseAddition == -(1 / m * a) || (a == 0 && inverseAddition == 0),
+                 qPrintable(QString::number(inverseAddition, 'g', 17)));
+        // There and back again.
+        if (a == 0) {
+            f.refillConverter();
+            f.convert(QStringLiteral("b"), QStringLiteral("a"), mult);
+            QVERIFY2(f.main->dblResult == 1.0,
+                     qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        }
+    }
+
+    // A number of hundreds of digits pasted into a factor box: one message, then the box
+    // holds the longest start of it that a double can hold.
+    void pastedHugeNumberShowsOneMessage() {
+        fill();
+        QString digits;
+        while (digits.size() < 400)
+            digits += QStringLiteral("1234567890");
+        QApplication::clipboard()->setText(digits);
+        w->txtConversionMult->selectAll();
+        w->txtConversionMult->paste();
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].title, QStringLiteral("Please Note:"));
+        QCOMPARE(w->txtConversionMult->text(), digits.left(309));
+        QCOMPARE(w->dblConversion, digits.left(309).toDouble());
+        QCOMPARE(w->txtInverseMult->text(), qx::engine::generalForm(1 / w->dblConversion));
+    }
+
+    // Save and Clear choose Yes in code; tabbing through the form afterwards passes the
+    // Yes/No pair without changing the choice.
+    void tabLeavesTheAnswerAlone_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("after Clear") << false;
+        QTest::newRow("after Save") << true;
+    }
+    void tabLeavesTheAnswerAlone() {
+        QFETCH(bool, save);
+        fill();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->optYes->setFocus();
+        QTest::keyClick(w->optYes, Qt::Key_Space); // No, as a user chooses it
+        QVERIFY(w->optNo->isChecked());
+        QVERIFY(w->optNo->hasFocus());
+        click(save ? w->cmdSave : w->cmdClear);
+        QVERIFY(w->optYes->isChecked());
+        QCOMPARE(f.units(), save ? 8 : 6);
+        fill(QStringLiteral("Distance"), QStringLiteral("leagues"), QStringLiteral("3"),
+             QStringLiteral("miles"));
+        w->txtOutputName->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 25; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+            QVERIFY2(w->optYes->isChecked(), qPrintable(visited.join(u' ')));
+        }
+        QVERIFY(visited.contains(QStringLiteral("optYes")));
+        QVERIFY(!visited.contains(QStringLiteral("optNo")));
+        for (int i = 0; i < 25; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY(w->optYes->isChecked());
+        }
+        QCOMPARE(w->txtInverseMult->text(), QStringLiteral("0.333333333333333"));
+        // Space still switches the answer.
+        w->optYes->setFocus();
+        QTest::keyClick(w->optYes, Qt::Key_Space);
+        QVERIFY(w->optNo->isChecked());
     }
 
     void declinedConfirmationWritesNothing() {

@@ -206,23 +206,78 @@ private slots:
         QTest::newRow("class") << "cls";
         QTest::newRow("input plural") << "inputUnits";
         QTest::newRow("output singular") << "outputUnit";
+        QTest::newRow("both singulars alike") << "sameSingulars";
+        QTest::newRow("a conversion key of another class") << "key";
+        QTest::newRow("one key for both directions") << "bothDirections";
+        QTest::newRow("a class left in the primary conversions") << "leftBehind";
     }
     void takenNamesWriteNothing() {
         QFETCH(QString, field);
         auto c = open();
+        int primaries = 8;
         NewClass a = speed();
-        if (field == "cls")
+        if (field == "cls") {
             a.cls = QStringLiteral("LENGTH");
-        else if (field == "inputUnits")
+        } else if (field == "inputUnits") {
             a.inputUnits = QStringLiteral("Ångströms");
-        else
+        } else if (field == "outputUnit") {
             a.outputUnit = QStringLiteral("INCH");
+        } else if (field == "sameSingulars") {
+            a.outputUnit = QStringLiteral("FURLONG PER WEEK");
+        } else if (field == "key") { // "Lengthfee" + "tmeter" + "s" is "Length" + "feet" + "meters"
+            a.cls = QStringLiteral("LENGTHFEE");
+            a.inputUnits = QStringLiteral("tmeter");
+            a.outputUnits = QStringLiteral("s");
+        } else if (field == "bothDirections") {
+            a.inputUnits = QStringLiteral("ab");
+            a.outputUnits = QStringLiteral("abab");
+        } else {
+            qx::test::addPrimary(c, QStringLiteral("Speed"), QStringLiteral("leagues"),
+                                 QStringLiteral("leagues"), 1, 0, true);
+            primaries = 9;
+        }
         QCOMPARE(addClass(c, a), AddOutcome::NamesTaken);
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM Allconversions")), 6);
-        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM primaryconversion")), 8);
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM primaryconversion")), primaries);
+        if (field == "leftBehind")
+            return;
         QCOMPARE(addClass(c, speed()), AddOutcome::Added);
         QCOMPARE(addClass(c, speed()), AddOutcome::NamesTaken);
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM Allconversions")), 8);
+    }
+
+    void conversionKeys_data() {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("bothDirections");
+        QTest::newRow("new") << "Speed"
+                             << "knots"
+                             << "mph"
+                             << "" << false;
+        QTest::newRow("held by a row, case ignored") << "LENGTHFEE"
+                                                     << "tmeter"
+                                                     << "s"
+                                                     << "LENGTHFEEtmeters" << false;
+        QTest::newRow("the reverse key is held") << "Length"
+                                                 << "s"
+                                                 << "feetmeter"
+                                                 << "Lengthfeetmeters" << false;
+        QTest::newRow("both directions") << "Zed"
+                                         << "ab"
+                                         << "ABAB"
+                                         << "ZedabABAB" << true;
+    }
+    void conversionKeys() {
+        QFETCH(QString, cls);
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QString, key);
+        QFETCH(bool, bothDirections);
+        const KeyCollision collision = conversionKeyCollision(*unchanged, cls, in, out);
+        QCOMPARE(collision.key, key);
+        QCOMPARE(collision.bothDirections, bothDirections);
     }
 
     void secondaryUnit() {

@@ -4,7 +4,7 @@
 // answering message boxes.
 
 #include "converter/frmquantix.h"
-#include "converter/windows.h"
+#include "converter/openers.h"
 #include "database/connection.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"

@@ -2,8 +2,9 @@
 // Opening the program's other windows. The converter window's menus, the right click on
 // its unit lists and the buttons of the other windows all open windows through these
 // functions, so each window is opened one way only. Every window has one instance at a
-// time: opening it again brings the open one forward. Each function is defined beside its
-// window's class (src/definitions, src/documents, src/worksheets, src/review).
+// time: opening it again brings the open one forward (platform/singlewindow.h). Each
+// function is defined beside its window's class (src/definitions, src/documents,
+// src/worksheets, src/review).
 
 class QString;
 
