@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -42,8 +43,12 @@ const QString kUsage = QStringLiteral(
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
-    "Units are found by plural or singular name, ignoring case. VALUE may be a decimal,\n"
-    "an exponent (1.5E+12), a fraction (3/4) or a mixed number (\"1 3/4\").\n"
+    "Units are found by plural or singular name, ignoring case, by symbol (ft, km/h, °F;\n"
+    "case matters: mm is not Mm) or by another common name (metre, psi, mph). A symbol\n"
+    "that means more than one unit (pt, cal, gal) is settled by the other unit's class,\n"
+    "or answered with its candidates. --list CLASS shows each unit's symbols after a tab.\n"
+    "VALUE may be a decimal, an exponent (1.5E+12), a fraction (3/4) or a mixed number\n"
+    "(\"1 3/4\").\n"
     "Exit status: 0 done, 1 a unit, value or database problem, 2 wrong arguments.\n");
 
 struct Problem {
@@ -96,26 +101,55 @@ private:
     QHash<QString, Lookup> found_;
 };
 
-const CatalogUnit& findUnit(Names& names, const QString& name) {
-    const Lookup l = names.find(name);
-    if (l.unit)
-        return *l.unit;
-    if (!l.candidates.empty()) {
-        QStringList texts;
-        for (const auto* u : l.candidates)
-            texts << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
-        throw Problem{QStringLiteral("\"%1\" is ambiguous: it may be %2")
-                          .arg(name, texts.join(QStringLiteral(", ")))};
+QString candidatesText(const std::vector<const CatalogUnit*>& candidates) {
+    QStringList names;
+    for (const auto* u : candidates)
+        names << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
+    return names.join(QStringLiteral(", "));
+}
+
+// The units named FROM and TO. A name, symbol or alias that means more than one unit is
+// resolved by the class of the other side when that leaves one unit; otherwise it is
+// answered with its candidates, never settled on one of them.
+std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const QString& from,
+                                                           const QString& to) {
+    const Lookup a = names.find(from);
+    const Lookup b = names.find(to);
+    for (const auto& [name, l] : {std::pair{from, a}, std::pair{to, b}}) {
+        if (!l.known())
+            throw Problem{
+                QStringLiteral("unknown unit \"%1\"; the closest names and symbols are: %2")
+                    .arg(name, names.catalog().closestUnits(name).join(QStringLiteral(", ")))};
     }
-    throw Problem{QStringLiteral("unknown unit \"%1\"; the closest names are: %2")
-                      .arg(name, names.catalog().closestUnits(name).join(QStringLiteral(", ")))};
+    const auto options = [](const Lookup& l) {
+        return l.unit ? std::vector<const CatalogUnit*>{l.unit} : l.candidates;
+    };
+    // Each side keeps the units whose class the other side can have.
+    const auto narrow = [](const std::vector<const CatalogUnit*>& mine,
+                           const std::vector<const CatalogUnit*>& other) {
+        std::vector<const CatalogUnit*> kept;
+        for (const auto* u : mine)
+            if (std::any_of(other.begin(), other.end(), [&](const CatalogUnit* o) {
+                    return nameKey(o->cls) == nameKey(u->cls);
+                }))
+                kept.push_back(u);
+        return kept.empty() ? mine : kept;
+    };
+    const auto fromOptions = narrow(options(a), options(b));
+    const auto toOptions = narrow(options(b), options(a));
+    for (const auto& [name, list] : {std::pair{from, fromOptions}, std::pair{to, toOptions}}) {
+        if (list.size() > 1)
+            throw Problem{QStringLiteral("\"%1\" is ambiguous: it may be %2; give one of these "
+                                         "names")
+                              .arg(name, candidatesText(list))};
+    }
+    return {fromOptions.front(), toOptions.front()};
 }
 
 QString convertText(Names& names, const QString& value, const QString& from, const QString& to) {
     const double v = parseValue(value);
-    const CatalogUnit& a = findUnit(names, from);
-    const CatalogUnit& b = findUnit(names, to);
-    const Conversion c = names.catalog().convert(v, a, b);
+    const auto [a, b] = findPair(names, from, to);
+    const Conversion c = names.catalog().convert(v, *a, *b);
     if (!c.problem.isEmpty())
         throw Problem{c.problem};
     switch (c.failure) {
@@ -168,8 +202,14 @@ Fields splitLine(Names& names, const QString& line) {
     for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i >= 0;
          i = rest.indexOf(QLatin1Char(' '), i + 1)) {
         const QString a = rest.left(i).trimmed(), b = rest.mid(i + 1).trimmed();
-        if (!a.isEmpty() && !b.isEmpty() && names.find(a).unit && names.find(b).unit)
-            splits.append({a, b});
+        if (a.isEmpty() || b.isEmpty() || !names.find(a).known() || !names.find(b).known())
+            continue;
+        try {
+            findPair(names, a, b);
+        } catch (const Problem&) {
+            continue; // a cut that leaves a side ambiguous is no reading of the line
+        }
+        splits.append({a, b});
     }
     if (splits.size() == 1) {
         f.from = splits[0].first;
@@ -323,8 +363,14 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
             if (!units)
                 throw Problem{QStringLiteral("unknown class \"%1\"; the classes are: %2")
                                   .arg(args[1], catalog.classes().join(QStringLiteral(", ")))};
-            for (const QString& u : *units)
-                out << u << '\n';
+            for (const QString& u : *units) {
+                const QStringList symbols =
+                    catalog.find(u).unit ? catalog.find(u).unit->symbols : QStringList();
+                out << u;
+                if (!symbols.isEmpty())
+                    out << '\t' << symbols.join(QStringLiteral(", "));
+                out << '\n';
+            }
             return 0;
         }
         if (args.size() == 2)

@@ -1,6 +1,7 @@
 #include "cli/exchange.h"
 
 #include "cli/unitcatalog.h"
+#include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "unitsource/unitsource.h"
 
@@ -28,6 +29,30 @@ QString oneLine(const QString& text) {
     return t;
 }
 
+// The lines of a unit's symbols and aliases, one key per kind, in the order they were given.
+QString aliasLines(const QList<qx::engine::UnitAlias>& aliases) {
+    QString text;
+    struct Kind {
+        const char* key;
+        bool symbol, ambiguous;
+    };
+    for (const Kind& k : {Kind{"symbol", true, false}, Kind{"ambiguous-symbol", true, true},
+                          Kind{"alias", false, false}, Kind{"ambiguous-alias", false, true}}) {
+        QStringList texts;
+        for (const auto& a : aliases)
+            if (a.symbol == k.symbol && a.ambiguous == k.ambiguous)
+                texts << a.text;
+        if (!texts.isEmpty())
+            text += QStringLiteral("%1: %2\n")
+                        .arg(QLatin1String(k.key), texts.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QString unitKey(const QString& unit, const QString& cls) {
+    return nameKey(cls) + QChar(1) + nameKey(unit);
+}
+
 } // namespace
 
 ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path) {
@@ -49,6 +74,10 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
     auto field = [](const qx::db::Results& r, int row, const char* name) {
         return r.valueAt(row, r.columnIndex(QString::fromLatin1(name)));
     };
+    QHash<QString, QList<qx::engine::UnitAlias>> aliasesOf;
+    if (units.rowCount() > 0)
+        for (const auto& a : qx::db::readAliases(connection))
+            aliasesOf[unitKey(a.unit, a.cls)].append(a.alias);
 
     QString text = QStringLiteral("# Your own classes and units, exported from Quantix on %1.\n"
                                   "# Add them to another Quantix with: quantix --import FILE\n")
@@ -74,6 +103,8 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
                                  exact(field(units, i, "output conversion").toDouble()),
                                  exact(field(units, i, "output addition").toDouble()));
             }
+            text += aliasLines(aliasesOf.value(unitKey(field(units, i, "input units").toString(),
+                                                       field(units, i, "Class").toString())));
             const QString definition = field(units, i, "Comments").toString();
             if (!definition.isEmpty())
                 text += QStringLiteral("definition: %1\n").arg(oneLine(definition));
@@ -211,6 +242,35 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             singulars.insert(nameKey(u.singular), u.line);
         }
     }
+    if (diagnostics.isEmpty()) {
+        // Symbols and aliases: none may be taken by a unit of the database unless both mark
+        // it ambiguous, and none may be the name of a unit there.
+        QHash<QString, qsizetype> classOf;
+        QList<qx::units::ClassSource> database;
+        QHash<QString, QPair<qsizetype, qsizetype>> unitAt;
+        const auto all = connection.query(
+            QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions"));
+        for (int i = 0; i < all.rowCount(); ++i) {
+            const QString cls = all.valueAt(i, 2).toString();
+            if (!classOf.contains(nameKey(cls))) {
+                classOf.insert(nameKey(cls), database.size());
+                database.append(qx::units::ClassSource{});
+                database.last().className = cls;
+            }
+            auto& c = database[classOf.value(nameKey(cls))];
+            qx::units::UnitSource u;
+            u.plural = all.valueAt(i, 0).toString();
+            u.singular = all.valueAt(i, 1).toString();
+            unitAt.insert(unitKey(u.plural, cls), {classOf.value(nameKey(cls)), c.units.size()});
+            c.units.append(u);
+        }
+        for (const auto& a : qx::db::readAliases(connection)) {
+            const auto at = unitAt.constFind(unitKey(a.unit, a.cls));
+            if (at != unitAt.cend())
+                database[at->first].units[at->second].aliases.append({a.alias, 0});
+        }
+        qx::units::checkAliases(classes, diagnostics, database);
+    }
     if (!diagnostics.isEmpty()) {
         std::stable_sort(diagnostics.begin(), diagnostics.end(),
                          [](const auto& a, const auto& b) { return a.line < b.line; });
@@ -235,6 +295,10 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             row.cls = nfc(cls.className);
             row.comments = u.definition;
             qx::db::insertUnit(connection, row);
+            QList<qx::engine::UnitAlias> aliases;
+            for (const auto& a : u.aliases)
+                aliases.append(a.alias);
+            qx::db::insertAliases(connection, row.plural, row.cls, aliases);
             ++result.units;
         }
         const QString c = nfc(cls.className);

@@ -1,5 +1,7 @@
 #include "cli/unitcatalog.h"
 
+#include "database/unitaliases.h"
+#include "engine/aliases.h"
 #include "engine/chain.h"
 #include "engine/names.h"
 #include "engine/nonlinear.h"
@@ -7,6 +9,7 @@
 #include <QCollator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qx::cli {
 
@@ -39,12 +42,13 @@ int distance(const QString& a, const QString& b) {
 }
 
 // Names that contain the wanted text come first, then the nearest by edit distance.
-QStringList closest(const QString& wanted, const QStringList& names, int count) {
+QStringList closest(const QString& wanted, const QStringList& names, int count,
+                    const std::function<QString(const QString&)>& compared = {}) {
     const QString key = nameKey(wanted);
     std::vector<std::pair<int, QString>> scored;
     scored.reserve(names.size());
     for (const QString& n : names) {
-        const QString k = nameKey(n);
+        const QString k = nameKey(compared ? compared(n) : n);
         const int score = k.contains(key) ? 0 : 1 + distance(key, k);
         scored.emplace_back(score, n);
     }
@@ -92,6 +96,21 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         u.outAddition = rows.valueAt(i, 7).toDouble();
         units_.push_back(u);
     }
+    QHash<QString, int> unitAt; // folded class and plural -> unit
+    for (int i = 0; i < int(units_.size()); ++i)
+        unitAt.insert(nameKey(units_[i].cls) + QChar(1) + nameKey(units_[i].plural), i);
+    for (const auto& row : qx::db::readAliases(connection)) {
+        const int i = unitAt.value(nameKey(row.cls) + QChar(1) + nameKey(row.unit), -1);
+        if (i < 0)
+            continue; // the unit was deleted: its aliases mean nothing
+        if (row.alias.symbol) {
+            units_[i].symbols << row.alias.text;
+            if (!bySymbol_.contains(qx::engine::symbolKey(row.alias.text), i))
+                bySymbol_.insert(qx::engine::symbolKey(row.alias.text), i);
+        }
+        if (!byAlias_.contains(qx::engine::aliasKey(row.alias.text), i))
+            byAlias_.insert(qx::engine::aliasKey(row.alias.text), i);
+    }
     for (int i = 0; i < int(units_.size()); ++i) {
         byName_.insert(nameKey(units_[i].plural), i);
         if (nameKey(units_[i].singular) != nameKey(units_[i].plural))
@@ -112,6 +131,20 @@ Lookup UnitCatalog::find(const QString& name) const {
         }
         found.candidates.push_back(u);
     }
+    // Then a symbol as written, then a symbol or other name ignoring case. A text that means
+    // more than one unit gives them all as candidates.
+    if (found.candidates.empty()) {
+        for (const auto* index : {&bySymbol_, &byAlias_}) {
+            const QString k =
+                index == &bySymbol_ ? qx::engine::symbolKey(name) : qx::engine::aliasKey(name);
+            for (auto it = index->find(k); it != index->end() && it.key() == k; ++it)
+                found.candidates.push_back(&units_[it.value()]);
+            if (!found.candidates.empty())
+                break;
+        }
+        // In the order of the database, whatever order the index gives.
+        std::sort(found.candidates.begin(), found.candidates.end());
+    }
     if (found.candidates.size() == 1)
         found.unit = found.candidates.front();
     if (found.unit)
@@ -125,7 +158,16 @@ QStringList UnitCatalog::closestUnits(const QString& name, int count) const {
     for (const auto& u : units_)
         names << u.plural;
     sortForReaders(names);
-    return closest(name, names, count);
+    QStringList symbols;
+    for (const auto& u : units_)
+        for (const QString& s : u.symbols)
+            symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
+    sortForReaders(symbols);
+    // A symbol is compared by itself, without the name shown beside it.
+    return closest(name, names + symbols, count, [](const QString& entry) {
+        const qsizetype open = entry.indexOf(QStringLiteral(" ("));
+        return open > 0 && entry.endsWith(QLatin1Char(')')) ? entry.left(open) : entry;
+    });
 }
 
 QStringList UnitCatalog::closestClasses(const QString& name, int count) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Every unit of the conversion database, read once, for converting by name without the
 // window: units are found by plural or singular name ignoring case (letters beyond ASCII
-// too), and a value converts through the same chain and special pairs as in the window.
+// too), then by symbol as written ("mm" is not "Mm"), then by symbol or other name ignoring
+// case; a value converts through the same chain and special pairs as in the window.
 
 #include "database/connection.h"
 #include "engine/failure.h"
@@ -16,11 +17,13 @@ namespace qx::cli {
 struct CatalogUnit {
     QString plural, singular, cls, primaryKey; // primaryKey: USmetric, the primary unit
     double inConversion = 0, inAddition = 0, outConversion = 0, outAddition = 0;
+    QStringList symbols; // as written, in the order of the data
 };
 
 struct Lookup {
     const CatalogUnit* unit = nullptr;          // set when the name is one unit's
     std::vector<const CatalogUnit*> candidates; // more than one: the name is ambiguous
+    bool known() const { return unit || !candidates.empty(); }
 };
 
 struct Conversion {
@@ -36,7 +39,8 @@ public:
     explicit UnitCatalog(qx::db::Connection& connection);
 
     Lookup find(const QString& name) const;
-    // Up to `count` names (plural names and classes) closest to a name that was not found.
+    // Up to `count` names and symbols closest to a name that was not found; a symbol is
+    // shown with its unit's name: "kPa (kilopascals)".
     QStringList closestUnits(const QString& name, int count = 5) const;
     QStringList closestClasses(const QString& name, int count = 5) const;
 
@@ -48,8 +52,10 @@ public:
 
 private:
     std::vector<CatalogUnit> units_;
-    QMultiHash<QString, int> byName_; // folded plural and singular names -> unit
-    QHash<QString, QString> classes_; // folded class name -> class as written
+    QMultiHash<QString, int> byName_;   // folded plural and singular names -> unit
+    QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
+    QMultiHash<QString, int> byAlias_;  // folded aliases and symbols -> unit
+    QHash<QString, QString> classes_;   // folded class name -> class as written
     struct Primary {
         double conversion = 0, addition = 0;
     };

@@ -4,10 +4,12 @@
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
 #include "converter/openers.h"
+#include "converter/unitfinder.h"
 #include "database/datafolder.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
+#include "database/unitaliases.h"
 #include "platform/boundlist.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
@@ -64,6 +66,12 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildMenus();
     connectHandlers();
     connectEntry();
+    const auto searchUnits = [this] {
+        return dbConversions ? qx::db::readSearchUnits(*dbConversions)
+                             : QList<qx::engine::SearchUnit>();
+    };
+    findInputUnits = new UnitFinder(dbcInputUnits, QStringLiteral("Input"), searchUnits);
+    findOutputUnits = new UnitFinder(dbcOutputUnits, QStringLiteral("Output"), searchUnits);
     openInDefinitionWindow = [this] { windows::showInDefinitionWindow(*this); };
     openOutDefinitionWindow = [this] { windows::showOutDefinitionWindow(*this); };
     showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };

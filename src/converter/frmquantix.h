@@ -35,6 +35,8 @@ class BoundList;
 
 namespace qx::converter {
 
+class UnitFinder;
+
 class frmQuantix : public QMainWindow {
     Q_OBJECT
 public:
@@ -78,6 +80,9 @@ public:
     QPushButton* cmdReverse;
     qx::platform::BoundList* dbcInputUnits;
     qx::platform::BoundList* dbcOutputUnits;
+    // Ctrl+F on a unit list: find a unit by symbol or words of its name (unitfinder.h).
+    UnitFinder* findInputUnits;
+    UnitFinder* findOutputUnits;
     QLineEdit* txtInputNumber;
     QLabel* lblInputUnits;
     QLineEdit* txtOutput;

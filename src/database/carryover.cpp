@@ -1,12 +1,14 @@
 #include "database/carryover.h"
 
 #include "database/nocase.h"
+#include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "engine/defaultsfile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 
 namespace qx::db {
 
@@ -102,6 +104,34 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
                                  QChar(1) +
                                  renamedOr(unitRenames, units.valueAt(i, pluralCol).toString())));
 
+    // The user's symbols and aliases follow their units. One that the new version ships as a
+    // unit's name, or for another unit without both marking it ambiguous, stays behind.
+    QHash<QString, QList<engine::UnitAlias>> aliasesOf; // key(class \1 plural), old names
+    for (const AliasRow& a : readAliases(from))
+        aliasesOf[key(a.cls + QChar(1) + a.unit)].append(a.alias);
+    const QList<AliasRow> shippedAliases =
+        aliasesOf.isEmpty() ? QList<AliasRow>() : readAliases(into);
+    const auto carryAliases = [&](const QString& oldCls, const QString& oldPlural,
+                                  const UnitRow& row) {
+        QList<engine::UnitAlias> carried;
+        for (const auto& a : aliasesOf.value(key(oldCls + QChar(1) + oldPlural))) {
+            const bool named = plurals.contains(key(a.text)) || singulars.contains(key(a.text));
+            const bool claimed =
+                std::any_of(shippedAliases.begin(), shippedAliases.end(), [&](const AliasRow& s) {
+                    return engine::sameAliasText(s.alias, a) && !(s.alias.ambiguous && a.ambiguous);
+                });
+            if (named || claimed)
+                out.notCarried << QStringLiteral("the %1 \"%2\" of \"%3\": the new version "
+                                                 "uses it for another unit")
+                                      .arg(a.symbol ? QStringLiteral("symbol")
+                                                    : QStringLiteral("alias"),
+                                           a.text, row.plural);
+            else
+                carried << a;
+        }
+        insertAliases(into, row.plural, row.cls, carried);
+    };
+
     Transaction transaction(into);
     for (int i = 0; i < units.rowCount(); ++i) {
         const QString cls = renamedOr(classRenames, units.valueAt(i, classCol).toString());
@@ -131,6 +161,7 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         row.cls = cls;
         row.comments = text("Comments");
         insertUnit(into, row);
+        carryAliases(units.valueAt(i, classCol).toString(), text("input units"), row);
         ++out.units;
     }
     const int inCol = primaries.columnIndex(QStringLiteral("Input"));

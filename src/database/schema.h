@@ -1,5 +1,6 @@
 #pragma once
-// The two tables of the conversion database. Text columns compare with NOCASE, which
+// The two tables of the conversion database, and a third with the units' symbols and other
+// names. Text columns compare with NOCASE, which
 // the database layer widens to ignore case beyond ASCII; yes/no fields hold 0 or 1.
 
 #include <QString>
@@ -31,5 +32,23 @@ inline const QString kCreatePrimaryconversion =
                    "[Description] TEXT COLLATE NOCASE, "
                    "[Class] TEXT COLLATE NOCASE, "
                    "[User] BOOLEAN DEFAULT 0)");
+
+// A unit's symbols and other names ("ft", "psi", "metre"), one row each. [Alias] compares as
+// written: symbols keep their case. [Symbol] and [Ambiguous] hold 0 or 1.
+inline const QString kCreateUnitaliases = QStringLiteral("CREATE TABLE Unitaliases ("
+                                                         "[input units] TEXT COLLATE NOCASE, "
+                                                         "[Class] TEXT COLLATE NOCASE, "
+                                                         "[Alias] TEXT, "
+                                                         "[Symbol] BOOLEAN DEFAULT 0, "
+                                                         "[Ambiguous] BOOLEAN DEFAULT 0)");
+
+// Creates the table where a database of an earlier version lacks it.
+inline const QString kCreateUnitaliasesIfMissing =
+    QString(kCreateUnitaliases)
+        .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
+
+inline const QString kInsertUnitalias =
+    QStringLiteral("INSERT INTO Unitaliases ([input units], [Class], [Alias], [Symbol], "
+                   "[Ambiguous]) VALUES (?, ?, ?, ?, ?)");
 
 } // namespace qx::db

@@ -1,6 +1,7 @@
 #include "database/userconversions.h"
 
 #include "database/statements.h"
+#include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "engine/worksheetmath.h"
 
@@ -49,6 +50,8 @@ bool deleteUserUnit(Connection& c, const QString& plural) {
     const QVariant cls = unit.valueAt(0, 0);
     c.exec(sql::kDeleteUserUnit, {plural});
     c.exec(sql::kDeleteOrphanedUserPrimaryConversions, {cls});
+    // Its symbols and aliases go with it, so a later unit of that name does not inherit them.
+    deleteUnitAliases(c, plural);
     t.commit();
     return true;
 }
@@ -56,6 +59,7 @@ bool deleteUserUnit(Connection& c, const QString& plural) {
 UserRowCounts deleteAllUserRows(Connection& c) {
     Transaction t(c);
     UserRowCounts gone;
+    deleteUserUnitAliases(c);
     c.exec(sql::kDeleteUserUnits);
     gone.units = changes(c);
     c.exec(sql::kDeleteUserPrimaryConversions);

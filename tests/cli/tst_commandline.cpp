@@ -48,6 +48,44 @@ private slots:
             "0.785398163397448\n");
         row("general form, large", {"1e20", "meters", "millimeters"}, "1E+23\n");
     }
+
+    // Symbols, other spellings and everyday names, wherever a name is accepted.
+    void findsBySymbolAndAlias_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, QStringList args, const char* expected) {
+            QTest::newRow(name) << (QStringList{QStringLiteral("--convert")} + args)
+                                << QString::fromUtf8(expected);
+        };
+        row("degree symbols", {"100", "°F", "°C"}, "37.7777777777778\n");
+        row("degree symbols typed in ASCII", {"212", "degF", "degC"}, "100\n");
+        row("psi to kPa", {"1", "psi", "kPa"}, "6.89475729316836\n");
+        row("mph to km/h", {"60", "mph", "km/h"}, "96.56064\n");
+        row("feet by symbol", {"5", "ft", "m"}, "1.524\n");
+        row("British spelling", {"1", "metre", "feet"}, "3.28083989501312\n");
+        row("square and sq forms", {"2", "square feet", "sq meters"}, "0.18580608\n");
+        row("superscript and typed powers", {"1", "m²", "ft^2"}, "10.7639104167097\n");
+        row("cubic and cu forms", {"1", "cu ft", "cubic metres"}, "0.028316846592\n");
+        row("kWh to MJ", {"1", "kWh", "MJ"}, "3.6\n");
+        row("symbol in another case when only one unit has it", {"1", "KWH", "kJ"}, "3600\n");
+        row("mm is not Mm", {"1", "Mm", "mm"}, "1000000000\n");
+        row("mg is not Mg", {"1", "Mg", "mg"}, "1000000000\n");
+        row("micro sign, Greek mu and u", {"1", "µm", "nm"}, "1000\n");
+        row("Greek mu", {"1", "\u03BCm", "um"}, "1\n");
+        row("cc and mL", {"5", "cc", "mL"}, "5\n");
+        row("ambiguous symbol settled by the other unit's class", {"72", "pt", "in"}, "1\n");
+        row("the same symbol in the other class", {"1", "pt", "mm"}, "0.352777777777778\n");
+        row("ambiguous name with one candidate in the class", {"1", "knots", "km/h"}, "1.852\n");
+        row("blanks inside a symbol", {"1", "sq   ft", "in2"}, "144\n");
+    }
+    void findsBySymbolAndAlias() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        const Run r = run(shipped_.path(), args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, expected);
+        QCOMPARE(r.code, 0);
+    }
     void converts() {
         QFETCH(QStringList, args);
         QFETCH(QString, expected);
@@ -65,7 +103,20 @@ private slots:
             QTest::newRow(name) << args << code << QString::fromUtf8(message);
         };
         row("unknown unit names the closest", {"--convert", "5", "feat", "meters"}, 1,
-            "unknown unit \"feat\"; the closest names are: feet");
+            "unknown unit \"feat\"; the closest names and symbols are: feet");
+        row("unknown symbol suggests symbols with their units", {"--convert", "1", "kpa", "psii"},
+            1,
+            "unknown unit \"psii\"; the closest names and symbols are: psi (pounds-force per "
+            "sq inch)");
+        row("ambiguous symbol within one class", {"--convert", "1", "cal", "J"}, 1,
+            "\"cal\" is ambiguous: it may be calories (IT) (Energy), calories (thermochemical) "
+            "(Energy)");
+        row("ambiguous symbol on both sides", {"--convert", "1", "pt", "gal"}, 1,
+            "\"pt\" is ambiguous: it may be pints (US) (Volume), pints (US dry) (Volume), pints "
+            "(imperial) (Volume)");
+        row("symbols differing in case, typed in a third", {"--convert", "1", "MM", "m"}, 1,
+            "\"MM\" is ambiguous: it may be millimeters (Length), megameters (Length)");
+        row("symbol of another class", {"--convert", "1", "psi", "ft"}, 1, "of different classes");
         row("different classes", {"--convert", "5", "feet", "degrees Celsius"}, 1,
             "of different classes");
         row("not a number", {"--convert", "abc", "feet", "meters"}, 1, "\"abc\" is not a number");
@@ -103,7 +154,8 @@ private slots:
         QVERIFY(c.contains(QStringLiteral("Pressure/Stress")));
         const Run units = run(shipped_.path(), {"--list", "temperature"});
         QCOMPARE(units.code, 0);
-        QVERIFY(units.out.contains(QStringLiteral("degrees Fahrenheit\n")));
+        QVERIFY(units.out.contains(QStringLiteral("degrees Fahrenheit\t°F, ℉, degF")));
+        QVERIFY(units.out.contains(QStringLiteral("\ndegrees Delisle\t°De\n")));
         QVERIFY(!units.out.contains(QStringLiteral("feet")));
     }
 
@@ -118,12 +170,18 @@ private slots:
                                          "\n"
                                          "2\tinches\tcentimeters\n"
                                          "10 \"feet\" \"inches\"\n"
-                                         "3 parsnips meters\n"));
-        QCOMPARE(r.out, QStringLiteral("1.524\n2.816352\n37.7777777777778\n\n\n5.08\n120\n\n"));
+                                         "3 parsnips meters\n"
+                                         "100 °F °C\n"
+                                         "2 square feet sq meters\n"
+                                         "72 pt in\n"
+                                         "1 pt gal\n"));
+        QCOMPARE(r.out, QStringLiteral("1.524\n2.816352\n37.7777777777778\n\n\n5.08\n120\n\n"
+                                       "37.7777777777778\n0.18580608\n1\n\n"));
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(QStringLiteral("line 4:")), qPrintable(r.err));
         QVERIFY2(r.err.contains(QStringLiteral("line 8:")), qPrintable(r.err));
         QVERIFY(!r.err.contains(QStringLiteral("line 5:")));
+        QVERIFY2(r.err.contains(QStringLiteral("line 12:")), qPrintable(r.err));
     }
 
     // The user's own units convert, and a name shared by two units is refused as ambiguous.

@@ -2,6 +2,7 @@
 // with any problem is refused whole, naming the file and line, with nothing written.
 
 #include "cli/commandline.h"
+#include "database/userconversions.h"
 #include "database/userrows.h"
 #include "support/programfolder.h"
 
@@ -117,6 +118,68 @@ private slots:
         QCOMPARE(userRows(into).size(), 8);
     }
 
+    void aliasesTravel() {
+        // Symbols and aliases of the user's units go out with an export and come back with an
+        // import, also into a database of an earlier version that has no table for them.
+        QTemporaryDir from, into;
+        QVERIFY(qx::test::copyShippedDatabase(from));
+        QVERIFY(qx::test::copyShippedDatabase(into));
+        open(into).exec(QStringLiteral("DROP TABLE Unitaliases"));
+        const QString source = from.filePath(QStringLiteral("source.units"));
+        writeFile(source, "class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
+                          "factor: 0.75\nsymbol: spn, SPN\nambiguous-symbol: pt\n"
+                          "alias: hand-span, hand-spans\n\nclass: Luminance\n\nunit: nits\n"
+                          "singular: nit\nprimary: yes\nsymbol: cd/m², nt\n");
+        const Run first = cli(from.path(), {QStringLiteral("--import"), source});
+        QCOMPARE(first.err, QString());
+        const QString file = from.filePath(QStringLiteral("mine.units"));
+        QCOMPARE(cli(from.path(), {QStringLiteral("--export"), file}).code, 0);
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(exported.readAll());
+        QVERIFY2(text.contains(QStringLiteral("symbol: spn, SPN\nambiguous-symbol: pt\n"
+                                              "alias: hand-span, hand-spans\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("symbol: cd/m², nt\n")), qPrintable(text));
+        const Run second = cli(into.path(), {QStringLiteral("--import"), file});
+        QCOMPARE(second.err, QString());
+        const auto aliases = [](const QTemporaryDir& dir) {
+            QStringList rows;
+            const Results r = open(dir).query(
+                QStringLiteral("SELECT * FROM Unitaliases WHERE [input units] IN ('zogs', "
+                               "'nits') ORDER BY rowid"));
+            for (int i = 0; i < r.rowCount(); ++i) {
+                QStringList fields;
+                for (int col = 0; col < r.columnCount(); ++col)
+                    fields << r.valueAt(i, col).toString();
+                rows << fields.join(QLatin1Char('|'));
+            }
+            return rows;
+        };
+        QCOMPARE(aliases(into), aliases(from));
+        QCOMPARE(aliases(into),
+                 QStringList({"zogs|Length|spn|1|0", "zogs|Length|SPN|1|0", "zogs|Length|pt|1|1",
+                              "zogs|Length|hand-span|0|0", "zogs|Length|hand-spans|0|0",
+                              "nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
+        // The imported symbol converts on the command line (this database has no shipped
+        // symbols: its table was made by the import).
+        const Run converted = cli(into.path(), {QStringLiteral("--convert"), QStringLiteral("4"),
+                                                QStringLiteral("SPN"), QStringLiteral("feet")});
+        QCOMPARE(converted.err, QString());
+        QCOMPARE(converted.out, QStringLiteral("3\n"));
+        // Deleting a unit deletes its symbols and aliases; so does deleting every user row.
+        {
+            auto c = open(into);
+            QVERIFY(deleteUserUnit(c, QStringLiteral("zogs")));
+        }
+        QCOMPARE(aliases(into), QStringList({"nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
+        {
+            auto c = open(into);
+            deleteAllUserRows(c);
+        }
+        QCOMPARE(aliases(into), QStringList());
+    }
+
     void refusals_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected"); // "line: text"
@@ -151,6 +214,20 @@ private slots:
                           "\nclass: Temperature\n\nunit: zogs\nsingular: zog\n"
                           "of: degrees Celsius\nfactor: 2\nfactor: 3\n")
             << QStringLiteral(":14: 'factor:' is given twice in this block (first on line 13)");
+        QTest::newRow("symbol of a shipped unit")
+            << QByteArray("class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
+                          "factor: 0.75\nsymbol: sp, psi\n")
+            << QStringLiteral(":7: the symbol \"psi\" of \"zogs\" is also claimed by "
+                              "\"pounds-force per sq inch\" (in the database)");
+        QTest::newRow("ambiguous symbol the shipped unit does not mark")
+            << QByteArray("class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
+                          "factor: 0.75\nambiguous-symbol: ft\n")
+            << QStringLiteral(":7: the symbol \"ft\" of \"zogs\" is also claimed by \"feet\"");
+        QTest::newRow("alias that names a shipped unit")
+            << QByteArray("class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
+                          "factor: 0.75\nalias: Yard\n")
+            << QStringLiteral(":7: the alias \"Yard\" of \"zogs\" is the name of the unit "
+                              "\"yards\" (in the database)");
     }
     void refusals() {
         QFETCH(QByteArray, content);

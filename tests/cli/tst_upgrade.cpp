@@ -4,6 +4,7 @@
 
 #include "cli/commandline.h"
 #include "database/carryover.h"
+#include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "support/fixturedb.h"
 
@@ -144,6 +145,52 @@ private slots:
         QCOMPARE(defaults.readAll(),
                  QByteArray(
                      "Length, cubits (mine), feet, Brightness (mine), kilonits, nits (mine)\r\n"));
+    }
+
+    // The user's symbols and aliases follow their units, renamed ones too; one the new version
+    // uses for another unit (a shipped symbol, a unit's name) stays behind and is reported.
+    void carriesSymbolsAndAliases() {
+        QTemporaryDir dir;
+        const QString oldPath = dir.filePath(QStringLiteral("old.mdb"));
+        const auto symbol = [](const char* t, bool ambiguous = false) {
+            return qx::engine::UnitAlias{QString::fromUtf8(t), true, ambiguous};
+        };
+        {
+            auto old = qx::test::createFixture(oldPath, kPassword);
+            addUserRows(old);
+            insertAliases(old, QStringLiteral("spans"), QStringLiteral("Length"),
+                          {symbol("spn"),
+                           symbol("ft"),
+                           {QStringLiteral("hand-span"), false, false},
+                           symbol("pt", true)});
+            insertAliases(old, QStringLiteral("cubits"), QStringLiteral("Length"), {symbol("cbt")});
+            insertAliases(old, QStringLiteral("kilonits"), QStringLiteral("Brightness"),
+                          {{QStringLiteral("NIT"), false, false}, symbol("knt")});
+        }
+        {
+            auto fresh =
+                qx::test::createFixture(dir.filePath(QStringLiteral("conversions.mdb")), kPassword);
+            addNewShippedRows(fresh);
+            insertAliases(fresh, QStringLiteral("feet"), QStringLiteral("Length"), {symbol("ft")});
+            insertAliases(fresh, QStringLiteral("points"), QStringLiteral("Length"),
+                          {symbol("pt", true)});
+        }
+        int code = -1;
+        const QString report =
+            runCli({QStringLiteral("--upgrade-from"), oldPath}, dir.path(), &code);
+        QCOMPARE(code, 0);
+        QVERIFY2(report.contains(QStringLiteral("not carried: the symbol \"ft\" of \"spans\"")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("not carried: the alias \"NIT\" of \"kilonits\"")),
+                 qPrintable(report));
+        auto c = Connection::open(dir.filePath(QStringLiteral("conversions.mdb")), kPassword);
+        QStringList carried;
+        for (const AliasRow& a : readAliases(c))
+            carried << a.unit + QLatin1Char('|') + a.alias.text;
+        QCOMPARE(carried, QStringList({"feet|ft", "points|pt", "kilonits|knt", "cubits (mine)|cbt",
+                                       "spans|spn", "spans|hand-span", "spans|pt"}));
+        QCOMPARE(runCli({"--convert", "2", "cbt", "spn"}, dir.path(), &code),
+                 QStringLiteral("4\n"));
     }
 
     void damagedOldDatabaseChangesNothing() {

@@ -34,6 +34,7 @@ struct Unit {
     QVariant indexField;
     // From the sources: the GNU units expression and where the unit is written.
     QString gnu, gnuException, where;
+    QList<qx::engine::UnitAlias> aliases;
 };
 
 struct Primary {
@@ -178,6 +179,10 @@ private slots:
     void temperatureScales();
 
     void agreesWithGnuUnits();
+    void aliasRows();
+    void namedSymbols_data();
+    void namedSymbols();
+    void symbolsAgreeWithGnuUnits();
     void unitFactors_data();
     void unitFactors();
     void definitions_data();
@@ -235,6 +240,8 @@ private:
     // Figures for the table printed at the end.
     QMap<QString, int> gnuChecked_, gnuExceptions_;
     int gnuComparisons_ = 0;
+    int unitsWithSymbol_ = 0, symbols_ = 0, otherNames_ = 0, ambiguous_ = 0;
+    int symbolsChecked_ = 0, symbolsUnknownToGnu_ = 0, symbolsReadOtherwise_ = 0;
     double largestRelative_ = 0;
     QString largestRelativeAt_;
     double largestScaleDifference_ = 0;
@@ -283,6 +290,7 @@ void TestDatabaseContent::initTestCase() {
         if (const auto* s = sources.value(u.plural)) {
             u.gnu = s->gnu;
             u.gnuException = s->gnuException;
+            u.aliases = s->aliases;
             u.where = QStringLiteral("%1:%2").arg(QFileInfo(s->file).fileName()).arg(s->line);
         }
         byPlural_.insert(u.plural, int(units_.size()));
@@ -345,6 +353,17 @@ void TestDatabaseContent::cleanupTestCase() {
                                       ? QString()
                                       : QStringLiteral(" (") + largestRelativeAt_ +
                                             QLatin1Char(')'));
+    qInfo().noquote() << QStringLiteral("symbols and aliases: %1 units with a symbol, %2 symbols, "
+                                        "%3 other names, %4 of them ambiguous; %5 symbols agree "
+                                        "with GNU units, %6 it does not know, %7 ambiguous ones "
+                                        "it reads as another quantity")
+                             .arg(unitsWithSymbol_)
+                             .arg(symbols_)
+                             .arg(otherNames_)
+                             .arg(ambiguous_)
+                             .arg(symbolsChecked_)
+                             .arg(symbolsUnknownToGnu_)
+                             .arg(symbolsReadOtherwise_);
     qInfo().noquote() << QStringLiteral("temperature scales: largest difference %1 degrees")
                              .arg(largestScaleDifference_, 0, 'g', 3);
     qInfo().noquote() << QStringLiteral("round trips: %1 unit pairs, largest relative error %2")
@@ -887,6 +906,208 @@ void TestDatabaseContent::agreesWithGnuUnits() {
                        problems.mid(0, shown).join(QLatin1Char('\n')) +
                        (shown < problems.size() ? QStringLiteral("\n...") : QString())));
     }
+}
+
+// The table of symbols and aliases: every row names a unit of the database in its class and
+// agrees with the sources; the units' own tables keep their fields.
+void TestDatabaseContent::aliasRows() {
+    auto rows = db_->query(QStringLiteral(
+        "SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases"));
+    QVERIFY(rows.rowCount() > 0);
+    QSet<QString> withSymbol;
+    int expected = 0;
+    for (const Unit& u : units_)
+        expected += int(u.aliases.size());
+    QCOMPARE(rows.rowCount(), expected);
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const Unit* u = unit(rows.valueAt(i, 0).toString());
+        QVERIFY2(u, qPrintable(rows.valueAt(i, 0).toString()));
+        QCOMPARE(rows.valueAt(i, 1).toString(), u->cls);
+        const QString text = rows.valueAt(i, 2).toString();
+        QVERIFY(!text.isEmpty() && text == text.simplified() && !text.contains(QLatin1Char(',')));
+        const bool symbol = rows.valueAt(i, 3).toInt() == 1;
+        QVERIFY(symbol || rows.valueAt(i, 3).toInt() == 0);
+        QVERIFY(std::any_of(u->aliases.begin(), u->aliases.end(), [&](const auto& a) {
+            return a.text == text && a.symbol == symbol &&
+                   a.ambiguous == (rows.valueAt(i, 4).toInt() == 1);
+        }));
+        if (symbol) {
+            withSymbol.insert(u->plural);
+            ++symbols_;
+        } else {
+            ++otherNames_;
+        }
+        if (rows.valueAt(i, 4).toInt() == 1)
+            ++ambiguous_;
+    }
+    unitsWithSymbol_ = int(withSymbol.size());
+    QCOMPARE(db_->query(QStringLiteral("SELECT * FROM Allconversions LIMIT 1")).columnCount(), 13);
+    QCOMPARE(db_->query(QStringLiteral("SELECT * FROM Primaryconversion LIMIT 1")).columnCount(),
+             8);
+}
+
+// Symbols of the SI Brochure, NIST SP 811 and Handbook 44, and everyday names, each on its unit.
+void TestDatabaseContent::namedSymbols_data() {
+    QTest::addColumn<QString>("plural");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("symbol");
+    QTest::addColumn<bool>("ambiguous");
+    const auto row = [](const char* plural, const char* text, bool symbol, bool ambiguous) {
+        QTest::addRow("%s: %s", text, plural)
+            << QString::fromUtf8(plural) << QString::fromUtf8(text) << symbol << ambiguous;
+    };
+    row("meters", "m", true, false);
+    row("meters", "metre", false, false);
+    row("feet", "ft", true, false);
+    row("inches", "in", true, false);
+    row("miles", "mi", true, false);
+    row("micrometers", "µm", true, false);
+    row("micrometers", "um", true, false);
+    row("sq meters", "m²", true, false);
+    row("sq meters", "m2", true, false);
+    row("sq meters", "m^2", true, false);
+    row("sq meters", "sq m", true, false);
+    row("sq feet", "square feet", false, false);
+    row("cubic feet", "cu ft", true, false);
+    row("cubic centimeters", "cc", true, false);
+    row("liters", "L", true, false);
+    row("liters", "litre", false, false);
+    row("hectares", "ha", true, false);
+    row("kilograms", "kg", true, false);
+    row("milligrams", "mg", true, false);
+    row("megagrams", "Mg", true, false);
+    row("tonnes", "t", true, false);
+    row("tons (metric)", "metric ton", false, false);
+    row("pounds", "lb", true, false);
+    row("degrees Celsius", "°C", true, false);
+    row("degrees Celsius", "C", true, true);
+    row("degrees Fahrenheit", "degF", true, false);
+    row("kelvin", "K", true, false);
+    row("kilometers per hour", "km/h", true, false);
+    row("kilometers per hour", "kph", true, false);
+    row("miles per hour", "mph", true, false);
+    row("pounds-force per sq inch", "psi", true, false);
+    row("kilopascals", "kPa", true, false);
+    row("kilowatt-hours", "kWh", true, false);
+    row("British thermal units (IT)", "Btu", true, false);
+    row("calories (IT)", "cal", true, true);
+    row("calories (thermochemical)", "cal", true, true);
+    row("horsepower (mechanical)", "hp", true, true);
+    row("pints (US)", "pt", true, true);
+    row("points (DTP)", "pt", true, true);
+    row("gallons (US)", "gal", true, true);
+    row("gallons (imperial)", "gal", true, true);
+    row("tons (short)", "ton", true, true);
+    row("tons (long)", "ton", true, true);
+    row("newtons", "N", true, false);
+    row("joules", "J", true, false);
+    row("watts", "W", true, false);
+    row("seconds", "s", true, false);
+    row("hours", "h", true, false);
+    row("knots (international)", "kn", true, false);
+    row("nautical miles (international)", "nmi", true, false);
+    row("radians", "rad", true, false);
+}
+
+void TestDatabaseContent::namedSymbols() {
+    QFETCH(QString, plural);
+    QFETCH(QString, text);
+    QFETCH(bool, symbol);
+    QFETCH(bool, ambiguous);
+    const Unit* u = unit(plural);
+    QVERIFY(u);
+    auto rows = db_->query(QStringLiteral("SELECT [Symbol], [Ambiguous] FROM Unitaliases WHERE "
+                                          "[input units] = ? AND [Alias] = ?"),
+                           {plural, text});
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.valueAt(0, 0).toInt() == 1, symbol);
+    QCOMPARE(rows.valueAt(0, 1).toInt() == 1, ambiguous);
+}
+
+// Where GNU units knows a symbol, it names the same quantity there: the unit's own GNU
+// expression, or for a temperature scale a temperature. A symbol marked ambiguous passes when
+// one of the units that claim it is GNU's reading, or when GNU reads it as another quantity
+// altogether (C, the coulomb there); it fails when GNU reads it as a quantity of its class that
+// none of its units is.
+void TestDatabaseContent::symbolsAgreeWithGnuUnits() {
+    if (GnuUnits::program().isEmpty())
+        QFAIL("GNU units is not installed: install the Debian package \"units\".");
+    struct Question {
+        const Unit* unit;
+        QString symbol;
+        bool ambiguous;
+        bool scale;
+    };
+    QList<Question> questions;
+    QStringList expressions;
+    for (const Unit& u : units_) {
+        if (u.gnu.isEmpty())
+            continue;
+        for (const auto& a : u.aliases) {
+            if (!a.symbol)
+                continue;
+            const bool scale = !gnuFunction(u.gnu).isEmpty();
+            questions.append({&u, a.text, a.ambiguous, scale});
+            expressions << (scale ? QStringLiteral("(%1)/K").arg(a.text)
+                                  : QStringLiteral("(%1)/(%2)").arg(a.text, u.gnu));
+        }
+    }
+    QString error;
+    const auto answers = GnuUnits::ask(expressions, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // GNU units answers a plain number when the symbol is of the unit's kind, the symbol's
+    // make-up ("1 A s / K") when it is of another kind, and an error when it does not know it
+    // (or reads "ft-lb" as a difference).
+    enum Reading { Same, OtherValue, OtherQuantity, Unknown };
+    QMap<QString, QList<std::pair<int, Reading>>> bySymbol; // symbol -> questions
+    for (int i = 0; i < questions.size(); ++i) {
+        const auto& a = answers[i];
+        Reading r = Unknown;
+        if (a.value)
+            r = questions[i].scale || std::fabs(*a.value - 1) <= 1e-12 ? Same : OtherValue;
+        else if (!a.text.isEmpty() && !a.text.contains(QLatin1String("Unknown unit")) &&
+                 !a.text.contains(QLatin1String("Parse error")) &&
+                 !a.text.contains(QLatin1String("Invalid sum")) &&
+                 !a.text.contains(QLatin1Char('^')))
+            r = OtherQuantity; // a quantity of another kind: GNU prints what it is made of
+        bySymbol[questions[i].symbol].append({i, r});
+    }
+    QStringList problems;
+    for (auto it = bySymbol.cbegin(); it != bySymbol.cend(); ++it) {
+        const auto& claims = it.value();
+        const auto has = [&](Reading r) {
+            return std::any_of(claims.begin(), claims.end(),
+                               [&](const auto& c) { return c.second == r; });
+        };
+        if (!has(Same) && !has(OtherValue) && !has(OtherQuantity)) {
+            ++symbolsUnknownToGnu_;
+            continue;
+        }
+        const bool ambiguous = questions[claims.first().first].ambiguous;
+        if (has(Same)) {
+            ++symbolsChecked_;
+            if (ambiguous)
+                continue;
+        } else if (ambiguous && !has(OtherValue)) {
+            ++symbolsReadOtherwise_;
+            continue;
+        }
+        for (const auto& [i, r] : claims) {
+            if (r == Same || r == Unknown)
+                continue;
+            const Question& q = questions[i];
+            problems << QStringLiteral("%1 (%2): symbol %3 is %4 in GNU units (%5: %6)")
+                            .arg(quoted(q.unit->plural), q.unit->where, quoted(q.symbol),
+                                 r == OtherValue ? QStringLiteral("another amount of this quantity")
+                                                 : QStringLiteral("another quantity"),
+                                 expressions[i], answers[i].text.simplified());
+        }
+    }
+    if (!problems.isEmpty())
+        QFAIL(qPrintable(
+            QStringLiteral("%1 symbol(s) disagree with GNU units:\n").arg(problems.size()) +
+            problems.join(QLatin1Char('\n'))));
 }
 
 // Units whose factor GNU units cannot check: the stored factor to the primary unit is the

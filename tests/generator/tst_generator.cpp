@@ -179,6 +179,7 @@ private slots:
     void storesNamesComposed();
     void databaseRows();
 
+    void aliasRows();
     void refusals_data();
     void refusals();
     void reportsEveryRefusal();
@@ -578,6 +579,81 @@ void TestGenerator::databaseRows() {
     QVERIFY(found.number(QStringLiteral("Addition")) == -160.0 / 9.0);
 }
 
+void TestGenerator::aliasRows() {
+    // Symbols keep their case ("Mm" beside "mm"), a text two units mark ambiguous is
+    // accepted, and every alias is written to a table of its own.
+    Sources src;
+    src.write(QStringLiteral("length.units"),
+              QStringList{"class: Length",     "unit: meters",
+                          "singular: meter",   "primary: yes",
+                          "symbol: m",         "alias: metre, metres",
+                          "source: SI",        "definition: D.",
+                          "unit: millimeters", "singular: millimeter",
+                          "of: meters",        "factor: 1/1000",
+                          "symbol: mm",        "ambiguous-alias: milli",
+                          "source: SI",        "definition: D.",
+                          "unit: megameters",  "singular: megameter",
+                          "of: meters",        "factor: 1000000",
+                          "symbol: Mm",        "source: SI",
+                          "definition: D.",    "unit: points",
+                          "singular: point",   "of: meters",
+                          "factor: 0.0254/72", "ambiguous-symbol: pt",
+                          "source: S",         "definition: D."});
+    src.write(QStringLiteral("volume.units"), QStringList{"class: Volume",
+                                                          "unit: liters",
+                                                          "singular: liter",
+                                                          "primary: yes",
+                                                          "symbol: L,l",
+                                                          "source: SI",
+                                                          "definition: D.",
+                                                          "unit: milliliters",
+                                                          "singular: milliliter",
+                                                          "of: liters",
+                                                          "factor: 1/1000",
+                                                          "symbol:  mL ,  ml",
+                                                          "ambiguous-alias: MILLI",
+                                                          "source: SI",
+                                                          "definition: D.",
+                                                          "unit: pints",
+                                                          "singular: pint",
+                                                          "of: liters",
+                                                          "factor: 0.473176473",
+                                                          "ambiguous-symbol: pt",
+                                                          "source: S",
+                                                          "definition: D."});
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("conversions.mdb"));
+    const Catalogue c = qx::units::generateDatabase(src.path(), path, QStringLiteral("pw"));
+    const auto* ml = findUnit(c, QStringLiteral("milliliters"));
+    QVERIFY(ml);
+    QCOMPARE(ml->aliases.size(), 3);
+    QCOMPARE(ml->aliases[1].text, QStringLiteral("ml")); // blanks around an entry dropped
+    QVERIFY(ml->aliases[1].symbol && !ml->aliases[1].ambiguous);
+    QVERIFY(!ml->aliases[2].symbol && ml->aliases[2].ambiguous);
+
+    auto db = qx::db::Connection::open(path, QStringLiteral("pw"));
+    auto rows = db.query(QStringLiteral("SELECT [input units], [Class], [Alias], [Symbol], "
+                                        "[Ambiguous] FROM Unitaliases ORDER BY rowid"));
+    QStringList got;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        got << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(rows.valueAt(i, 0).toString(), rows.valueAt(i, 1).toString(),
+                        rows.valueAt(i, 2).toString(), rows.valueAt(i, 3).toString(),
+                        rows.valueAt(i, 4).toString());
+    const QStringList expected{
+        "meters|Length|m|1|0",       "meters|Length|metre|0|0",      "meters|Length|metres|0|0",
+        "millimeters|Length|mm|1|0", "millimeters|Length|milli|0|1", "megameters|Length|Mm|1|0",
+        "points|Length|pt|1|1",      "liters|Volume|L|1|0",          "liters|Volume|l|1|0",
+        "milliliters|Volume|mL|1|0", "milliliters|Volume|ml|1|0",    "milliliters|Volume|MILLI|0|1",
+        "pints|Volume|pt|1|1"};
+    QCOMPARE(got, expected);
+    // The two tables of units and primary conversions keep their fields.
+    auto fields = db.query(QStringLiteral("SELECT * FROM Allconversions"));
+    QCOMPARE(fields.columnCount(), 13);
+    fields = db.query(QStringLiteral("SELECT * FROM Primaryconversion"));
+    QCOMPARE(fields.columnCount(), 8);
+}
+
 void TestGenerator::refusals_data() {
     QTest::addColumn<QStringList>("first");  // a.units
     QTest::addColumn<QStringList>("second"); // b.units, when not empty
@@ -749,8 +825,8 @@ void TestGenerator::refusals_data() {
     QTest::newRow("key outside a block")
         << QStringList(meters.mid(0, 1) + QStringList{"singular: meter"} + meters.mid(1)) << none
         << "a.units" << 2 << "outside a block";
-    QTest::newRow("unknown key") << QStringList(meters + QStringList{"symbol: m"}) << none
-                                 << "a.units" << 7 << "unknown key 'symbol:'";
+    QTest::newRow("unknown key") << QStringList(meters + QStringList{"symbols: m"}) << none
+                                 << "a.units" << 7 << "unknown key 'symbols:'";
     QTest::newRow("key of the other block")
         << QStringList(meters + QStringList{"to: feet"}) << none << "a.units" << 7
         << "'to:' does not belong in a 'unit:' block";
@@ -763,6 +839,55 @@ void TestGenerator::refusals_data() {
         << QStringList(meters + QStringList{"unit:"}) << none << "a.units" << 7 << "no plural name";
     QTest::newRow("no unit at all")
         << QStringList{"class: Length"} << none << "a.units" << 1 << "defines no unit";
+
+    // Symbols and aliases, inserted after a block's third line: with one key, meters takes
+    // lines 2-7 of a.units and feet 8-13; a unit added to acres in b.units starts on line 7.
+    const auto with = [](QStringList block, const QStringList& keys) {
+        return block.mid(0, 3) + keys + block.mid(3);
+    };
+    QTest::newRow("empty symbol between commas")
+        << QStringList(with(meters, {"symbol: m, , mtr"})) << none << "a.units" << 4
+        << "'symbol:' holds an empty entry";
+    QTest::newRow("empty alias") << QStringList(with(meters, {"alias:"})) << none << "a.units" << 4
+                                 << "'alias:' holds an empty entry";
+    QTest::newRow("symbol given twice, once ambiguous")
+        << QStringList(with(meters, {"symbol: m", "ambiguous-symbol: m"})) << none << "a.units" << 5
+        << "the symbol \"m\" is given twice for this unit (first on line 4)";
+    QTest::newRow("alias given twice in another case")
+        << QStringList(with(meters, {"alias: metre, METRE"})) << none << "a.units" << 4
+        << "the alias \"METRE\" is given twice";
+    QTest::newRow("alias repeats the unit's own singular")
+        << QStringList(with(meters, {"alias: Meter"})) << none << "a.units" << 4
+        << "the alias \"Meter\" repeats the unit's own name";
+    QTest::newRow("alias is another unit's plural")
+        << QStringList(with(meters, {"alias: metres, FEET"}) + feet + convert) << none << "a.units"
+        << 4 << "the alias \"FEET\" of \"meters\" is the name of the unit \"feet\"";
+    QTest::newRow("ambiguous alias is another unit's singular all the same")
+        << QStringList(with(meters, {"ambiguous-alias: foot"}) + feet + convert) << none
+        << "a.units" << 4 << "the alias \"foot\" of \"meters\" is the name of the unit \"feet\"";
+    QTest::newRow("symbol is another file's unit name")
+        << QStringList(with(meters, {"symbol: Acre"})) << area << "a.units" << 4
+        << "the symbol \"Acre\" of \"meters\" is the name of the unit \"acres\"";
+    QTest::newRow("symbol claimed by two units in two files")
+        << QStringList(with(meters, {"symbol: m"}))
+        << QStringList(area +
+                       with(unit("milliacres", "milliacre", "acres", "1/1000"), {"symbol: m"}))
+        << "b.units" << 10 << "the symbol \"m\" of \"milliacres\" is also claimed by \"meters\"";
+    QTest::newRow("symbol marked ambiguous by one claimant only")
+        << QStringList(with(meters, {"ambiguous-symbol: m"}))
+        << QStringList(area +
+                       with(unit("milliacres", "milliacre", "acres", "1/1000"), {"symbol: m"}))
+        << "b.units" << 10 << "must be marked 'ambiguous-symbol:' by both";
+    QTest::newRow("micro sign and mu are one symbol")
+        << QStringList(with(meters, {"symbol: \u00B5m"}) + with(feet, {"symbol: \u03BCm"}) +
+                       convert)
+        << none << "a.units" << 11 << "is also claimed by \"meters\"";
+    QTest::newRow("alias against another unit's symbol, ignoring case")
+        << QStringList(with(meters, {"symbol: MTR"}) + with(feet, {"alias: mtr"}) + convert) << none
+        << "a.units" << 11 << "the alias \"mtr\" of \"feet\" is also claimed";
+    QTest::newRow("aliases compare ignoring case beyond ASCII")
+        << QStringList(with(meters, {"alias: Ärm"}) + with(feet, {"alias: ärm"}) + convert) << none
+        << "a.units" << 11 << "is also claimed by \"meters\"";
 
     // Look-up keys: class + input + output must tell the pairs apart.
     QTest::newRow("two pairs with one key")

@@ -56,6 +56,10 @@ const QSet<QString>& unitKeys() {
                                     QStringLiteral("reverse-addition"),
                                     QStringLiteral("gnu"),
                                     QStringLiteral("gnu-exception"),
+                                    QStringLiteral("symbol"),
+                                    QStringLiteral("alias"),
+                                    QStringLiteral("ambiguous-symbol"),
+                                    QStringLiteral("ambiguous-alias"),
                                     QStringLiteral("source"),
                                     QStringLiteral("definition")};
     return keys;
@@ -372,11 +376,60 @@ private:
             else if (b.get(key).value.isEmpty())
                 report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
         }
+        readAliases(b, u);
         u.source = b.get(QStringLiteral("source")).value;
         static const QRegularExpression newline(QStringLiteral("[ \\t]*\\\\n[ \\t]*"));
         u.definition = b.get(QStringLiteral("definition")).value;
         u.definition.replace(newline, QStringLiteral("\n"));
         cls.units.append(u);
+    }
+
+    // Symbols and aliases, each key a list separated by commas. A unit gives each text once
+    // and repeats none of its own names (they find it already).
+    void readAliases(const Block& b, UnitSource& u) {
+        struct Kind {
+            QString key;
+            bool symbol, ambiguous;
+        };
+        const Kind kinds[] = {{QStringLiteral("symbol"), true, false},
+                              {QStringLiteral("ambiguous-symbol"), true, true},
+                              {QStringLiteral("alias"), false, false},
+                              {QStringLiteral("ambiguous-alias"), false, true}};
+        for (const Kind& k : kinds) {
+            if (!b.has(k.key))
+                continue;
+            const Field f = b.get(k.key);
+            const QStringList texts = f.value.split(QLatin1Char(','));
+            for (const QString& raw : texts) {
+                const QString text = raw.simplified();
+                if (text.isEmpty()) {
+                    report(f.line, QStringLiteral("'%1:' holds an empty entry (entries are "
+                                                  "separated by commas)")
+                                       .arg(k.key));
+                    continue;
+                }
+                AliasSource a{{text, k.symbol, k.ambiguous}, f.line};
+                const QString what = k.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
+                if (foldName(text) == foldName(u.plural) ||
+                    foldName(text) == foldName(u.singular)) {
+                    report(f.line, QStringLiteral("the %1 %2 repeats the unit's own name")
+                                       .arg(what, quoted(text)));
+                    continue;
+                }
+                const auto twice = std::find_if(
+                    u.aliases.cbegin(), u.aliases.cend(), [&](const AliasSource& other) {
+                        return qx::engine::sameAliasText(other.alias, a.alias);
+                    });
+                if (twice != u.aliases.cend()) {
+                    report(f.line, QStringLiteral("the %1 %2 is given twice for this unit "
+                                                  "(first on line %3)")
+                                       .arg(what, quoted(text))
+                                       .arg(twice->line));
+                    continue;
+                }
+                u.aliases.append(a);
+            }
+        }
     }
 
     // The unit of this file with the given plural name (ignoring case), or -1.
@@ -547,6 +600,8 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
             row.line = u.line;
             row.gnu = u.gnu;
             row.gnuException = u.gnuException;
+            for (const AliasSource& a : u.aliases)
+                row.aliases.append(a.alias);
             cat.units.append(row);
         }
 
@@ -585,7 +640,89 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
             }
         }
     }
+    checkAliases(classes, diagnostics);
     return cat;
+}
+
+void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
+                  const QList<ClassSource>& outside) {
+    struct Claim {
+        const ClassSource* cls;
+        const UnitSource* unit;
+        const AliasSource* alias;
+        bool outside;
+    };
+    QHash<QString, QList<const UnitSource*>> names; // folded plural and singular names
+    QHash<QString, QList<Claim>> claims;            // folded texts
+    QHash<const UnitSource*, const ClassSource*> home;
+    const auto collect = [&](const QList<ClassSource>& list, bool isOutside) {
+        for (const ClassSource& cls : list) {
+            for (const UnitSource& u : cls.units) {
+                home.insert(&u, &cls);
+                names[foldName(u.plural)].append(&u);
+                if (foldName(u.singular) != foldName(u.plural))
+                    names[foldName(u.singular)].append(&u);
+                for (const AliasSource& a : u.aliases)
+                    claims[qx::engine::aliasKey(a.alias.text)].append({&cls, &u, &a, isOutside});
+            }
+        }
+    };
+    collect(outside, true);
+    collect(classes, false);
+    QSet<const ClassSource*> outsideClasses;
+    for (const ClassSource& cls : outside)
+        outsideClasses.insert(&cls);
+    const auto place = [&](const ClassSource* cls, int line) {
+        return outsideClasses.contains(cls) ? QStringLiteral("in the database")
+                                            : QStringLiteral("%1:%2").arg(cls->file).arg(line);
+    };
+    const auto where = [&](const Claim& c) {
+        return QStringLiteral("%1 (%2)").arg(quoted(c.unit->plural), place(c.cls, c.alias->line));
+    };
+    const auto kind = [](const AliasSource& a) {
+        return a.alias.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
+    };
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+        const QList<Claim>& list = it.value();
+        for (const Claim& c : list) {
+            if (c.outside)
+                continue;
+            for (const UnitSource* named : names.value(it.key())) {
+                if (named == c.unit)
+                    continue;
+                const ClassSource* cls = home.value(named);
+                diagnostics.append(Diagnostic{
+                    c.cls->file, c.alias->line,
+                    QStringLiteral("the %1 %2 of %3 is the name of the unit %4 (%5): a name "
+                                   "always means its own unit")
+                        .arg(kind(*c.alias), quoted(c.alias->alias.text), quoted(c.unit->plural),
+                             quoted(named->plural), place(cls, named->line))});
+            }
+        }
+        for (int i = 0; i < list.size(); ++i) {
+            for (int j = i + 1; j < list.size(); ++j) {
+                const Claim& a = list[i];
+                const Claim& b = list[j];
+                if (a.unit == b.unit || (a.outside && b.outside) ||
+                    !qx::engine::sameAliasText(a.alias->alias, b.alias->alias) ||
+                    (a.alias->alias.ambiguous && b.alias->alias.ambiguous))
+                    continue;
+                // Reported where the mark is missing (the later claimant when neither has it), at a
+                // unit being read.
+                const bool atA =
+                    !a.outside &&
+                    (b.outside || (!a.alias->alias.ambiguous && b.alias->alias.ambiguous));
+                const Claim& at = atA ? a : b;
+                const Claim& other = atA ? b : a;
+                diagnostics.append(Diagnostic{
+                    at.cls->file, at.alias->line,
+                    QStringLiteral("the %1 %2 of %3 is also claimed by %4: a text that means two "
+                                   "units must be marked 'ambiguous-%1:' by both")
+                        .arg(kind(*at.alias), quoted(at.alias->alias.text), quoted(at.unit->plural),
+                             where(other))});
+            }
+        }
+    }
 }
 
 Catalogue readUnitSources(const QString& folder) {

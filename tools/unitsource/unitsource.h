@@ -10,6 +10,7 @@
 // Every refusal is a Diagnostic "file:line: what is wrong"; reading goes on after one so
 // that a single run reports everything.
 
+#include "engine/aliases.h"
 #include "unitsource/exact.h"
 
 #include <QList>
@@ -44,6 +45,12 @@ struct Value {
     double nearest = 0;
 };
 
+// A symbol or alias of a unit and the line that gives it.
+struct AliasSource {
+    qx::engine::UnitAlias alias;
+    int line = 0;
+};
+
 struct UnitSource {
     int line = 0; // of "unit:"
     QString plural;
@@ -54,7 +61,8 @@ struct UnitSource {
     QString gnu;
     QString gnuException;
     QString source;
-    QString definition; // "\n" escapes already turned into line breaks
+    QString definition;         // "\n" escapes already turned into line breaks
+    QList<AliasSource> aliases; // symbols first, in the order written
 };
 
 struct ConvertSource {
@@ -89,6 +97,8 @@ struct UnitRow {
     int line = 0;
     QString gnu;
     QString gnuException;
+    // Rows of Unitaliases.
+    QList<qx::engine::UnitAlias> aliases;
 };
 
 // A row of Primaryconversion.
@@ -119,6 +129,13 @@ struct ParseOptions {
 ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,
                           const ParseOptions& options = {});
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics);
+
+// The rules of symbols and aliases across units: none equals another unit's plural or
+// singular name, and a text that two units claim is marked ambiguous by both. The units of
+// `outside` (those of the database, for an import) are checked against; refusals are
+// reported at the units of `classes` only.
+void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
+                  const QList<ClassSource>& outside = {});
 
 // Reads every *.units file of the folder (sorted by file name). Throws SourceError with
 // every refusal found, or when the folder holds no such file.

@@ -35,11 +35,15 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db::Transaction transaction(db);
         db.exec(db::kCreateAllconversions);
         db.exec(db::kCreatePrimaryconversion);
+        db.exec(db::kCreateUnitaliases);
         for (const UnitRow& u : catalogue.units) {
             db.exec(kInsertUnit,
                     {u.index, u.inputUnits, u.inputUnit, u.inputConversion, u.inputAddition,
                      u.outputConversion, u.outputAddition, u.primary ? 1 : 0, u.primaryUnit,
                      u.className, u.primaryUnit, u.comments, QStringLiteral("no")});
+            for (const auto& a : u.aliases)
+                db.exec(db::kInsertUnitalias,
+                        {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
         }
         for (const PrimaryRow& p : catalogue.primaries) {
             db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,

@@ -1,0 +1,85 @@
+#include "database/unitaliases.h"
+
+#include "database/schema.h"
+#include "engine/names.h"
+
+#include <QHash>
+
+namespace qx::db {
+
+bool hasAliasTable(Connection& connection) {
+    return !connection
+                .query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                      "name = 'Unitaliases' COLLATE NOCASE"))
+                .isEmpty();
+}
+
+QList<AliasRow> readAliases(Connection& connection) {
+    QList<AliasRow> out;
+    if (!hasAliasTable(connection))
+        return out;
+    const auto rows = connection.query(QStringLiteral(
+        "SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
+        "ORDER BY rowid"));
+    out.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString text = rows.valueAt(i, 2).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        out.append(
+            AliasRow{rows.valueAt(i, 0).toString(),
+                     rows.valueAt(i, 1).toString(),
+                     {text, rows.valueAt(i, 3).toInt() != 0, rows.valueAt(i, 4).toInt() != 0}});
+    }
+    return out;
+}
+
+void insertAliases(Connection& connection, const QString& unit, const QString& cls,
+                   const QList<qx::engine::UnitAlias>& aliases) {
+    if (aliases.isEmpty())
+        return;
+    connection.exec(kCreateUnitaliasesIfMissing);
+    for (const auto& a : aliases)
+        connection.exec(kInsertUnitalias,
+                        {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+}
+
+void deleteUnitAliases(Connection& connection, const QString& plural) {
+    if (hasAliasTable(connection))
+        connection.exec(QStringLiteral("DELETE FROM Unitaliases WHERE [input units] = ?"),
+                        {plural});
+}
+
+void deleteUserUnitAliases(Connection& connection) {
+    if (hasAliasTable(connection))
+        connection.exec(QStringLiteral(
+            "DELETE FROM Unitaliases WHERE [input units] IN (SELECT [input units] FROM "
+            "allconversions WHERE [user] = 'yes')"));
+}
+
+QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
+    // In the lists' order; the connection keeps each name's collation key.
+    const auto rows = connection.query(
+        QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions ORDER BY "
+                       "[input units] COLLATE READER"));
+    QList<qx::engine::SearchUnit> units;
+    units.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i)
+        units.append({rows.valueAt(i, 0).toString(),
+                      rows.valueAt(i, 1).toString(),
+                      rows.valueAt(i, 2).toString(),
+                      {}});
+    QHash<QString, qsizetype> at;
+    for (qsizetype i = 0; i < units.size(); ++i)
+        at.insert(
+            qx::engine::nameKey(units[i].cls) + QChar(1) + qx::engine::nameKey(units[i].plural), i);
+    for (const AliasRow& row : readAliases(connection)) {
+        const auto it =
+            at.constFind(qx::engine::nameKey(row.cls) + QChar(1) + qx::engine::nameKey(row.unit));
+        if (it != at.cend())
+            units[*it].aliases.append(row.alias);
+    }
+    return units;
+}
+
+} // namespace qx::db

@@ -1,0 +1,154 @@
+// Finding a unit of the converter window's unit lists from the keyboard: Ctrl+F on a list,
+// a symbol or words of a name, Enter. The unit is chosen as a choice in the list itself
+// would choose it; the lists' own type-ahead is unchanged.
+
+#include "converter/unitfinder.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+using qx::converter::UnitFinder;
+using qx::platform::BoundList;
+
+class tst_unitfinder : public QObject {
+    Q_OBJECT
+
+    qx::test::ConverterWindow window_;
+
+    UnitFinder* openFinder(BoundList* list) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+        const QString side =
+            list == window_.w->dbcInputUnits ? QStringLiteral("Input") : QStringLiteral("Output");
+        auto* finder =
+            window_.w->findChild<UnitFinder*>(QStringLiteral("fraFind%1Units").arg(side));
+        return finder && finder->isVisible() ? finder : nullptr;
+    }
+    // Ctrl+F, the typed text and Enter; gives what the finder offered.
+    QStringList find(BoundList* list, const QString& typed, bool enter = true) {
+        UnitFinder* finder = openFinder(list);
+        if (!finder)
+            return {QStringLiteral("(no finder)")};
+        QTest::keyClicks(finder->input(), typed);
+        QStringList offered;
+        for (int i = 0; i < finder->matches()->count(); ++i)
+            offered << finder->matches()->item(i)->data(Qt::UserRole).toString();
+        if (enter)
+            QTest::keyClick(finder->input(), Qt::Key_Return);
+        return offered;
+    }
+
+private slots:
+    void init() { QVERIFY(window_.open()); }
+    void cleanup() { window_.close(); }
+
+    void choosesFromTheKeyboard_data() {
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("symbol into From") << false << "psi"
+                                          << "pounds-force per sq inch";
+        QTest::newRow("symbol into To") << true << "km/h"
+                                        << "kilometers per hour";
+        QTest::newRow("words out of order") << false << "inch pounds"
+                                            << "inch-pounds-force";
+        QTest::newRow("words with a degree sign") << true << "water 4 °C"
+                                                  << "meters of water (4 °C)";
+        QTest::newRow("symbol beyond ASCII") << false << "µm"
+                                             << "micrometers";
+        QTest::newRow("name beyond ASCII, typed without its accent") << true << "reaumur"
+                                                                     << "degrees Réaumur";
+        QTest::newRow("British spelling") << false << "kilometre"
+                                          << "kilometers";
+    }
+    void choosesFromTheKeyboard() {
+        QFETCH(bool, output);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        auto* w = window_.w.get();
+        BoundList* list = output ? w->dbcOutputUnits : w->dbcInputUnits;
+        const QStringList offered = find(list, typed);
+        QVERIFY2(!offered.isEmpty() && offered.first() == chosen, qPrintable(offered.join('|')));
+        QCOMPARE(list->text(), chosen);
+        // The list's choice handler ran: the side is loaded and its caption shows the unit.
+        QCOMPARE(output ? w->strUserOutputUnits : w->strUserInputUnits, chosen);
+        QCOMPARE((output ? w->lblOutputNumber : w->lblInputUnits)->text().isEmpty(), false);
+        QVERIFY(!w->findChild<UnitFinder*>(output ? "fraFindOutputUnits" : "fraFindInputUnits")
+                     ->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+    }
+
+    // A pair chosen by symbols converts as a pair chosen in the lists.
+    void pairBySymbolsConverts() {
+        auto* w = window_.w.get();
+        find(w->dbcInputUnits, QStringLiteral("mph"));
+        find(w->dbcOutputUnits, QStringLiteral("km/h"));
+        QVERIFY(w->cmdReverse->isEnabled()); // the pair is complete
+        window_.type(QStringLiteral("60"));
+        window_.convert();
+        QVERIFY2(w->txtOutput->text().startsWith(QStringLiteral("96.56")),
+                 qPrintable(w->txtOutput->text()));
+    }
+
+    // With a class chosen the finder offers that class's units only, as the list does.
+    void offersTheListsRowsOnly() {
+        auto* w = window_.w.get();
+        qx::test::ConverterWindow::choose(w->dbcUnitClass, QStringLiteral("Length"));
+        const QStringList offered = find(w->dbcInputUnits, QStringLiteral("pt"));
+        QVERIFY2(offered.contains(QStringLiteral("points (DTP)")), qPrintable(offered.join('|')));
+        QVERIFY(!offered.contains(QStringLiteral("pints (US)")));
+        QCOMPARE(w->dbcInputUnits->text(), offered.first());
+        // Without a class, a symbol of two units offers both, each with its class.
+        QVERIFY(window_.reopen());
+        UnitFinder* finder = openFinder(window_.w->dbcOutputUnits);
+        QVERIFY(finder);
+        QTest::keyClicks(finder->input(), QStringLiteral("pt"));
+        QStringList shown;
+        for (int i = 0; i < finder->matches()->count(); ++i)
+            shown << finder->matches()->item(i)->text();
+        QVERIFY2(shown.filter(QStringLiteral("— Volume")).size() >= 3 &&
+                     shown.filter(QStringLiteral("points (DTP)")).size() == 1,
+                 qPrintable(shown.join('|')));
+        QTest::keyClick(finder->input(), Qt::Key_Escape);
+        QVERIFY(!finder->isVisible());
+        QCOMPARE(window_.w->dbcOutputUnits->text(), QString());
+    }
+
+    // Arrow keys move through the matches; Enter takes the one marked.
+    void arrowsPickAnotherMatch() {
+        auto* w = window_.w.get();
+        UnitFinder* finder = openFinder(w->dbcInputUnits);
+        QVERIFY(finder);
+        QTest::keyClicks(finder->input(), QStringLiteral("gal"));
+        QVERIFY(finder->matches()->count() >= 2);
+        const QString second = finder->matches()->item(1)->data(Qt::UserRole).toString();
+        QTest::keyClick(finder->input(), Qt::Key_Down);
+        QTest::keyClick(finder->input(), Qt::Key_Enter);
+        QCOMPARE(w->dbcInputUnits->text(), second);
+    }
+
+    // Nothing found: Enter chooses nothing and the list keeps its text.
+    void nothingFoundChoosesNothing() {
+        auto* w = window_.w.get();
+        qx::test::ConverterWindow::choose(w->dbcInputUnits, QStringLiteral("feet"));
+        QVERIFY(find(w->dbcInputUnits, QStringLiteral("parsnips")).isEmpty());
+        QCOMPARE(w->dbcInputUnits->text(), QStringLiteral("feet"));
+    }
+
+    // The list's own prefix type-ahead is as it was: letters typed on the list choose by the
+    // start of the name and open no finder.
+    void typeAheadUnchanged() {
+        auto* w = window_.w.get();
+        qx::test::ConverterWindow::choose(w->dbcUnitClass, QStringLiteral("Temperature"));
+        BoundList* list = w->dbcInputUnits;
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("kel"));
+        QCOMPARE(list->text(), QStringLiteral("kelvin"));
+        QCOMPARE(w->strUserInputUnits, QStringLiteral("kelvin"));
+        QVERIFY(!w->findChild<UnitFinder*>("fraFindInputUnits")->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_unitfinder)
+#include "tst_unitfinder.moc"

@@ -1,0 +1,117 @@
+// Finding units by symbol and by words of their names: which unit comes first, and why.
+
+#include "engine/unitsearch.h"
+
+#include <QtTest>
+
+using qx::engine::SearchUnit;
+using qx::engine::UnitAlias;
+using qx::engine::UnitSearch;
+
+namespace {
+
+UnitAlias symbol(const char* text, bool ambiguous = false) {
+    return {QString::fromUtf8(text), true, ambiguous};
+}
+UnitAlias alias(const char* text, bool ambiguous = false) {
+    return {QString::fromUtf8(text), false, ambiguous};
+}
+
+// A few units in the readers' order, as the lists show them.
+const QList<SearchUnit> kUnits{
+    {"degrees Celsius", "degree Celsius", "Temperature", {symbol("°C"), symbol("C", true)}},
+    {"degrees Rømer", "degree Rømer", "Temperature", {symbol("°Rø"), alias("Romer")}},
+    {"feet", "foot", "Length", {symbol("ft")}},
+    {"foot-pounds-force", "foot-pound-force", "Energy", {symbol("ft⋅lbf"), symbol("ft-lb")}},
+    {"inch-pounds-force", "inch-pound-force", "Energy", {symbol("in⋅lbf")}},
+    {"inches", "inch", "Length", {symbol("in")}},
+    {"inches of water (39.2 °F)", "inch of water (39.2 °F)", "Pressure/Stress", {}},
+    {"megameters", "megameter", "Length", {symbol("Mm")}},
+    {"meters of water (4 °C)", "meter of water (4 °C)", "Pressure/Stress", {}},
+    {"micrometers", "micrometer", "Length", {symbol("µm"), symbol("um")}},
+    {"millimeters", "millimeter", "Length", {symbol("mm"), alias("millimetre")}},
+    {"pints (US)", "pint (US)", "Volume", {symbol("pt", true), alias("pint", true)}},
+    {"points (DTP)", "point (DTP)", "Length", {symbol("pt", true)}},
+    {"pounds-force per sq inch",
+     "pound-force per sq inch",
+     "Pressure/Stress",
+     {symbol("psi"), alias("pounds per square inch")}},
+    {"ångströms", "ångström", "Length", {symbol("Å")}},
+};
+
+QStringList plurals(const UnitSearch& s, const QList<qx::engine::SearchHit>& hits) {
+    QStringList out;
+    for (const auto& h : hits)
+        out << s.units()[h.unit].plural;
+    return out;
+}
+
+} // namespace
+
+class tst_unitsearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ranks_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected"); // the first matches, in order
+        QTest::addColumn<int>("firstRank");
+        const auto row = [](const char* name, const char* typed, QStringList expected, int rank) {
+            QTest::newRow(name) << QString::fromUtf8(typed) << expected << rank;
+        };
+        row("symbol as written", "psi", {"pounds-force per sq inch"}, 0);
+        row("symbol keeps its case", "Mm", {"megameters"}, 0);
+        row("lower-case symbol", "mm", {"millimeters"}, 0);
+        row("symbol in another case, then both", "MM", {"megameters", "millimeters"}, 1);
+        row("micro sign typed as Greek mu", "\u03BCm", {"micrometers"}, 0);
+        row("ASCII stand-in for micro", "um", {"micrometers"}, 0);
+        row("degree symbol", "°C", {"degrees Celsius"}, 0);
+        row("ambiguous symbol offers every unit", "pt", {"pints (US)", "points (DTP)"}, 0);
+        row("whole alias ignoring case", "MILLIMETRE", {"millimeters"}, 1);
+        row("whole name", "feet", {"feet"}, 1);
+        row("words out of order", "inch pounds", {"inch-pounds-force"}, 2);
+        row("words with a number and a symbol", "water 4 °C", {"meters of water (4 °C)"}, 2);
+        row("word starts beat inner text", "in", {"inches", "inch-pounds-force"}, 0);
+        row("accents ignored", "angstrom", {"ångströms"}, 1);
+        row("letters beyond ASCII typed", "RØMER", {"degrees Rømer"}, 2);
+        row("alias words", "square inch", {"pounds-force per sq inch"}, 2);
+        row("inner text only", "eter", {"megameters", "micrometers", "millimeters"}, 3);
+        row("blanks around the text", "  psi ", {"pounds-force per sq inch"}, 0);
+    }
+    void ranks() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        QFETCH(int, firstRank);
+        const UnitSearch search(kUnits);
+        const auto hits = search.find(typed, 20);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(plurals(search, hits).mid(0, expected.size()), expected);
+        QCOMPARE(hits.first().rank, firstRank);
+    }
+
+    void nothingFound_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+        QTest::newRow("no such unit") << QStringLiteral("parsnip");
+        QTest::newRow("one word found, one not") << QStringLiteral("inch parsnip");
+    }
+    void nothingFound() {
+        QFETCH(QString, typed);
+        QVERIFY(UnitSearch(kUnits).find(typed, 20).isEmpty());
+    }
+
+    void limitAndFilter() {
+        const UnitSearch search(kUnits);
+        QCOMPARE(search.find(QStringLiteral("e"), 3).size(), 3);
+        QCOMPARE(search.find(QStringLiteral("e"), 0).size(), 0);
+        // Only the allowed units: "pt" in a list of the Length class gives the point alone.
+        const auto hits = search.find(QStringLiteral("pt"), 20, [&](int i) {
+            return search.units()[i].cls == QLatin1String("Length");
+        });
+        QCOMPARE(plurals(search, hits), QStringList{"points (DTP)"});
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_unitsearch)
+#include "tst_unitsearch.moc"
