@@ -57,8 +57,8 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
     return out;
 }
 
-// A copy of the program folder (the program, its database and settings) and a fresh HOME,
-// in a temporary folder every user may enter.
+// A copy of the program folder (the program and its libraries, its database and settings)
+// and a fresh HOME, in a temporary folder every user may enter.
 struct Installation {
     QTemporaryDir root;
     QString program, home;
@@ -80,7 +80,8 @@ struct Installation {
         const QDir built(QStringLiteral(QUANTIX_PROGRAM_DIR));
         if (!QDir().mkpath(program) || !QDir().mkpath(home))
             return false;
-        for (const char* name : {"quantix", "conversions.mdb", "quantix.ini"})
+        for (const char* name : {"quantix", "libquantix-commandline.so", "libquantix-window.so",
+                                 "conversions.mdb", "quantix.ini"})
             if (!QFile::copy(built.filePath(QLatin1String(name)),
                              QDir(program).filePath(QLatin1String(name))))
                 return false;
