@@ -8,6 +8,7 @@
 #include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/userdatabase.h"
+#include "engine/names.h"
 #include "engine/numbertext.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <optional>
 
 namespace qx::cli {
+
+using engine::nameKey;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "cli/unitcatalog.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
+#include "engine/names.h"
 #include "unitsource/unitsource.h"
 
 #include <QDate>
@@ -13,6 +14,8 @@
 #include <QSet>
 
 namespace qx::cli {
+
+using engine::nameKey;
 
 namespace {
 
@@ -184,7 +187,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         auto r = connection.query(
             QStringLiteral("SELECT [input units] FROM allconversions WHERE [primary] = 1 AND "
                            "[input units] = ? AND [class] = ?"),
-            {name.normalized(QString::NormalizationForm_C), cls});
+            {qx::engine::storedName(name), cls});
         return r.isEmpty() ? QString() : r.valueAt(0, 0).toString();
     };
     QList<qx::units::ClassSource> classes;
@@ -222,10 +225,9 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                       .arg(classNames[nameKey(cls.className)]));
         classNames.insert(nameKey(cls.className), cls.classLine);
         for (const auto& u : cls.units) {
-            if (qx::db::pluralTaken(connection, u.plural.normalized(QString::NormalizationForm_C)))
+            if (qx::db::pluralTaken(connection, qx::engine::storedName(u.plural)))
                 refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
-            if (qx::db::singularTaken(connection,
-                                      u.singular.normalized(QString::NormalizationForm_C)))
+            if (qx::db::singularTaken(connection, qx::engine::storedName(u.singular)))
                 refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
                                    .arg(u.singular));
             if (plurals.contains(nameKey(u.plural)))
@@ -279,7 +281,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         return result;
     }
 
-    const auto nfc = [](const QString& s) { return s.normalized(QString::NormalizationForm_C); };
+    const auto nfc = [](const QString& s) { return qx::engine::storedName(s); };
     qx::db::Transaction transaction(connection);
     for (const auto& cls : classes) {
         for (const auto& u : cls.units) {

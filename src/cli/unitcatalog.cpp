@@ -13,9 +13,7 @@
 
 namespace qx::cli {
 
-QString nameKey(const QString& name) {
-    return qx::engine::nameKey(name);
-}
+using engine::nameKey;
 
 namespace {
 

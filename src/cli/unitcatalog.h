@@ -70,7 +70,4 @@ private:
     mutable QHash<std::pair<const CatalogUnit*, const CatalogUnit*>, Route> routes_;
 };
 
-// The key by which names are compared: the same text ignoring case and composition.
-QString nameKey(const QString& name);
-
 } // namespace qx::cli

@@ -4,6 +4,7 @@
 #include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "engine/defaultsfile.h"
+#include "engine/names.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -14,29 +15,25 @@ namespace qx::db {
 
 namespace {
 
-QString key(const QString& name) {
-    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
-}
-
 QSet<QString> column(Connection& c, const QString& sql) {
     QSet<QString> out;
     const Results r = c.query(sql);
     for (int i = 0; i < r.rowCount(); ++i)
-        out.insert(key(r.valueAt(i, 0).toString()));
+        out.insert(engine::nameKey(r.valueAt(i, 0).toString()));
     return out;
 }
 
 // "name (mine)", or "name (mine 2)", ... : the first that is not taken.
 QString mine(const QString& name, QSet<QString>& taken) {
     QString candidate = name + QStringLiteral(" (mine)");
-    for (int n = 2; taken.contains(key(candidate)); ++n)
+    for (int n = 2; taken.contains(engine::nameKey(candidate)); ++n)
         candidate = name + QStringLiteral(" (mine %1)").arg(n);
-    taken.insert(key(candidate));
+    taken.insert(engine::nameKey(candidate));
     return candidate;
 }
 
 QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
-    return renames.value(key(name), name);
+    return renames.value(engine::nameKey(name), name);
 }
 
 } // namespace
@@ -60,16 +57,18 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         into, QStringLiteral("SELECT [class] || char(1) || [input units] FROM allconversions "
                              "WHERE [primary] = 1"));
 
-    QHash<QString, QString> classRenames, unitRenames, singularRenames; // key(old) -> new
+    QHash<QString, QString> classRenames, unitRenames,
+        singularRenames; // engine::nameKey(old) -> new
     // Classes the user founded (they have primary conversions of their own) and that the new
     // database now ships: the user's class is carried beside it under a changed name.
     for (int i = 0; i < primaries.rowCount(); ++i) {
         const QString cls =
             primaries.valueAt(i, primaries.columnIndex(QStringLiteral("Class"))).toString();
-        if (classes.contains(key(cls)) && !classRenames.contains(key(cls))) {
-            classRenames.insert(key(cls), mine(cls, classes));
-            out.renamed
-                << QStringLiteral("class \"%1\" -> \"%2\"").arg(cls, classRenames[key(cls)]);
+        if (classes.contains(engine::nameKey(cls)) &&
+            !classRenames.contains(engine::nameKey(cls))) {
+            classRenames.insert(engine::nameKey(cls), mine(cls, classes));
+            out.renamed << QStringLiteral("class \"%1\" -> \"%2\"")
+                               .arg(cls, classRenames[engine::nameKey(cls)]);
         }
     }
     const int pluralCol = units.columnIndex(QStringLiteral("input units"));
@@ -77,18 +76,19 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     for (int i = 0; i < units.rowCount(); ++i) {
         const QString plural = units.valueAt(i, pluralCol).toString();
         const QString singular = units.valueAt(i, singularCol).toString();
-        if (plurals.contains(key(plural))) {
-            unitRenames.insert(key(plural), mine(plural, plurals));
-            out.renamed << QStringLiteral("\"%1\" -> \"%2\"").arg(plural, unitRenames[key(plural)]);
+        if (plurals.contains(engine::nameKey(plural))) {
+            unitRenames.insert(engine::nameKey(plural), mine(plural, plurals));
+            out.renamed << QStringLiteral("\"%1\" -> \"%2\"")
+                               .arg(plural, unitRenames[engine::nameKey(plural)]);
         } else {
-            plurals.insert(key(plural));
+            plurals.insert(engine::nameKey(plural));
         }
-        if (singulars.contains(key(singular))) {
+        if (singulars.contains(engine::nameKey(singular))) {
             singularRenames.insert(QString::number(i), mine(singular, singulars));
             out.renamed << QStringLiteral("\"%1\" (singular) -> \"%2\"")
                                .arg(singular, singularRenames[QString::number(i)]);
         } else {
-            singulars.insert(key(singular));
+            singulars.insert(engine::nameKey(singular));
         }
     }
 
@@ -100,22 +100,24 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     const int primaryUnitCol = units.columnIndex(QStringLiteral("Primary unit"));
     for (int i = 0; i < units.rowCount(); ++i)
         if (units.valueAt(i, primaryFlagCol).toInt() != 0)
-            available.insert(key(renamedOr(classRenames, units.valueAt(i, classCol).toString()) +
-                                 QChar(1) +
-                                 renamedOr(unitRenames, units.valueAt(i, pluralCol).toString())));
+            available.insert(engine::nameKey(
+                renamedOr(classRenames, units.valueAt(i, classCol).toString()) + QChar(1) +
+                renamedOr(unitRenames, units.valueAt(i, pluralCol).toString())));
 
     // The user's symbols and aliases follow their units. One that the new version ships as a
     // unit's name, or for another unit without both marking it ambiguous, stays behind.
-    QHash<QString, QList<engine::UnitAlias>> aliasesOf; // key(class \1 plural), old names
+    QHash<QString, QList<engine::UnitAlias>>
+        aliasesOf; // engine::nameKey(class \1 plural), old names
     for (const AliasRow& a : readAliases(from))
-        aliasesOf[key(a.cls + QChar(1) + a.unit)].append(a.alias);
+        aliasesOf[engine::nameKey(a.cls + QChar(1) + a.unit)].append(a.alias);
     const QList<AliasRow> shippedAliases =
         aliasesOf.isEmpty() ? QList<AliasRow>() : readAliases(into);
     const auto carryAliases = [&](const QString& oldCls, const QString& oldPlural,
                                   const UnitRow& row) {
         QList<engine::UnitAlias> carried;
-        for (const auto& a : aliasesOf.value(key(oldCls + QChar(1) + oldPlural))) {
-            const bool named = plurals.contains(key(a.text)) || singulars.contains(key(a.text));
+        for (const auto& a : aliasesOf.value(engine::nameKey(oldCls + QChar(1) + oldPlural))) {
+            const bool named = plurals.contains(engine::nameKey(a.text)) ||
+                               singulars.contains(engine::nameKey(a.text));
             const bool claimed =
                 std::any_of(shippedAliases.begin(), shippedAliases.end(), [&](const AliasRow& s) {
                     return engine::sameAliasText(s.alias, a) && !(s.alias.ambiguous && a.ambiguous);
@@ -137,7 +139,7 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         const QString cls = renamedOr(classRenames, units.valueAt(i, classCol).toString());
         const QString primaryUnit =
             renamedOr(unitRenames, units.valueAt(i, primaryUnitCol).toString());
-        if (!available.contains(key(cls + QChar(1) + primaryUnit))) {
+        if (!available.contains(engine::nameKey(cls + QChar(1) + primaryUnit))) {
             out.notCarried << QStringLiteral("\"%1\": its primary unit \"%2\" is not a primary "
                                              "unit of %3 in the new version")
                                   .arg(units.valueAt(i, pluralCol).toString(), primaryUnit, cls);
@@ -171,8 +173,8 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         const QString cls = renamedOr(classRenames, primaries.valueAt(i, pClassCol).toString());
         const QString input = renamedOr(unitRenames, primaries.valueAt(i, inCol).toString());
         const QString output = renamedOr(unitRenames, primaries.valueAt(i, outCol).toString());
-        if (!available.contains(key(cls + QChar(1) + input)) ||
-            !available.contains(key(cls + QChar(1) + output))) {
+        if (!available.contains(engine::nameKey(cls + QChar(1) + input)) ||
+            !available.contains(engine::nameKey(cls + QChar(1) + output))) {
             out.notCarried << QStringLiteral("primary conversion %1 -> %2 of %3: a unit is not a "
                                              "primary unit in the new version")
                                   .arg(input, output, cls);
@@ -197,13 +199,13 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
 
     for (int i = 0; i < units.rowCount(); ++i) {
         const QString plural = units.valueAt(i, pluralCol).toString();
-        if (unitRenames.contains(key(plural)))
-            out.unitNames.insert(plural, unitRenames[key(plural)]);
+        if (unitRenames.contains(engine::nameKey(plural)))
+            out.unitNames.insert(plural, unitRenames[engine::nameKey(plural)]);
     }
     for (int i = 0; i < primaries.rowCount(); ++i) {
         const QString cls = primaries.valueAt(i, pClassCol).toString();
-        if (classRenames.contains(key(cls)))
-            out.classNames.insert(cls, classRenames[key(cls)]);
+        if (classRenames.contains(engine::nameKey(cls)))
+            out.classNames.insert(cls, classRenames[engine::nameKey(cls)]);
     }
     return out;
 }

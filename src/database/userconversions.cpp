@@ -3,6 +3,7 @@
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
+#include "engine/names.h"
 #include "engine/worksheetmath.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ UserRowCounts countUserRows(Connection& c) {
 }
 
 SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges& changes) {
-    const QString single = changes.single.normalized(QString::NormalizationForm_C);
+    const QString single = engine::storedName(changes.single);
     Transaction t(c);
     SaveOutcome outcome;
     if (singularTaken(c, single, plural)) {

@@ -27,12 +27,6 @@ QStringList SourceError::lines() const {
 
 namespace {
 
-// Names compare ignoring case (also beyond ASCII, as the database does) and ignoring how
-// an accented letter is composed, so that no two names look alike to the user.
-QString foldName(const QString& name) {
-    return qx::engine::nameKey(name);
-}
-
 struct Field {
     QString value;
     int line = 0;
@@ -410,8 +404,8 @@ private:
                 }
                 AliasSource a{{text, k.symbol, k.ambiguous}, f.line};
                 const QString what = k.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
-                if (foldName(text) == foldName(u.plural) ||
-                    foldName(text) == foldName(u.singular)) {
+                if (qx::engine::nameKey(text) == qx::engine::nameKey(u.plural) ||
+                    qx::engine::nameKey(text) == qx::engine::nameKey(u.singular)) {
                     report(f.line, QStringLiteral("the %1 %2 repeats the unit's own name")
                                        .arg(what, quoted(text)));
                     continue;
@@ -434,9 +428,9 @@ private:
 
     // The unit of this file with the given plural name (ignoring case), or -1.
     int findUnit(const ClassSource& cls, const QString& name) const {
-        const QString key = foldName(name);
+        const QString key = qx::engine::nameKey(name);
         for (int i = 0; i < cls.units.size(); ++i) {
-            if (foldName(cls.units[i].plural) == key)
+            if (qx::engine::nameKey(cls.units[i].plural) == key)
                 return i;
         }
         return -1;
@@ -553,7 +547,7 @@ void checkUnique(QHash<QString, Seen>& seen, const QString& name, const QString&
                  const QString& what, Diagnostics& diagnostics) {
     if (name.isEmpty())
         return;
-    const QString key = foldName(name);
+    const QString key = qx::engine::nameKey(name);
     const auto it = seen.constFind(key);
     if (it != seen.cend()) {
         diagnostics.append(Diagnostic{
@@ -659,9 +653,9 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
         for (const ClassSource& cls : list) {
             for (const UnitSource& u : cls.units) {
                 home.insert(&u, &cls);
-                names[foldName(u.plural)].append(&u);
-                if (foldName(u.singular) != foldName(u.plural))
-                    names[foldName(u.singular)].append(&u);
+                names[qx::engine::nameKey(u.plural)].append(&u);
+                if (qx::engine::nameKey(u.singular) != qx::engine::nameKey(u.plural))
+                    names[qx::engine::nameKey(u.singular)].append(&u);
                 for (const AliasSource& a : u.aliases)
                     claims[qx::engine::aliasKey(a.alias.text)].append({&cls, &u, &a, isOutside});
             }
