@@ -1,6 +1,7 @@
 #include "cli/exchange.h"
 
 #include "cli/unitcatalog.h"
+#include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "engine/names.h"
@@ -60,10 +61,8 @@ QString unitKey(const QString& unit, const QString& cls) {
 
 ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path) {
     ExchangeResult result;
-    const auto units = connection.query(
-        QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes' ORDER BY rowid"));
-    const auto primaries = connection.query(
-        QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1 ORDER BY rowid"));
+    const auto units = connection.query(qx::db::sql::kUserUnitRows);
+    const auto primaries = connection.query(qx::db::sql::kUserPrimaryRows);
 
     // Classes in the order their first unit was added; primary units first within a class.
     QStringList classOrder;
@@ -184,10 +183,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
-        auto r = connection.query(
-            QStringLiteral("SELECT [input units] FROM allconversions WHERE [primary] = 1 AND "
-                           "[input units] = ? AND [class] = ?"),
-            {qx::engine::storedName(name), cls});
+        auto r =
+            connection.query(qx::db::sql::kPrimaryUnitInClass, {qx::engine::storedName(name), cls});
         return r.isEmpty() ? QString() : r.valueAt(0, 0).toString();
     };
     QList<qx::units::ClassSource> classes;
@@ -250,8 +247,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         QHash<QString, qsizetype> classOf;
         QList<qx::units::ClassSource> database;
         QHash<QString, QPair<qsizetype, qsizetype>> unitAt;
-        const auto all = connection.query(
-            QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions"));
+        const auto all = connection.query(qx::db::sql::kUnitNamesAndClasses);
         for (int i = 0; i < all.rowCount(); ++i) {
             const QString cls = all.valueAt(i, 2).toString();
             if (!classOf.contains(nameKey(cls))) {

@@ -1,5 +1,6 @@
 #include "cli/unitcatalog.h"
 
+#include "database/statements.h"
 #include "database/unitaliases.h"
 #include "engine/aliases.h"
 #include "engine/chain.h"
@@ -16,10 +17,6 @@ namespace qx::cli {
 using engine::nameKey;
 
 namespace {
-
-const QString kAllUnitRecords =
-    QStringLiteral("SELECT [input units], [input unit], [Class], [USmetric], [input conversion], "
-                   "[input addition], [output conversion], [output addition] FROM allconversions");
 
 // Edit distance between two texts, for suggesting names close to a mistyped one.
 int distance(const QString& a, const QString& b) {
@@ -71,8 +68,7 @@ void sortForReaders(QStringList& names) {
 } // namespace
 
 UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
-    const auto primaries = connection.query(QStringLiteral(
-        "SELECT [conversion name], [Conversion], [Addition] FROM primaryconversion"));
+    const auto primaries = connection.query(qx::db::sql::kPrimaryFactorsByKey);
     for (int i = 0; i < primaries.rowCount(); ++i) {
         // A NULL factor stays out: converting through it reports the missing conversion.
         if (primaries.valueAt(i, 1).isNull())
@@ -80,7 +76,7 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         primaries_.insert(nameKey(primaries.valueAt(i, 0).toString()),
                           {primaries.valueAt(i, 1).toDouble(), primaries.valueAt(i, 2).toDouble()});
     }
-    auto rows = connection.query(kAllUnitRecords);
+    auto rows = connection.query(qx::db::sql::kAllUnitRecords);
     units_.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i) {
         CatalogUnit u;

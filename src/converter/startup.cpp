@@ -6,6 +6,7 @@
 #include "database/error.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
+#include "database/statements.h"
 #include "database/userdatabase.h"
 
 #include <QDir>
@@ -112,9 +113,7 @@ StartupCheck checkDatabase(const QString& programDir) {
     try {
         auto connection = qx::db::openProgramDatabase(programDir, dataDir);
         // A database without the two conversion tables is not ours.
-        auto tables = connection.query(QStringLiteral(
-            "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN "
-            "('Allconversions', 'Primaryconversion') COLLATE NOCASE"));
+        auto tables = connection.query(qx::db::sql::kConversionTableCount);
         if (tables.number(QStringLiteral("n")) != 2)
             throw qx::db::DbError(qx::db::kErrUnrecognizedFormat,
                                   QStringLiteral("Unrecognized database format '%1'.").arg(path));

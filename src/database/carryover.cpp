@@ -1,6 +1,7 @@
 #include "database/carryover.h"
 
 #include "database/nocase.h"
+#include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
 #include "engine/defaultsfile.h"
@@ -40,22 +41,15 @@ QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
 
 CarryOver carryUserRows(Connection& from, Connection& into) {
     CarryOver out;
-    const Results units =
-        from.query(QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes'"));
-    const Results primaries =
-        from.query(QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1"));
+    const Results units = from.query(sql::kUserUnitRows);
+    const Results primaries = from.query(sql::kUserPrimaryRows);
     if (units.isEmpty() && primaries.isEmpty())
         return out;
 
-    QSet<QString> plurals =
-        column(into, QStringLiteral("SELECT [input units] FROM allconversions"));
-    QSet<QString> singulars =
-        column(into, QStringLiteral("SELECT [input unit] FROM allconversions"));
-    QSet<QString> classes =
-        column(into, QStringLiteral("SELECT DISTINCT [class] FROM allconversions"));
-    const QSet<QString> shippedPrimaries = column(
-        into, QStringLiteral("SELECT [class] || char(1) || [input units] FROM allconversions "
-                             "WHERE [primary] = 1"));
+    QSet<QString> plurals = column(into, sql::kAllPlurals);
+    QSet<QString> singulars = column(into, sql::kAllSingulars);
+    QSet<QString> classes = column(into, sql::kAllClassNames);
+    const QSet<QString> shippedPrimaries = column(into, sql::kPrimaryUnitKeys);
 
     QHash<QString, QString> classRenames, unitRenames,
         singularRenames; // engine::nameKey(old) -> new

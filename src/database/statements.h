@@ -1,9 +1,9 @@
 #pragma once
 // Every statement and find criterion the program runs against the conversion database.
 // Values always travel as bound parameters ('?'); nothing from a name or a class is ever
-// pasted into a statement. Updatable statements select "rowid AS __rowid" so their rows
-// can be written back. Lists are ordered with the READER collation (database/readerorder.h):
-// alphabetical for readers, accents secondary, case ignored.
+// pasted into a statement. Statements that select "rowid AS __rowid" give each row its
+// rowid, by which the review grid writes a changed cell. Lists are ordered with the READER
+// collation (database/readerorder.h): alphabetical for readers, accents secondary, case ignored.
 
 #include <QString>
 
@@ -146,6 +146,53 @@ inline const QString kUpdateUserPrimaryFactors = QStringLiteral(
 inline const QString kUpdateUserReverseFactors = QStringLiteral(
     "UPDATE primaryconversion SET [Conversion] = ?, [Addition] = ? WHERE [class] = ? AND "
     "[input] = ? AND [output] = ? AND [user] = 1");
+
+// --- Start-up, carry-over, export and import, the command line and the unit search ----
+// Both conversion tables are there: the start-up check's test that the file is ours.
+inline const QString kConversionTableCount =
+    QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN "
+                   "('Allconversions', 'Primaryconversion') COLLATE NOCASE");
+// The user's rows of both tables, in the order they were added.
+inline const QString kUserUnitRows =
+    QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes' ORDER BY rowid");
+inline const QString kUserPrimaryRows =
+    QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1 ORDER BY rowid");
+// Every plural name, singular name and class name.
+inline const QString kAllPlurals = QStringLiteral("SELECT [input units] FROM allconversions");
+inline const QString kAllSingulars = QStringLiteral("SELECT [input unit] FROM allconversions");
+inline const QString kAllClassNames = QStringLiteral("SELECT DISTINCT [class] FROM allconversions");
+// Each primary unit as its class and plural name joined by char(1).
+inline const QString kPrimaryUnitKeys = QStringLiteral(
+    "SELECT [class] || char(1) || [input units] FROM allconversions WHERE [primary] = 1");
+// The names and class of every unit.
+inline const QString kUnitNamesAndClasses =
+    QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions");
+// A primary unit of a class by its plural name (plural, class).
+inline const QString kPrimaryUnitInClass =
+    QStringLiteral("SELECT [input units] FROM allconversions WHERE [primary] = 1 AND "
+                   "[input units] = ? AND [class] = ?");
+// What the command line needs of every unit, and every primary conversion by its key.
+inline const QString kAllUnitRecords =
+    QStringLiteral("SELECT [input units], [input unit], [Class], [USmetric], [input conversion], "
+                   "[input addition], [output conversion], [output addition] FROM allconversions");
+inline const QString kPrimaryFactorsByKey =
+    QStringLiteral("SELECT [conversion name], [Conversion], [Addition] FROM primaryconversion");
+// The symbols and other names of units (older databases have no such table).
+inline const QString kAliasTableExists =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                   "name = 'Unitaliases' COLLATE NOCASE");
+inline const QString kAllAliases =
+    QStringLiteral("SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
+                   "ORDER BY rowid");
+inline const QString kDeleteUnitAliases =
+    QStringLiteral("DELETE FROM Unitaliases WHERE [input units] = ?");
+inline const QString kDeleteUserUnitAliases =
+    QStringLiteral("DELETE FROM Unitaliases WHERE [input units] IN (SELECT [input units] FROM "
+                   "allconversions WHERE [user] = 'yes')");
+// The units the search offers, in the lists' order.
+inline const QString kSearchUnits =
+    QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions ORDER BY "
+                   "[input units] COLLATE READER");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");

@@ -1,6 +1,7 @@
 #include "database/unitaliases.h"
 
 #include "database/schema.h"
+#include "database/statements.h"
 #include "engine/names.h"
 
 #include <QHash>
@@ -8,19 +9,14 @@
 namespace qx::db {
 
 bool hasAliasTable(Connection& connection) {
-    return !connection
-                .query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                      "name = 'Unitaliases' COLLATE NOCASE"))
-                .isEmpty();
+    return !connection.query(sql::kAliasTableExists).isEmpty();
 }
 
 QList<AliasRow> readAliases(Connection& connection) {
     QList<AliasRow> out;
     if (!hasAliasTable(connection))
         return out;
-    const auto rows = connection.query(QStringLiteral(
-        "SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
-        "ORDER BY rowid"));
+    const auto rows = connection.query(sql::kAllAliases);
     out.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString text = rows.valueAt(i, 2).toString();
@@ -46,22 +42,17 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
 
 void deleteUnitAliases(Connection& connection, const QString& plural) {
     if (hasAliasTable(connection))
-        connection.exec(QStringLiteral("DELETE FROM Unitaliases WHERE [input units] = ?"),
-                        {plural});
+        connection.exec(sql::kDeleteUnitAliases, {plural});
 }
 
 void deleteUserUnitAliases(Connection& connection) {
     if (hasAliasTable(connection))
-        connection.exec(QStringLiteral(
-            "DELETE FROM Unitaliases WHERE [input units] IN (SELECT [input units] FROM "
-            "allconversions WHERE [user] = 'yes')"));
+        connection.exec(sql::kDeleteUserUnitAliases);
 }
 
 QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
     // In the lists' order; the connection keeps each name's collation key.
-    const auto rows = connection.query(
-        QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions ORDER BY "
-                       "[input units] COLLATE READER"));
+    const auto rows = connection.query(sql::kSearchUnits);
     QList<qx::engine::SearchUnit> units;
     units.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i)
