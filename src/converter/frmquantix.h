@@ -275,6 +275,34 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One side of the conversion: its unit list and caption, the data source of its record,
+    // and the members that hold that side's part of the unit record and its flags. The
+    // procedures of both sides run through one implementation with the side they are for.
+    struct Side {
+        qx::platform::BoundList* list;
+        QLabel* caption;
+        QString captionText;     // "Input", "Output"
+        QString noneSelected;    // the definition window's text with no unit chosen
+        QString conversionField; // the record's factor and addition towards this side
+        QString additionField;
+        qx::db::DataSource& vars;
+        QString &units, &single, &primaryKey, &measure, &memo;
+        double &conversion, &addition;
+        const QString &defOne, &defTwo; // the unit of each saved default on this side
+        bool& keepOutput;
+        bool& defBox;
+        QString& definitionBox;
+        std::function<void()>& openDefinitionWindow;
+        void (frmQuantix::*definition)(QString&);
+        qx::platform::BoundList* otherList;
+    };
+    Side inputSide();
+    Side outputSide();
+    void calcVariables(const Side& side);
+    void clearSide(const Side& side);
+    void unitClick(const Side& side);
+    void unitMouseUp(const Side& side, int button);
+
     // Point sizes of the labels that show unit names; long names step down from these.
     static constexpr double kUnitCaptionPoints = 9.75;
     static constexpr double kPanelPoints = 9;

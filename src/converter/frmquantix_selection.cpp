@@ -22,63 +22,101 @@ using platform::clearMark;
 namespace sql = qx::db::sql;
 namespace engine = qx::engine;
 
-// A unit whose record cannot be read (its row deleted meanwhile, a factor that is NULL) leaves
-// its side not chosen: list text, names and factors cleared, so nothing is ever computed with
-// the factors of the unit chosen before. The failure then goes on to the caller's trap.
+frmQuantix::Side frmQuantix::inputSide() {
+    return {dbcInputUnits,
+            lblInputUnits,
+            QStringLiteral("Input"),
+            QStringLiteral("No Input Units selected..."),
+            QStringLiteral("input conversion"),
+            QStringLiteral("input addition"),
+            DataInVars,
+            strUserInputUnits,
+            strUserInputUnitsSingle,
+            strUserInputClass,
+            strUserInputMeasure,
+            strUserInputMemo,
+            dblUserInputConversion,
+            dblUserInputAddition,
+            strDefOneInput,
+            strDefTwoInput,
+            booKeepInOutput,
+            booInDefBox,
+            strInDefinitionBox,
+            openInDefinitionWindow,
+            &frmQuantix::In_Definition,
+            dbcOutputUnits};
+}
+
+frmQuantix::Side frmQuantix::outputSide() {
+    return {dbcOutputUnits,
+            lblOutputNumber,
+            QStringLiteral("Output"),
+            QStringLiteral("No Output Units selected..."),
+            QStringLiteral("output conversion"),
+            QStringLiteral("output addition"),
+            DataOutVars,
+            strUserOutputUnits,
+            strUserOutputUnitsSingle,
+            strUserOutputClass,
+            strUserOutputMeasure,
+            strUserOutputMemo,
+            dblUserOutputConversion,
+            dblUserOutputAddition,
+            strDefOneOutput,
+            strDefTwoOutput,
+            booKeepOutOutput,
+            booOutDefBox,
+            strOutDefinitionBox,
+            openOutDefinitionWindow,
+            &frmQuantix::Out_Definition,
+            dbcInputUnits};
+}
+
 void frmQuantix::Calc_In_Variables() {
-    try {
-        DataInVars.setStatement(sql::kUnitByPlural, {strUserInputUnits});
-        DataInVars.refresh();
-        const auto& r = DataInVars.results();
-        strUserInputUnitsSingle = r.text(QStringLiteral("input unit"));
-        dblUserInputConversion = r.number(QStringLiteral("input conversion"));
-        dblUserInputAddition = r.number(QStringLiteral("input addition"));
-        strUserInputClass = r.text(QStringLiteral("USmetric"));
-        strUserInputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
-        strUserInputMemo = r.text(QStringLiteral("Comments"));
-    } catch (const qx::db::DbError&) {
-        clearInputSide();
-        throw;
-    }
+    calcVariables(inputSide());
 }
 
 void frmQuantix::Calc_Out_Variables() {
+    calcVariables(outputSide());
+}
+
+void frmQuantix::clearInputSide() {
+    clearSide(inputSide());
+}
+
+void frmQuantix::clearOutputSide() {
+    clearSide(outputSide());
+}
+
+// A unit whose record cannot be read (its row deleted meanwhile, a factor that is NULL) leaves
+// its side not chosen: list text, names and factors cleared, so nothing is ever computed with
+// the factors of the unit chosen before. The failure then goes on to the caller's trap.
+void frmQuantix::calcVariables(const Side& side) {
     try {
-        DataOutVars.setStatement(sql::kUnitByPlural, {strUserOutputUnits});
-        DataOutVars.refresh();
-        const auto& r = DataOutVars.results();
-        strUserOutputUnitsSingle = r.text(QStringLiteral("input unit"));
-        dblUserOutputConversion = r.number(QStringLiteral("output conversion"));
-        dblUserOutputAddition = r.number(QStringLiteral("output addition"));
-        strUserOutputClass = r.text(QStringLiteral("USmetric"));
-        strUserOutputMeasure = engine::nameKey(r.text(QStringLiteral("Class")));
-        strUserOutputMemo = r.text(QStringLiteral("Comments"));
+        side.vars.setStatement(sql::kUnitByPlural, {side.units});
+        side.vars.refresh();
+        const auto& r = side.vars.results();
+        side.single = r.text(QStringLiteral("input unit"));
+        side.conversion = r.number(side.conversionField);
+        side.addition = r.number(side.additionField);
+        side.primaryKey = r.text(QStringLiteral("USmetric"));
+        side.measure = engine::nameKey(r.text(QStringLiteral("Class")));
+        side.memo = r.text(QStringLiteral("Comments"));
     } catch (const qx::db::DbError&) {
-        clearOutputSide();
+        clearSide(side);
         throw;
     }
 }
 
-void frmQuantix::clearInputSide() {
-    dbcInputUnits->setTextQuietly(QString());
-    platform::setFittedText(lblInputUnits, QStringLiteral("Input"), kUnitCaptionPoints);
-    strUserInputUnits.clear();
-    strUserInputMeasure.clear();
-    strUserInputUnitsSingle.clear();
-    strUserInputClass.clear();
-    dblUserInputConversion = 0;
-    dblUserInputAddition = 0;
-}
-
-void frmQuantix::clearOutputSide() {
-    dbcOutputUnits->setTextQuietly(QString());
-    platform::setFittedText(lblOutputNumber, QStringLiteral("Output"), kUnitCaptionPoints);
-    strUserOutputUnits.clear();
-    strUserOutputMeasure.clear();
-    strUserOutputUnitsSingle.clear();
-    strUserOutputClass.clear();
-    dblUserOutputConversion = 0;
-    dblUserOutputAddition = 0;
+void frmQuantix::clearSide(const Side& side) {
+    side.list->setTextQuietly(QString());
+    platform::setFittedText(side.caption, side.captionText, kUnitCaptionPoints);
+    side.units.clear();
+    side.measure.clear();
+    side.single.clear();
+    side.primaryKey.clear();
+    side.conversion = 0;
+    side.addition = 0;
 }
 
 void frmQuantix::enablePairButtons() {
@@ -151,110 +189,70 @@ void frmQuantix::dbcUnitClass_Click() {
 }
 
 void frmQuantix::dbcInputUnits_Click() {
+    unitClick(inputSide());
+}
+
+void frmQuantix::dbcOutputUnits_Click() {
+    unitClick(outputSide());
+}
+
+void frmQuantix::unitClick(const Side& side) {
     if (!booReversing)
-        strUserInputUnits = dbcInputUnits->text();
+        side.units = side.list->text();
     if (booApplyingDefOne)
-        strUserInputUnits = strDefOneInput;
+        side.units = side.defOne;
     if (booApplyingDefTwo)
-        strUserInputUnits = strDefTwoInput;
+        side.units = side.defTwo;
     // A record that fails to load leaves this side not chosen; the window is brought up to
     // date with that before the failure is reported.
     std::exception_ptr failure;
-    if (!dbcInputUnits->text().isEmpty()) {
+    if (!side.list->text().isEmpty()) {
         try {
-            Calc_In_Variables();
+            calcVariables(side);
         } catch (const qx::db::DbError&) {
             failure = std::current_exception();
         }
     }
     if (!rechoosing_)
         mnuFilePrint->setEnabled(false);
-    clearMark(dbcInputUnits);
-    platform::setFittedText(lblInputUnits,
-                            qx::engine::degreeCaption(strUserInputUnits, QStringLiteral("Input")),
+    clearMark(side.list);
+    platform::setFittedText(side.caption, qx::engine::degreeCaption(side.units, side.captionText),
                             kUnitCaptionPoints);
     const bool complete =
         !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
     if (complete) {
         strCurrentClass = strUserInputMeasure;
-        clearMark(dbcOutputUnits);
+        clearMark(side.otherList);
         clearMark(dbcUnitClass);
     }
     enablePairButtons();
     Show_Summary();
-    if (booInDefBox)
-        In_Definition(strUserInputMemo);
-    if (!booKeepInOutput && !rechoosing_)
+    if (side.defBox)
+        (this->*side.definition)(side.memo);
+    if (!side.keepOutput && !rechoosing_)
         txtOutput->clear();
-    booKeepInOutput = false;
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-void frmQuantix::dbcOutputUnits_Click() {
-    if (!booReversing)
-        strUserOutputUnits = dbcOutputUnits->text();
-    if (booApplyingDefOne)
-        strUserOutputUnits = strDefOneOutput;
-    if (booApplyingDefTwo)
-        strUserOutputUnits = strDefTwoOutput;
-    std::exception_ptr failure;
-    if (!dbcOutputUnits->text().isEmpty()) {
-        try {
-            Calc_Out_Variables();
-        } catch (const qx::db::DbError&) {
-            failure = std::current_exception();
-        }
-    }
-    if (!rechoosing_)
-        mnuFilePrint->setEnabled(false);
-    clearMark(dbcOutputUnits);
-    platform::setFittedText(lblOutputNumber,
-                            qx::engine::degreeCaption(strUserOutputUnits, QStringLiteral("Output")),
-                            kUnitCaptionPoints);
-    const bool complete =
-        !strUserOutputMeasure.isEmpty() && strUserOutputMeasure == strUserInputMeasure;
-    if (complete) {
-        strCurrentClass = strUserInputMeasure;
-        clearMark(dbcInputUnits);
-        clearMark(dbcUnitClass);
-    }
-    enablePairButtons();
-    Show_Summary();
-    if (booOutDefBox)
-        Out_Definition(strUserOutputMemo);
-    if (!booKeepOutOutput && !rechoosing_)
-        txtOutput->clear();
-    booKeepOutOutput = false;
+    side.keepOutput = false;
     if (failure)
         std::rethrow_exception(failure);
 }
 
 void frmQuantix::dbcInputUnits_MouseUp(int button) {
-    if (button == 2) {
-        if (openInDefinitionWindow)
-            openInDefinitionWindow();
-        booKeepInOutput = true;
-    }
-    if (button == 2 || (button == 1 && booInDefBox)) {
-        strInDefinitionBox = dbcInputUnits->text().isEmpty()
-                                 ? QStringLiteral("No Input Units selected...")
-                                 : strUserInputMemo;
-        In_Definition(strInDefinitionBox);
-    }
+    unitMouseUp(inputSide(), button);
 }
 
 void frmQuantix::dbcOutputUnits_MouseUp(int button) {
+    unitMouseUp(outputSide(), button);
+}
+
+void frmQuantix::unitMouseUp(const Side& side, int button) {
     if (button == 2) {
-        if (openOutDefinitionWindow)
-            openOutDefinitionWindow();
-        booKeepOutOutput = true;
+        if (side.openDefinitionWindow)
+            side.openDefinitionWindow();
+        side.keepOutput = true;
     }
-    if (button == 2 || (button == 1 && booOutDefBox)) {
-        strOutDefinitionBox = dbcOutputUnits->text().isEmpty()
-                                  ? QStringLiteral("No Output Units selected...")
-                                  : strUserOutputMemo;
-        Out_Definition(strOutDefinitionBox);
+    if (button == 2 || (button == 1 && side.defBox)) {
+        side.definitionBox = side.list->text().isEmpty() ? side.noneSelected : side.memo;
+        (this->*side.definition)(side.definitionBox);
     }
 }
 
