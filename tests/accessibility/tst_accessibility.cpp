@@ -270,8 +270,8 @@ private slots:
     // value, so that two lists showing the same unit keep names of their own.
     void listsNamedByCaption() {
         auto& w = *f.main;
-        WindowsFixture::choose(w.dbcInputUnits, QStringLiteral("feet"));
-        WindowsFixture::choose(w.dbcOutputUnits, QStringLiteral("feet"));
+        qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
+        qx::test::choose(w.dbcOutputUnits, QStringLiteral("feet"));
         QAccessibleInterface* in = QAccessible::queryAccessibleInterface(w.dbcInputUnits);
         QAccessibleInterface* out = QAccessible::queryAccessibleInterface(w.dbcOutputUnits);
         QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
@@ -311,8 +311,8 @@ private slots:
     void changesAreAnnounced() {
         auto& w = *f.main;
         recordedEvents().clear();
-        WindowsFixture::choose(w.dbcInputUnits, QStringLiteral("feet"));
-        WindowsFixture::choose(w.dbcOutputUnits, QStringLiteral("meters"));
+        qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
+        qx::test::choose(w.dbcOutputUnits, QStringLiteral("meters"));
         QTest::keyClicks(w.txtInputNumber, QStringLiteral("3"));
         w.cmdConvert->click();
         QCoreApplication::processEvents();
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(definition);
         auto* box = definition->findChild<QPlainTextEdit*>(QStringLiteral("txtInDefinition"));
         recordedEvents().clear();
-        WindowsFixture::choose(w.dbcInputUnits, QStringLiteral("inches"));
+        qx::test::choose(w.dbcInputUnits, QStringLiteral("inches"));
         QCoreApplication::processEvents();
         QVERIFY2(hasEvent(QAccessible::TextUpdated, box, QStringLiteral("INCH")),
                  qPrintable(eventsOf(box)));

@@ -6,6 +6,7 @@
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
+#include "support/choose.h"
 #include "support/fixturedb.h"
 
 #include <QAction>
@@ -93,12 +94,6 @@ struct WindowsFixture {
         return nullptr;
     }
 
-    static void choose(QComboBox* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
     template <typename T> T* control(QWidget* window, const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
     }

@@ -1,7 +1,7 @@
 // The Edit menu on the system clipboard, driven as a user does: the menu items, and
 // Ctrl+X, Ctrl+C and Ctrl+V pressed in the number boxes.
 
-#include "windowfixture.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "platform/boundlist.h"
 #include "platform/colours.h"
 #include "platform/messagebox.h"
+#include "support/choose.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
@@ -21,6 +22,7 @@ using qx::platform::BoundList;
 using qx::platform::BoxAnswer;
 using qx::platform::BoxRequest;
 using qx::platform::isMarkedYellow;
+using qx::test::choose;
 
 class TestConverting : public QObject {
     Q_OBJECT
@@ -29,12 +31,6 @@ class TestConverting : public QObject {
     std::unique_ptr<frmQuantix> w;
     QList<BoxRequest> boxes;
 
-    void choose(BoundList* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
     void type(const QString& keys) { QTest::keyClicks(w->txtInputNumber, keys); }
     void clearInput() {
         w->txtInputNumber->selectAll();

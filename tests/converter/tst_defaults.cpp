@@ -3,7 +3,7 @@
 #include "database/connection.h"
 #include "database/settings.h"
 #include "support/fixturedb.h"
-#include "windowfixture.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -103,7 +103,7 @@ private slots:
         }));
         expectSlot(1, QStringLiteral("Feet ---> Meters"));
         // Something else chosen, and a number typed: the number stays.
-        ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Pressure/Stress"));
+        qx::test::choose(cw.w->dbcUnitClass, QStringLiteral("Pressure/Stress"));
         cw.type(QStringLiteral("5"));
         ConverterWindow::click(cw.w->cmdUseDefOne);
         QCOMPARE(cw.w->dbcUnitClass->text(), QStringLiteral("Length"));

@@ -5,7 +5,8 @@
 #include "database/settings.h"
 #include "platform/printing.h"
 #include "support/fixturedb.h"
-#include "windowfixture.h"
+#include "support/pdftext.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,12 +71,6 @@ class TestMenus : public QObject {
         qx::test::addUnit(c, {plural, plural.chopped(1), QStringLiteral("meters"),
                               QStringLiteral("Length"), 1.7018, 0, 1 / 1.7018, 0, false,
                               QStringLiteral("A made-up unit."), QStringLiteral("yes")});
-    }
-    static QString pdfText(const QString& pdf) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
 private slots:
@@ -151,7 +146,7 @@ private slots:
         cw.w->booInDefBox = cw.w->booOutDefBox = true;
         cw.w->showInDefinition = [&](const QString& t) { inDefinition << t; };
         cw.w->showOutDefinition = [&](const QString& t) { outDefinition << t; };
-        ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
+        qx::test::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
         fiveFeetInMeters();
         QTest::mouseClick(cw.w->optScientific, Qt::LeftButton);
         QVERIFY(cw.w->txtOutput->text().contains(QLatin1Char('e')));
@@ -211,7 +206,7 @@ private slots:
         QCOMPARE(cw.w->dbcOutputUnits->text(), QStringLiteral("meters"));
         QCOMPARE(cw.w->txtOutput->text(), QStringLiteral("1.52"));
 
-        ConverterWindow::choose(cw.w->dbcInputUnits, QStringLiteral("smoots"));
+        qx::test::choose(cw.w->dbcInputUnits, QStringLiteral("smoots"));
         ConverterWindow::click(cw.w->cmdSaveTwo);
         QCOMPARE(cw.w->lblDefaultTwo->text(), QStringLiteral("Smoots ---> Meters"));
 
@@ -286,7 +281,7 @@ private slots:
         QFETCH(bool, classChosen);
         QFETCH(bool, refill);
         if (classChosen)
-            ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
+            qx::test::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
         fiveFeetInMeters();
         QVERIFY(cw.w->mnuFilePrint->isEnabled());
         if (refill) {
@@ -315,7 +310,7 @@ private slots:
     // A unit changed in another window meanwhile: the result on screen is no longer that
     // of the units chosen, so it goes, and Print with it.
     void activationDropsAStaleResult() {
-        ConverterWindow::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
+        qx::test::choose(cw.w->dbcUnitClass, QStringLiteral("Length"));
         fiveFeetInMeters();
         {
             auto c = qx::db::Connection::open(cw.path("conversions.mdb"),
@@ -477,7 +472,7 @@ private slots:
         cw.w->mnuFilePrint->trigger();
         QVERIFY(dialogSeen);
         QVERIFY(cw.boxes.isEmpty());
-        const QString text = pdfText(pdf);
+        const QString text = qx::test::pdfText(pdf);
         // pdftotext gives runs of blanks as one.
         const QString flat = text.simplified();
         QVERIFY2(flat.contains(QStringLiteral("Measurement Class: Length")), qPrintable(text));

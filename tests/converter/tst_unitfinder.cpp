@@ -3,7 +3,7 @@
 // would choose it; the lists' own type-ahead is unchanged.
 
 #include "converter/unitfinder.h"
-#include "windowfixture.h"
+#include "support/windowfixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -94,7 +94,7 @@ private slots:
     // With a class chosen the finder offers that class's units only, as the list does.
     void offersTheListsRowsOnly() {
         auto* w = window_.w.get();
-        qx::test::ConverterWindow::choose(w->dbcUnitClass, QStringLiteral("Length"));
+        qx::test::choose(w->dbcUnitClass, QStringLiteral("Length"));
         const QStringList offered = find(w->dbcInputUnits, QStringLiteral("pt"));
         QVERIFY2(offered.contains(QStringLiteral("points (DTP)")), qPrintable(offered.join('|')));
         QVERIFY(!offered.contains(QStringLiteral("pints (US)")));
@@ -131,7 +131,7 @@ private slots:
     // Nothing found: Enter chooses nothing and the list keeps its text.
     void nothingFoundChoosesNothing() {
         auto* w = window_.w.get();
-        qx::test::ConverterWindow::choose(w->dbcInputUnits, QStringLiteral("feet"));
+        qx::test::choose(w->dbcInputUnits, QStringLiteral("feet"));
         QVERIFY(find(w->dbcInputUnits, QStringLiteral("parsnips")).isEmpty());
         QCOMPARE(w->dbcInputUnits->text(), QStringLiteral("feet"));
     }
@@ -140,7 +140,7 @@ private slots:
     // start of the name and open no finder.
     void typeAheadUnchanged() {
         auto* w = window_.w.get();
-        qx::test::ConverterWindow::choose(w->dbcUnitClass, QStringLiteral("Temperature"));
+        qx::test::choose(w->dbcUnitClass, QStringLiteral("Temperature"));
         BoundList* list = w->dbcInputUnits;
         list->setFocus();
         QTest::keyClicks(list, QStringLiteral("kel"));

@@ -13,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "platform/printing.h"
 #include "platform/singlewindow.h"
+#include "support/choose.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
@@ -39,6 +40,7 @@ using qx::platform::BoxAnswer;
 using qx::platform::BoxRequest;
 using qx::platform::PrintOutcome;
 using qx::platform::PrintRequest;
+using qx::test::choose;
 
 class TestDefinitions : public QObject {
     Q_OBJECT
@@ -51,12 +53,6 @@ class TestDefinitions : public QObject {
     // The window's open instance (a closed one waits for deletion and does not count).
     template <typename Window> Window* open() const { return qx::platform::openWindow<Window>(*w); }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static void choose(BoundList* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
     static QStringList lines(const QPlainTextEdit* box) {
         return box->toPlainText().split(QLatin1Char('\n'));
     }

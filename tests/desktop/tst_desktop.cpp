@@ -8,6 +8,7 @@
 #include "platform/contrast.h"
 #include "platform/fitcaption.h"
 #include "platform/messagebox.h"
+#include "support/choose.h"
 #include "support/programfolder.h"
 
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@
 using qx::converter::frmQuantix;
 using qx::platform::BoundList;
 using qx::platform::contrastRatio;
+using qx::test::choose;
 
 namespace {
 
@@ -61,13 +63,6 @@ class TestDesktop : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<frmQuantix> w;
-
-    void choose(BoundList* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
 
 private slots:
     void init() {

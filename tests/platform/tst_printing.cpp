@@ -1,6 +1,7 @@
 // Printing lines on a PDF printer and reading them back with pdftotext.
 
 #include "platform/printing.h"
+#include "support/pdftext.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -14,13 +15,6 @@ using namespace qx::platform;
 
 class tst_printing : public QObject {
     Q_OBJECT
-
-    static QString pdfText(const QString& pdf) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 
     struct Word {
         QString text;
@@ -123,7 +117,7 @@ private slots:
         request.lines << QString() << QStringLiteral("5 Feet = 1.52 Meters");
         QVERIFY(printOn(printer, request));
 
-        const QString text = pdfText(printer.outputFileName());
+        const QString text = qx::test::pdfText(printer.outputFileName());
         // 150 lines at 11 points do not fit one page: pages are separated by form feeds.
         QVERIFY2(text.count(QLatin1Char('\f')) >= 2, qPrintable(text.left(200)));
         qsizetype at = 0;

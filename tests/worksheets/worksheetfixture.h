@@ -8,6 +8,7 @@
 #include "database/connection.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
+#include "support/choose.h"
 #include "support/fixturedb.h"
 
 #include <QApplication>
@@ -88,12 +89,7 @@ public:
         QTest::mouseClick(main->cmdConvert, Qt::LeftButton);
         return main->txtOutput->text();
     }
-    static void choose(qx::platform::BoundList* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
+    static void choose(QComboBox* list, const QString& text) { qx::test::choose(list, text); }
 };
 
 // Types text key by key; letters beyond ASCII arrive as keys that carry their text.

@@ -5,6 +5,7 @@
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
+#include "support/choose.h"
 #include "support/programfolder.h"
 
 #include <QLineEdit>
@@ -47,12 +48,6 @@ struct ConverterWindow {
     }
     QString path(const char* file) const { return dir->filePath(QString::fromLatin1(file)); }
 
-    static void choose(qx::platform::BoundList* list, const QString& text) {
-        const int i = list->findText(text, Qt::MatchFixedString);
-        QVERIFY2(i >= 0, qPrintable(text));
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
     void pair(const QString& in, const QString& out) {
         choose(w->dbcInputUnits, in);
         choose(w->dbcOutputUnits, out);
