@@ -197,6 +197,18 @@ public:
     // Empty one side's list text, caption and unit record (its definition stays).
     void clearInputSide();
     void clearOutputSide();
+    // One side's chosen unit as the definition windows read it.
+    struct ChosenUnit {
+        const qx::platform::BoundList* list;
+        const QString &units, &single, &measure, &memo;
+    };
+    ChosenUnit chosenUnit(bool input) const {
+        if (input)
+            return {dbcInputUnits, strUserInputUnits, strUserInputUnitsSingle, strUserInputMeasure,
+                    strUserInputMemo};
+        return {dbcOutputUnits, strUserOutputUnits, strUserOutputUnitsSingle, strUserOutputMeasure,
+                strUserOutputMemo};
+    }
     // Save #1, Save #2 and Reverse are enabled while both units of one class are chosen.
     void enablePairButtons();
 

@@ -59,16 +59,12 @@ frmUnitDefinition::frmUnitDefinition(converter::frmQuantix& main, Side side, con
 }
 
 void frmUnitDefinition::fill(QString& comments) {
-    const bool input = side_ == Side::Input;
-    const auto* list = input ? main_.dbcInputUnits : main_.dbcOutputUnits;
+    const auto unit = main_.chosenUnit(side_ == Side::Input);
     const bool chosen =
-        !list->text().isEmpty() || main_.booApplyingDefOne || main_.booApplyingDefTwo;
+        !unit.list->text().isEmpty() || main_.booApplyingDefOne || main_.booApplyingDefTwo;
     if (chosen) {
-        setWindowTitle(
-            definitionCaption(side_, input ? main_.strUserInputUnits : main_.strUserOutputUnits));
-        definitionBox->setPlainText(unitDefinitionText(
-            side_, input ? main_.strUserInputUnitsSingle : main_.strUserOutputUnitsSingle,
-            input ? main_.strUserInputMeasure : main_.strUserOutputMeasure, comments));
+        setWindowTitle(definitionCaption(side_, unit.units));
+        definitionBox->setPlainText(unitDefinitionText(side_, unit.single, unit.measure, comments));
     } else {
         comments = noUnitText(side_);
         setWindowTitle(definitionCaption(side_, QString()));
@@ -90,14 +86,12 @@ void frmUnitDefinition::cmdPrint_Click() {
     // The comments as the converter window holds them now, which may be newer than the
     // text on show.
     const bool input = side_ == Side::Input;
-    const QString& memo = input ? main_.strUserInputMemo : main_.strUserOutputMemo;
-    const QString& single = input ? main_.strUserInputUnitsSingle : main_.strUserOutputUnitsSingle;
-    const QString& measure = input ? main_.strUserInputMeasure : main_.strUserOutputMeasure;
+    const auto unit = main_.chosenUnit(input);
     const QString heading =
         (input ? QStringLiteral("Input Unit:  ") : QStringLiteral("Output Unit:  ")) +
-        single.toUpper();
-    platform::printText(this,
-                        {12, printedDefinition(heading, measure, engine::Wrap_Print_Text(memo))});
+        unit.single.toUpper();
+    platform::printText(
+        this, {12, printedDefinition(heading, unit.measure, engine::Wrap_Print_Text(unit.memo))});
     cmdOK->setFocus();
 }
 
