@@ -27,16 +27,18 @@ class tst_commandline : public QObject {
         return {code, outText, errText};
     }
 
+    // A row of a --convert table: the arguments after --convert and what it prints.
+    static void row(const char* name, const QStringList& args, const char* expected) {
+        QTest::newRow(name) << (QStringList{QStringLiteral("--convert")} + args)
+                            << QString::fromUtf8(expected);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(qx::test::copyShippedDatabase(shipped_)); }
 
     void converts_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, QStringList args, const char* expected) {
-            QTest::newRow(name) << (QStringList{QStringLiteral("--convert")} + args)
-                                << QString::fromUtf8(expected);
-        };
         row("plural names", {"5", "feet", "meters"}, "1.524\n");
         row("singular names, any case", {"212", "DEGREE FAHRENHEIT", "degrees celsius"}, "100\n");
         row("fraction", {"3/4", "foot", "inches"}, "9\n");
@@ -53,10 +55,6 @@ private slots:
     void findsBySymbolAndAlias_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, QStringList args, const char* expected) {
-            QTest::newRow(name) << (QStringList{QStringLiteral("--convert")} + args)
-                                << QString::fromUtf8(expected);
-        };
         row("degree symbols", {"100", "°F", "°C"}, "37.7777777777778\n");
         row("degree symbols typed in ASCII", {"212", "degF", "degC"}, "100\n");
         row("psi to kPa", {"1", "psi", "kPa"}, "6.89475729316836\n");

@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
+#include "support/toplevels.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -183,12 +184,7 @@ class tst_datafolder : public QObject {
 private slots:
 
     void cleanup() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows << w;
-        for (const auto& w : windows)
-            delete w.data();
+        qx::test::deleteTopLevelWindows();
         qx::platform::setBoxResponder({});
         if (savedXdg_.isNull())
             qunsetenv("XDG_DATA_HOME");

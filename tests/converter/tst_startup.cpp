@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
+#include "support/toplevels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,12 +59,7 @@ private slots:
         });
     }
     void cleanup() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows << w;
-        for (const auto& w : windows)
-            delete w.data();
+        qx::test::deleteTopLevelWindows();
         qx::platform::setBoxResponder({});
     }
 
