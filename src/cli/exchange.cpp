@@ -201,6 +201,16 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     auto refuse = [&](int line, const QString& message) {
         diagnostics.append(qx::units::Diagnostic{path, line, message});
     };
+    // A name given a second time in the file is refused; `seen` keeps the line it was last
+    // given on.
+    auto givenOnce = [&](QHash<QString, int>& seen, const QString& name, int line,
+                         const QString& what) {
+        const QString key = nameKey(name);
+        if (seen.contains(key))
+            refuse(line, QStringLiteral("the %1 \"%2\" is given twice (first on line %3)")
+                             .arg(what, name, QString::number(seen[key])));
+        seen.insert(key, line);
+    };
     QHash<QString, int> plurals, singulars, classNames;
     for (const auto& cls : classes) {
         if (cls.className.isEmpty())
@@ -215,30 +225,15 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             refuse(cls.classLine, QStringLiteral("the class \"%1\" is not in the database: give "
                                                  "it primary units ('primary: yes')")
                                       .arg(cls.className));
-        if (classNames.contains(nameKey(cls.className)))
-            refuse(cls.classLine, QStringLiteral("the class \"%1\" is given twice (first on line "
-                                                 "%2)")
-                                      .arg(cls.className)
-                                      .arg(classNames[nameKey(cls.className)]));
-        classNames.insert(nameKey(cls.className), cls.classLine);
+        givenOnce(classNames, cls.className, cls.classLine, QStringLiteral("class"));
         for (const auto& u : cls.units) {
             if (qx::db::pluralTaken(connection, qx::engine::storedName(u.plural)))
                 refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
             if (qx::db::singularTaken(connection, qx::engine::storedName(u.singular)))
                 refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
                                    .arg(u.singular));
-            if (plurals.contains(nameKey(u.plural)))
-                refuse(u.line, QStringLiteral("the plural name \"%1\" is given twice (first on "
-                                              "line %2)")
-                                   .arg(u.plural)
-                                   .arg(plurals[nameKey(u.plural)]));
-            if (singulars.contains(nameKey(u.singular)))
-                refuse(u.line, QStringLiteral("the singular name \"%1\" is given twice (first on "
-                                              "line %2)")
-                                   .arg(u.singular)
-                                   .arg(singulars[nameKey(u.singular)]));
-            plurals.insert(nameKey(u.plural), u.line);
-            singulars.insert(nameKey(u.singular), u.line);
+            givenOnce(plurals, u.plural, u.line, QStringLiteral("plural name"));
+            givenOnce(singulars, u.singular, u.line, QStringLiteral("singular name"));
         }
     }
     if (diagnostics.isEmpty()) {

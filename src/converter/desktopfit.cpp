@@ -2,7 +2,7 @@
 
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
-#include "platform/fitcaption.h"
+#include "platform/fittext.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -11,6 +11,8 @@
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "platform/boundlist.h"
+#include "platform/named.h"
+#include "platform/points.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 
@@ -31,23 +33,9 @@
 namespace qx::converter {
 
 using platform::BoundList;
+using platform::named;
+using platform::setPoints;
 using platform::twipRect;
-
-namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-void setPointSize(QWidget* w, qreal points, bool bold = false) {
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-} // namespace
 
 frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connection> connection,
                        QWidget* parent)
@@ -131,20 +119,20 @@ void frmQuantix::buildControls() {
     frmClass->setGeometry(twipRect(90, 45, 2460, 1020));
     lblClass = named(new QLabel(QStringLiteral("&Measurement Class"), frmClass), "lblClass");
     lblClass->setAlignment(Qt::AlignCenter);
-    setPointSize(lblClass, 9.75);
+    setPoints(lblClass, 9.75);
     lblClass->setGeometry(twipRect(90, 180, 2280, 315));
 
     frmUnitSelections = named(new QGroupBox(client), "frmUnitSelections");
     frmUnitSelections->setGeometry(twipRect(2760, 45, 5865, 1020));
     lblFrom = named(new QLabel(QStringLiteral("&From:"), frmUnitSelections), "lblFrom");
     lblFrom->setGeometry(twipRect(165, 270, 1200, 285));
-    setPointSize(lblFrom, 9.75);
+    setPoints(lblFrom, 9.75);
     lblTo = named(new QLabel(QStringLiteral("&To:"), frmUnitSelections), "lblTo");
     lblTo->setGeometry(twipRect(3525, 270, 1200, 285));
-    setPointSize(lblTo, 9.75);
+    setPoints(lblTo, 9.75);
     lblArrow = named(new QLabel(QStringLiteral("--------->"), frmUnitSelections), "lblArrow");
     lblArrow->setAlignment(Qt::AlignCenter);
-    setPointSize(lblArrow, 8.25, true);
+    setPoints(lblArrow, 8.25, true);
     lblArrow->setGeometry(twipRect(2385, 600, 1125, 285));
     cmdReverse =
         named(new QPushButton(QStringLiteral("&Reverse"), frmUnitSelections), "cmdReverse");
@@ -171,14 +159,14 @@ void frmQuantix::buildControls() {
     // Two lines of room beside the box for the longest unit names.
     lblInputUnits->setGeometry(twipRect(5160, 1155, 2100, 375));
     lblInputUnits->setWordWrap(true);
-    setPointSize(lblInputUnits, 9.75);
+    setPoints(lblInputUnits, 9.75);
     txtOutput = named(new QLineEdit(client), "txtOutput");
     txtOutput->setGeometry(twipRect(2760, 1605, 2370, 375));
     txtOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblOutputNumber = named(new QLabel(QStringLiteral("Output"), client), "lblOutputNumber");
     lblOutputNumber->setGeometry(twipRect(5160, 1605, 2100, 375));
     lblOutputNumber->setWordWrap(true);
-    setPointSize(lblOutputNumber, 9.75);
+    setPoints(lblOutputNumber, 9.75);
 
     cmdConvert = named(new QPushButton(QStringLiteral("C&onvert"), client), "cmdConvert");
     cmdConvert->setGeometry(twipRect(7275, 1185, 1335, 375));
@@ -257,7 +245,7 @@ void frmQuantix::buildControls() {
     lblError = named(new QLabel(client), "lblError");
     lblError->setGeometry(twipRect(195, 4095, 4080, 480));
     lblError->setAlignment(Qt::AlignCenter);
-    setPointSize(lblError, 8.25, true);
+    setPoints(lblError, 8.25, true);
     lblError->setAutoFillBackground(true);
     lblError->setBackgroundRole(QPalette::Base);
     lblError->hide();

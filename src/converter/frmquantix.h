@@ -350,6 +350,9 @@ private:
                            const QString& consequence);
     void saveDefault(int slot);
     void useDefault(int slot);
+    // Every class in the class list and every unit in both unit lists, nothing chosen.
+    // Clear first moves each unit list to its last unit, as its record does.
+    void listEverything(bool throughLastUnit);
     void editKey(QAction* item);
     void watchFocus(QWindow* window);
     // What the result on screen was computed from: the class, both unit records and the

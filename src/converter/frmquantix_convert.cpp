@@ -12,9 +12,9 @@
 #include "engine/numbertext.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
-#include "platform/colours.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/problemmark.h"
 
 #include <QAction>
 #include <QLabel>

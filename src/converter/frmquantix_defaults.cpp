@@ -75,18 +75,7 @@ void frmQuantix::cmdSaveTwo_Click() {
 }
 
 void frmQuantix::useDefault(int slot) {
-    namespace sql = qx::db::sql;
-    dataClass.setStatement(sql::kDistinctClasses);
-    dataClass.refresh();
-    dbcUnitClass->refill();
-    dbcUnitClass->setTextAndChoose(QString());
-    for (auto [source, list] :
-         {std::pair{&dataInput, dbcInputUnits}, {&dataOutput, dbcOutputUnits}}) {
-        source->setStatement(strAllUnitsSQL_);
-        source->refresh();
-        list->refill();
-        list->setTextAndChoose(QString());
-    }
+    listEverything(false);
 
     bool& applying = slot == 1 ? booApplyingDefOne : booApplyingDefTwo;
     applying = true;

@@ -4,8 +4,8 @@
 #include "converter/frmquantix.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
-#include "platform/colours.h"
 #include "platform/messagebox.h"
+#include "platform/problemmark.h"
 
 #include <QAction>
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include "converter/frmquantix.h"
 #include "database/statements.h"
 #include "platform/boundlist.h"
-#include "platform/colours.h"
 #include "platform/fittext.h"
+#include "platform/problemmark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,23 +58,27 @@ void frmQuantix::connectCommands() {
     connectClipboard();
 }
 
+void frmQuantix::listEverything(bool throughLastUnit) {
+    dataClass.setStatement(sql::kDistinctClasses);
+    dataClass.refresh();
+    dbcUnitClass->refill();
+    dbcUnitClass->setTextAndChoose(QString());
+    for (auto [source, list] :
+         {std::pair{&dataInput, dbcInputUnits}, {&dataOutput, dbcOutputUnits}}) {
+        source->setStatement(strAllUnitsSQL_);
+        source->refresh();
+        list->refill();
+        const auto& rows = source->results();
+        const int column = rows.columnIndex(QStringLiteral("input units"));
+        if (throughLastUnit && rows.rowCount() > 0 && column >= 0)
+            list->setTextAndChoose(rows.valueAt(rows.rowCount() - 1, column).toString());
+        list->setTextAndChoose(QString());
+    }
+}
+
 void frmQuantix::cmdClear_Click() {
     guarded([this] {
-        dataClass.setStatement(sql::kDistinctClasses);
-        dataClass.refresh();
-        dbcUnitClass->refill();
-        dbcUnitClass->setTextAndChoose(QString());
-        for (auto [source, list] :
-             {std::pair{&dataInput, dbcInputUnits}, {&dataOutput, dbcOutputUnits}}) {
-            source->setStatement(strAllUnitsSQL_);
-            source->refresh();
-            list->refill();
-            const auto& rows = source->results();
-            const int column = rows.columnIndex(QStringLiteral("input units"));
-            if (rows.rowCount() > 0 && column >= 0)
-                list->setTextAndChoose(rows.valueAt(rows.rowCount() - 1, column).toString());
-            list->setTextAndChoose(QString());
-        }
+        listEverything(true);
         txtInputNumber->setText(QString());
         txtOutput->setText(QString());
         setDecimalControlsEnabled(false, false);

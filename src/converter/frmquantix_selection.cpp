@@ -7,8 +7,8 @@
 #include "engine/names.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
-#include "platform/colours.h"
 #include "platform/fittext.h"
+#include "platform/problemmark.h"
 
 #include <QAction>
 #include <QLabel>

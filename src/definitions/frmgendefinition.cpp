@@ -10,14 +10,10 @@
 #include "platform/boundlist.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
-#include "platform/printing.h"
-#include "platform/resources.h"
+#include "platform/named.h"
 #include "platform/twips.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +23,8 @@
 
 namespace qx::definitions {
 
+using platform::named;
+using platform::placeTwips;
 using platform::twipRect;
 
 namespace {
@@ -47,18 +45,15 @@ int nextBeginningWith(const QComboBox& list, int current, const QString& typed) 
     return -1;
 }
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
-frmGenDefinition::frmGenDefinition(converter::frmQuantix& main) : QDialog(&main), main_(main) {
-    setObjectName(QStringLiteral("frmGenDefinition"));
-    setWindowFlags(kDefinitionWindowFlags);
-    setWindowIcon(platform::programIcon());
-    setWindowTitle(QStringLiteral("Definition of Units"));
+frmGenDefinition::frmGenDefinition(converter::frmQuantix& main)
+    : TextWindow({.name = QStringLiteral("frmGenDefinition"),
+                  .caption = QStringLiteral("Definition of Units"),
+                  .layoutMinWidth = 3100,
+                  .escapeCloses = false},
+                 &main),
+      main_(main) {
 
     Frame1 = named(new QGroupBox(this), "Frame1");
     Frame1->setGeometry(twipRect(90, -15, 2520, 885));
@@ -90,22 +85,16 @@ frmGenDefinition::frmGenDefinition(converter::frmQuantix& main) : QDialog(&main)
     txtBackground->setGeometry(twipRect(2715, 0, 5235, 2670));
     txtDefinition = makeDefinitionBox(this, "txtDefinition");
     txtDefinition->setGeometry(twipRect(2865, 90, 5010, 2490));
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdPrint->setGeometry(twipRect(2790, 2745, 1635, 405));
+    cmdPrint = makeButton("cmdPrint", QStringLiteral("&Print"), {2790, 2745, 1635, 405});
     cmdPrint->setEnabled(false);
-    cmdCopy = makeButton(this, "cmdCopy", QStringLiteral("&Copy to Clipboard"));
-    cmdCopy->setGeometry(twipRect(4500, 2745, 1635, 405));
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("&Exit"));
-    cmdOK->setGeometry(twipRect(6225, 2745, 1635, 405));
-    cmdOK->setDefault(true);
+    cmdCopy = makeButton("cmdCopy", QStringLiteral("&Copy to Clipboard"), {4500, 2745, 1635, 405});
+    cmdOK = makeButton("cmdOK", QStringLiteral("&Exit"), {6225, 2745, 1635, 405});
 
     // A click on an entry and every key released in the list show the entry's definition.
     dbcGenDef->setChoiceHandler([this] { dbcGenDef_Click(); });
     dbcGenDef->installEventFilter(this);
     dbcGenDef->view()->installEventFilter(this);
-    connect(cmdCopy, &QPushButton::clicked, this, &frmGenDefinition::cmdCopy_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmGenDefinition::cmdPrint_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmGenDefinition::cmdOK_Click);
+    connectButtons();
 
     resize(platform::tw(kClientWidth), platform::tw(kClientHeight));
     dbcGenDef->setFocus();
@@ -191,47 +180,25 @@ bool frmGenDefinition::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmGenDefinition::cmdCopy_Click() {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(txtDefinition->toPlainText());
-    cmdOK->setFocus();
+QString frmGenDefinition::copiedText() const {
+    return txtDefinition->toPlainText();
 }
 
-void frmGenDefinition::cmdPrint_Click() {
-    platform::printText(this,
-                        {12, printedDefinition(strGenUnit.toUpper(), strGenClass,
-                                               engine::Wrap_Print_Text(strGenComments), true)});
-    cmdOK->setFocus();
+platform::PrintRequest frmGenDefinition::printed() const {
+    return {12, printedDefinition(strGenUnit.toUpper(), strGenClass,
+                                  engine::Wrap_Print_Text(strGenComments), true)};
 }
 
 void frmGenDefinition::cmdOK_Click() {
     main_.activateWindow();
     main_.txtInputNumber->setFocus();
-    close();
+    TextWindow::cmdOK_Click();
 }
 
-void frmGenDefinition::Form_Resize() {
-    const auto outer = outerTwips(this, 2600, 3100);
-    if (!outer)
-        return;
-    const auto [W, H] = *outer;
+void frmGenDefinition::layoutControls(int W, int H) {
     placeTwips(txtBackground, std::nullopt, std::nullopt, W - 2865, H - 915);
     placeTwips(txtDefinition, std::nullopt, std::nullopt, W - 3090, H - 1125);
-    placeTwips(cmdOK, W - 1905, H - 840);
-    placeTwips(cmdCopy, W - 3578, H - 840);
-    placeTwips(cmdPrint, W - 5265, H - 840);
+    placeButtons(*this, W, H);
 }
-
-void frmGenDefinition::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-void frmGenDefinition::closeEvent(QCloseEvent* event) {
-    event->accept(); // and the window is deleted (it is made to be deleted on close)
-}
-
-void frmGenDefinition::reject() {}
 
 } // namespace qx::definitions

@@ -5,14 +5,12 @@
 // converter window's connection and is independent of the units chosen there.
 
 #include "database/datasource.h"
-
-#include <QDialog>
+#include "platform/textwindow.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace qx::converter {
 class frmQuantix;
@@ -23,7 +21,7 @@ class BoundList;
 
 namespace qx::definitions {
 
-class frmGenDefinition : public QDialog {
+class frmGenDefinition : public platform::TextWindow {
     Q_OBJECT
 public:
     explicit frmGenDefinition(qx::converter::frmQuantix& main);
@@ -35,9 +33,6 @@ public:
     QLabel* lblHint;
     QLineEdit* txtBackground;
     QPlainTextEdit* txtDefinition;
-    QPushButton* cmdPrint;
-    QPushButton* cmdCopy;
-    QPushButton* cmdOK;
     qx::db::DataSource datGenDef;  // "For Combo Box": every singular name
     qx::db::DataSource datUnitDef; // "For Definition": the record of the chosen unit
 
@@ -45,16 +40,14 @@ public:
     // Reads the class and comments of strGenUnit; false when no unit has that name.
     bool Calc_Definition();
     void dbcGenDef_Click();
-    void cmdCopy_Click();
-    void cmdPrint_Click();
-    void cmdOK_Click();
-    void Form_Resize();
+    // Exit: back to the converter window's number box.
+    void cmdOK_Click() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Esc: the window has no cancel button
+    QString copiedText() const override;
+    platform::PrintRequest printed() const override;
+    void layoutControls(int W, int H) override;
 
 private:
     // Runs a step that reads the database; a failure ends it with a message.

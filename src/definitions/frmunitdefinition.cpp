@@ -5,19 +5,15 @@
 #include "definitions/layout.h"
 #include "engine/wraptext.h"
 #include "platform/boundlist.h"
-#include "platform/printing.h"
-#include "platform/resources.h"
 #include "platform/twips.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace qx::definitions {
 
+using platform::placeTwips;
 using platform::twipRect;
 
 namespace {
@@ -30,29 +26,21 @@ constexpr int kClientHeight = 3180;
 
 frmUnitDefinition::frmUnitDefinition(converter::frmQuantix& main, Side side, const char* boxName,
                                      int copyLeft)
-    : QDialog(&main), main_(main), side_(side) {
-    setObjectName(side == Side::Input ? QStringLiteral("frmInDefinition")
-                                      : QStringLiteral("frmOutDefinition"));
-    setWindowFlags(kDefinitionWindowFlags);
-    setWindowIcon(platform::programIcon());
-    setWindowTitle(firstCaption(side));
-    setSizeGripEnabled(false);
-
+    : TextWindow({.name = side == Side::Input ? QStringLiteral("frmInDefinition")
+                                              : QStringLiteral("frmOutDefinition"),
+                  .caption = firstCaption(side),
+                  .escapeCloses = false},
+                 &main),
+      main_(main), side_(side) {
     txtBackground = makeBackground(this);
     txtBackground->setGeometry(twipRect(30, 15, 5235, 2670));
     definitionBox = makeDefinitionBox(this, boxName);
     definitionBox->setGeometry(twipRect(180, 165, 5040, 2460));
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdPrint->setGeometry(twipRect(165, 2745, 1605, 405));
-    cmdCopy = makeButton(this, "cmdCopy", QStringLiteral("&Copy to Clipboard"));
-    cmdCopy->setGeometry(twipRect(copyLeft, 2745, 1605, 405));
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("&Exit"));
-    cmdOK->setGeometry(twipRect(3525, 2745, 1605, 405));
-    cmdOK->setDefault(true);
-
-    connect(cmdCopy, &QPushButton::clicked, this, &frmUnitDefinition::cmdCopy_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmUnitDefinition::cmdPrint_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmUnitDefinition::cmdOK_Click);
+    cmdPrint = makeButton("cmdPrint", QStringLiteral("&Print"), {165, 2745, 1605, 405});
+    cmdCopy =
+        makeButton("cmdCopy", QStringLiteral("&Copy to Clipboard"), {copyLeft, 2745, 1605, 405});
+    cmdOK = makeButton("cmdOK", QStringLiteral("&Exit"), {3525, 2745, 1605, 405});
+    connectButtons();
 
     resize(platform::tw(kClientWidth), platform::tw(kClientHeight));
     setUpAccessibility(*this, side == Side::Input);
@@ -75,14 +63,11 @@ void frmUnitDefinition::fill(QString& comments) {
     cmdPrint->setEnabled(some);
 }
 
-void frmUnitDefinition::cmdCopy_Click() {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(definitionBox->toPlainText());
-    cmdOK->setFocus();
+QString frmUnitDefinition::copiedText() const {
+    return definitionBox->toPlainText();
 }
 
-void frmUnitDefinition::cmdPrint_Click() {
+platform::PrintRequest frmUnitDefinition::printed() const {
     // The comments as the converter window holds them now, which may be newer than the
     // text on show.
     const bool input = side_ == Side::Input;
@@ -90,15 +75,13 @@ void frmUnitDefinition::cmdPrint_Click() {
     const QString heading =
         (input ? QStringLiteral("Input Unit:  ") : QStringLiteral("Output Unit:  ")) +
         unit.single.toUpper();
-    platform::printText(
-        this, {12, printedDefinition(heading, unit.measure, engine::Wrap_Print_Text(unit.memo))});
-    cmdOK->setFocus();
+    return {12, printedDefinition(heading, unit.measure, engine::Wrap_Print_Text(unit.memo))};
 }
 
 void frmUnitDefinition::cmdOK_Click() {
     (side_ == Side::Input ? main_.booInDefBox : main_.booOutDefBox) = false;
     exitFocus();
-    close();
+    TextWindow::cmdOK_Click();
 }
 
 void frmInDefinition::exitFocus() {
@@ -106,30 +89,11 @@ void frmInDefinition::exitFocus() {
     main_.txtInputNumber->setFocus();
 }
 
-void frmUnitDefinition::Form_Resize() {
-    const auto outer = outerTwips(this, 2600);
-    if (!outer)
-        return;
-    const auto [W, H] = *outer;
+void frmUnitDefinition::layoutControls(int W, int H) {
     placeTwips(txtBackground, std::nullopt, std::nullopt, W - 195, H - 915);
     placeTwips(definitionBox, std::nullopt, std::nullopt, W - 390, H - 1125);
-    placeTwips(cmdOK, W - 1905, H - 840);
-    placeTwips(cmdCopy, W - 3578, H - 840);
-    placeTwips(cmdPrint, W - 5265, H - 840);
+    placeButtons(*this, W, H);
 }
-
-void frmUnitDefinition::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-void frmUnitDefinition::closeEvent(QCloseEvent* event) {
-    // Closing unloads the window, by Exit or by the close box; the close box leaves the
-    // converter window's flag set, so the next fill creates the window again, hidden.
-    event->accept(); // and the window is deleted (it is made to be deleted on close)
-}
-
-void frmUnitDefinition::reject() {}
 
 frmInDefinition::frmInDefinition(converter::frmQuantix& main)
     : frmUnitDefinition(main, Side::Input, "txtInDefinition", 1845),

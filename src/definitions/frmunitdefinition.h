@@ -6,12 +6,10 @@
 // close. frmUnitDefinition holds what the two share; the two classes give the names.
 
 #include "definitions/definitiontext.h"
-
-#include <QDialog>
+#include "platform/textwindow.h"
 
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace qx::converter {
 class frmQuantix;
@@ -19,33 +17,28 @@ class frmQuantix;
 
 namespace qx::definitions {
 
-class frmUnitDefinition : public QDialog {
+class frmUnitDefinition : public platform::TextWindow {
     Q_OBJECT
 public:
     QLineEdit* txtBackground;
     QPlainTextEdit* definitionBox; // txtInDefinition or txtDefinition
-    QPushButton* cmdPrint;
-    QPushButton* cmdCopy;
-    QPushButton* cmdOK;
 
     // Steps 2 to 5 of In_Definition / Out_Definition: caption, text and buttons from the
     // converter window's choice and the comments handed in. With no unit chosen the
     // comments become the "No ... Units selected..." text (in the caller's variable).
     void fill(QString& comments);
 
-    void cmdCopy_Click();
-    void cmdPrint_Click();
-    void cmdOK_Click();
-    void Form_Resize();
-
-    // True once the window is closing: it is then no longer the window's one instance.
+    // Exit: the converter window no longer keeps the window up to date. The close box
+    // leaves the converter window's flag set, so the next fill creates the window again,
+    // hidden.
+    void cmdOK_Click() override;
 
 protected:
     frmUnitDefinition(qx::converter::frmQuantix& main, Side side, const char* boxName,
                       int copyLeft);
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Esc: these windows have no cancel button
+    QString copiedText() const override;
+    platform::PrintRequest printed() const override;
+    void layoutControls(int W, int H) override;
 
     // Exit's last step besides unloading: the input window puts the focus into the
     // converter window's number box, the output window leaves it where the system puts it.

@@ -1,5 +1,7 @@
 #include "definitions/layout.h"
 
+#include "platform/named.h"
+#include "platform/textwindow.h"
 #include "platform/twips.h"
 
 #include <QLineEdit>
@@ -8,17 +10,8 @@
 
 namespace qx::definitions {
 
-namespace {
-
-// The frame and title bar around the client area that the twips of the layout assume.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 405;
-
-} // namespace
-
 QLineEdit* makeBackground(QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("txtBackground"));
+    auto* box = platform::named(new QLineEdit(parent), "txtBackground");
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -29,8 +22,7 @@ QLineEdit* makeBackground(QWidget* parent) {
 }
 
 QPlainTextEdit* makeDefinitionBox(QWidget* parent, const char* name) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = platform::named(new QPlainTextEdit(parent), name);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,29 +33,10 @@ QPlainTextEdit* makeDefinitionBox(QWidget* parent, const char* name) {
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-std::optional<std::pair<int, int>> outerTwips(const QWidget* window, int minHeight, int minWidth) {
-    if (window->isMinimized())
-        return std::nullopt;
-    const int W = window->width() * 15 + kFrameWidth;
-    const int H = window->height() * 15 + kFrameHeight;
-    if (H <= minHeight || W <= minWidth)
-        return std::nullopt;
-    return std::pair{W, H};
-}
-
-void placeTwips(QWidget* control, std::optional<int> left, std::optional<int> top,
-                std::optional<int> width, std::optional<int> height) {
-    using platform::tw;
-    const QRect now = control->geometry();
-    control->setGeometry(left ? tw(*left) : now.x(), top ? tw(*top) : now.y(),
-                         width ? std::max(0, tw(*width)) : now.width(),
-                         height ? std::max(0, tw(*height)) : now.height());
+void placeButtons(platform::TextWindow& window, int W, int H) {
+    platform::placeTwips(window.cmdOK, W - 1905, H - 840);
+    platform::placeTwips(window.cmdCopy, W - 3578, H - 840);
+    platform::placeTwips(window.cmdPrint, W - 5265, H - 840);
 }
 
 } // namespace qx::definitions

@@ -5,6 +5,7 @@
 #include "database/settings.h"
 #include "documents/accessiblenames.h"
 #include "platform/fittext.h"
+#include "platform/named.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 
@@ -14,6 +15,7 @@
 
 namespace qx::documents {
 
+using platform::named;
 using platform::tw;
 using platform::twipRect;
 
@@ -33,11 +35,6 @@ protected:
         painter.drawLine(0, 1, width() - 1, 1);
     }
 };
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void setFontLook(QWidget* w, qreal points, bool bold = false, bool italic = false,
                  bool underline = false) {

@@ -46,20 +46,18 @@ private:
 namespace {
 
 DocumentViewer::Setup helpWindow() {
-    return {"frmConversions",
-            QStringLiteral("Primary/Secondary Conversion Help for Quantix"),
-            7785,
-            7530,
-            "txtHelp",
-            QStringLiteral("User-help.rtf"),
-            QStringLiteral("Unable to find 'user-help.rtf' File."),
-            QStringLiteral("'user-help.rtf' needs to be located in "),
-            QStringLiteral("&Copy To Clipboard"),
-            QRect(60, 7125, 1665, 375),
-            QRect(1755, 7125, 960, 375),
-            QRect(6390, 7125, 1335, 375),
-            6360,
-            3300};
+    return {.windowName = "frmConversions",
+            .caption = QStringLiteral("Primary/Secondary Conversion Help for Quantix"),
+            .size = {7785, 7530},
+            .minimumSize = {6360, 3300},
+            .boxName = "txtHelp",
+            .fileName = QStringLiteral("User-help.rtf"),
+            .problemFirst = QStringLiteral("Unable to find 'user-help.rtf' File."),
+            .problemSecond = QStringLiteral("'user-help.rtf' needs to be located in "),
+            .copyCaption = QStringLiteral("&Copy To Clipboard"),
+            .copyRect = {60, 7125, 1665, 375},
+            .printRect = {1755, 7125, 960, 375},
+            .okRect = {6390, 7125, 1335, 375}};
 }
 
 enum Look { Bordered = 1, Bold = 2, Centred = 4 };

@@ -13,20 +13,18 @@ namespace {
 
 DocumentViewer::Setup textWindow(const char* name, const QString& caption, const char* box,
                                  const QString& file, const QString& first) {
-    return {name,
-            caption,
-            6690,
-            6690,
-            box,
-            file,
-            first,
-            QStringLiteral("Needs to be located in "),
-            QStringLiteral("&Copy to Clipboard"),
-            QRect(2340, 6240, 1545, 420),
-            QRect(3930, 6240, 1335, 420),
-            QRect(5310, 6240, 1335, 420),
-            4800,
-            2700};
+    return {.windowName = name,
+            .caption = caption,
+            .size = {6690, 6690},
+            .minimumSize = {4800, 2700},
+            .boxName = box,
+            .fileName = file,
+            .problemFirst = first,
+            .problemSecond = QStringLiteral("Needs to be located in "),
+            .copyCaption = QStringLiteral("&Copy to Clipboard"),
+            .copyRect = {2340, 6240, 1545, 420},
+            .printRect = {3930, 6240, 1335, 420},
+            .okRect = {5310, 6240, 1335, 420}};
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 #include "engine/defaultcaption.h"
 
+#include "engine/names.h"
+
 namespace qx::engine {
 
 namespace {
-QString capitalised(QString s) {
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 bool isDegrees(const QString& name) {
     return name.left(6).compare(QLatin1String("degree"), Qt::CaseInsensitive) == 0;
 }

@@ -31,4 +31,10 @@ int compareNames(const QString& a, const QString& b) {
     return QString::compare(nameKey(a), nameKey(b), Qt::CaseSensitive);
 }
 
+QString capitalised(QString name) {
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
 } // namespace qx::engine

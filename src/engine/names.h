@@ -22,4 +22,7 @@ inline bool sameName(const QString& a, const QString& b) {
     return compareNames(a, b) == 0;
 }
 
+// The name with its first character in upper case, as captions and printed headings begin.
+QString capitalised(QString name);
+
 } // namespace qx::engine

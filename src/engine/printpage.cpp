@@ -1,5 +1,6 @@
 #include "engine/printpage.h"
 
+#include "engine/names.h"
 #include "engine/wraptext.h"
 
 #include <QRegularExpression>
@@ -7,12 +8,6 @@
 namespace qx::engine {
 
 namespace {
-
-QString capitalised(QString s) {
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 QStringList linesOf(const QString& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

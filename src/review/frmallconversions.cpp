@@ -15,6 +15,7 @@
 #include "platform/boundlist.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/named.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 #include "review/accessiblenames.h"
@@ -36,16 +37,12 @@
 namespace qx::review {
 
 using platform::BoundList;
+using platform::named;
 using platform::tw;
 using platform::twipRect;
 namespace sql = qx::db::sql;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The component named in the message of a failure of the database.
 const QString kProblemSource = QStringLiteral("Quantix database");

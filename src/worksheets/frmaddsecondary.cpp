@@ -9,12 +9,11 @@
 #include "database/userrows.h"
 #include "engine/worksheetmath.h"
 #include "platform/boundlist.h"
-#include "platform/colours.h"
 #include "platform/messagebox.h"
+#include "platform/problemmark.h"
 #include "platform/twips.h"
 #include "worksheets/accessiblenames.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,28 +52,7 @@ frmAddSecondary::frmAddSecondary(converter::frmQuantix& main)
     lblOutputName->setBuddy(dbcOutputName);
     setCaptions();
 
-    finishSetUp({dbcMeasureClass,
-                 txtInputName,
-                 txtConversionMult,
-                 txtConversionAddition,
-                 dbcOutputName,
-                 optYes,
-                 optNo,
-                 txtInverseMult,
-                 txtInverseAdd,
-                 txtInputTest,
-                 cmdTestConversion,
-                 cmdReverse,
-                 txtInputSingle,
-                 txtInDescription,
-                 txtOutputSingle,
-                 txtOutDescription,
-                 cmdPrimary,
-                 cmdReview,
-                 cmdHelp,
-                 cmdClear,
-                 cmdSave,
-                 cmdExit});
+    finishSetUp(dbcMeasureClass, dbcOutputName);
     onEnter(txtConversionAddition, [this] { dbcOutputName->setFocus(); });
 
     datClass.setStatement(db::sql::kDistinctPrimaryClasses);
@@ -85,12 +63,6 @@ frmAddSecondary::frmAddSecondary(converter::frmQuantix& main)
     dbcOutputName->setChoiceHandler([this] { dbcOutputName_Click(); });
 
     connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSimple(main_); });
-    connect(cmdReview, &QPushButton::clicked, this, [this] {
-        windows::openAllconversions(main_);
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
     Form_Load();
     setUpAccessibility(*this, dbcMeasureClass, dbcOutputName, false);
 }

@@ -4,11 +4,10 @@
 #include "converter/openers.h"
 #include "database/nocase.h"
 #include "database/userrows.h"
-#include "platform/colours.h"
+#include "platform/problemmark.h"
 #include "platform/twips.h"
 #include "worksheets/accessiblenames.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,28 +52,7 @@ frmAddSimple::frmAddSimple(converter::frmQuantix& main)
     lblEnterClass->setBuddy(txtMeasureClass);
     lblOutputName->setBuddy(txtOutputName);
 
-    finishSetUp({txtMeasureClass,
-                 txtInputName,
-                 txtConversionMult,
-                 txtConversionAddition,
-                 txtOutputName,
-                 optYes,
-                 optNo,
-                 txtInverseMult,
-                 txtInverseAdd,
-                 txtInputTest,
-                 cmdTestConversion,
-                 cmdReverse,
-                 txtInputSingle,
-                 txtInDescription,
-                 txtOutputSingle,
-                 txtOutDescription,
-                 cmdPrimary,
-                 cmdReview,
-                 cmdHelp,
-                 cmdClear,
-                 cmdSave,
-                 cmdExit});
+    finishSetUp(txtMeasureClass, txtOutputName);
     for (QWidget* w : std::initializer_list<QWidget*>{txtMeasureClass, txtOutputName,
                                                       txtOutputSingle, txtOutDescription})
         selectOnFocus(w);
@@ -87,12 +65,6 @@ frmAddSimple::frmAddSimple(converter::frmQuantix& main)
     connect(txtMeasureClass, &QLineEdit::textChanged, this, [this] { txtMeasureClass_Change(); });
     connect(txtOutputName, &QLineEdit::textChanged, this, [this] { txtOutputName_Change(); });
     connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSecondary(main_); });
-    connect(cmdReview, &QPushButton::clicked, this, [this] {
-        windows::openAllconversions(main_);
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
     Form_Load();
     setUpAccessibility(*this, txtMeasureClass, txtOutputName, true);
 }

@@ -1,14 +1,15 @@
 #include "worksheets/worksheet.h"
 
 #include "converter/frmquantix.h"
+#include "converter/openers.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
 #include "engine/worksheetmath.h"
-#include "platform/colours.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/problemmark.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,7 +78,29 @@ Worksheet::Worksheet(converter::frmQuantix& main, const QString& objectName, con
 
 Worksheet::~Worksheet() = default;
 
-void Worksheet::finishSetUp(const QList<QWidget*>& tabOrder) {
+void Worksheet::finishSetUp(QWidget* classControl, QWidget* outputControl) {
+    const QList<QWidget*> tabOrder = {classControl,
+                                      txtInputName,
+                                      txtConversionMult,
+                                      txtConversionAddition,
+                                      outputControl,
+                                      optYes,
+                                      optNo,
+                                      txtInverseMult,
+                                      txtInverseAdd,
+                                      txtInputTest,
+                                      cmdTestConversion,
+                                      cmdReverse,
+                                      txtInputSingle,
+                                      txtInDescription,
+                                      txtOutputSingle,
+                                      txtOutDescription,
+                                      cmdPrimary,
+                                      cmdReview,
+                                      cmdHelp,
+                                      cmdClear,
+                                      cmdSave,
+                                      cmdExit};
     for (int i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     fitCaptions();
@@ -117,6 +140,12 @@ void Worksheet::finishSetUp(const QList<QWidget*>& tabOrder) {
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdReview, &QPushButton::clicked, this, [this] {
+        windows::openAllconversions(main_);
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
 }
 
 void Worksheet::onEnter(QWidget* box, std::function<void()> action) {

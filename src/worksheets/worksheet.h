@@ -111,9 +111,11 @@ public:
 protected:
     Worksheet(converter::frmQuantix& main, const QString& objectName, const QString& caption);
 
-    // Builds the shared controls; the subclass then adds its own and calls finishSetUp().
+    // Builds the shared controls; the subclass then adds its own and calls finishSetUp()
+    // with the controls that differ: the class and the output unit's name (box or list),
+    // which take their places in the tab order.
     void buildSharedControls();
-    void finishSetUp(const QList<QWidget*>& tabOrder);
+    void finishSetUp(QWidget* classControl, QWidget* outputControl);
     // Steps down the font of captions that do not fit their places.
     void fitCaptions();
     // What differs between the worksheets.

@@ -2,6 +2,8 @@
 // tool tips.
 
 #include "platform/fittext.h"
+#include "platform/named.h"
+#include "platform/points.h"
 #include "platform/twips.h"
 #include "worksheets/worksheet.h"
 
@@ -15,21 +17,11 @@
 
 namespace qx::worksheets {
 
+using platform::named;
+using platform::setPoints;
 using platform::twipRect;
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-void setPoints(QWidget* w, qreal points, bool bold = false) {
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, qreal points = 0,
               bool centred = false, bool bold = false) {

@@ -3,8 +3,8 @@
 
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
-#include "platform/colours.h"
 #include "platform/messagebox.h"
+#include "platform/problemmark.h"
 #include "support/choose.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"

@@ -6,7 +6,7 @@
 #include "converter/keypadfaces.h"
 #include "platform/boundlist.h"
 #include "platform/contrast.h"
-#include "platform/fitcaption.h"
+#include "platform/fittext.h"
 #include "platform/messagebox.h"
 #include "support/choose.h"
 #include "support/programfolder.h"

@@ -411,8 +411,8 @@ private slots:
         QVERIFY(w);
         w->resize(600, 500);
         QTest::qWait(0);
-        const int W = 600 * 15 + DocumentViewer::kFrameWidth;
-        const int H = 500 * 15 + DocumentViewer::kFrameHeight;
+        const int W = 600 * 15 + qx::platform::kFrameWidth;
+        const int H = 500 * 15 + qx::platform::kFrameHeight;
         QCOMPARE(w->cmdOK->geometry(), twipRect(W - 1500, H - 855, 1335, 420));
         QCOMPARE(w->cmdPrint->geometry(), twipRect(W - 2880, H - 855, 1335, 420));
         QCOMPARE(w->cmdCopy->geometry(), twipRect(W - 4470, H - 855, 1545, 420));
@@ -430,8 +430,8 @@ private slots:
         for (QWidget* part : w->diagramParts())
             QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
         const auto check = [&] {
-            const int W = w->width() * 15 + DocumentViewer::kFrameWidth;
-            const int H = w->height() * 15 + DocumentViewer::kFrameHeight;
+            const int W = w->width() * 15 + qx::platform::kFrameWidth;
+            const int H = w->height() * 15 + qx::platform::kFrameHeight;
             const int C = W / 2;
             QCOMPARE(w->lblBackground->geometry(), twipRect(C - 3000, H - 1635, 6000, 645));
             QCOMPARE(w->lblPrimaryCaption->geometry(), twipRect(C - 780, H - 795, 1545, 300));

@@ -4,7 +4,7 @@
 
 #include "database/userrows.h"
 #include "engine/numbertext.h"
-#include "platform/colours.h"
+#include "platform/problemmark.h"
 #include "worksheetfixture.h"
 #include "worksheets/frmaddsecondary.h"
 #include "worksheets/frmaddsimple.h"

@@ -4,7 +4,7 @@
 // failures that must keep the user's entries.
 
 #include "engine/numbertext.h"
-#include "platform/colours.h"
+#include "platform/problemmark.h"
 #include "support/immutable.h"
 #include "worksheetfixture.h"
 #include "worksheets/frmaddsecondary.h"

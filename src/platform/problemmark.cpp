@@ -1,4 +1,4 @@
-#include "platform/colours.h"
+#include "platform/problemmark.h"
 
 #include <QApplication>
 #include <QPalette>

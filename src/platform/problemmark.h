@@ -1,5 +1,6 @@
 #pragma once
-// The yellow mark that points at a control holding a problem, and its removal.
+// The problem mark: a control holding a value the program cannot take is painted yellow
+// until the value is mended, so the eye finds it at once.
 
 class QWidget;
 
