@@ -275,17 +275,7 @@ QString frmAddSecondary::nameProblems(db::Connection& c) {
     return lines;
 }
 
-void frmAddSecondary::cmdSave_Click() {
-    if (saving_ || !cmdSave->isEnabled())
-        return;
-    saving_ = true;
-    const auto done = qScopeGuard([this] { saving_ = false; });
-    save();
-}
-
-void frmAddSecondary::save() {
-    if (!factorsUsable())
-        return;
+void frmAddSecondary::fixNames() {
     const QString single = nameText(txtInputSingle);
     strInputUnit = single.isEmpty() ? strInputUnits : single;
     const QString definition = txtInDescription->toPlainText();
@@ -293,24 +283,17 @@ void frmAddSecondary::save() {
                            ? QStringLiteral("No definition for '") + strInputUnits +
                                  QStringLiteral("' has been entered.")
                            : definition;
-    auto connection = openDatabase();
-    if (!connection)
-        return;
-    QString problems;
-    try {
-        problems = nameProblems(*connection);
-    } catch (const db::DbError& e) {
-        reportFailure(e, true);
-        return;
-    }
-    if (!problems.isEmpty()) {
-        showNameProblems(problems, kAdvice);
-        return;
-    }
-    if (!confirm(QStringLiteral("Add '") + strInputUnits + QStringLiteral("' to database?"))) {
-        dbcMeasureClass->setFocus();
-        return;
-    }
+}
+
+QString frmAddSecondary::nameAdvice() const {
+    return kAdvice;
+}
+
+QString frmAddSecondary::saveQuestion() const {
+    return QStringLiteral("Add '") + strInputUnits + QStringLiteral("' to database?");
+}
+
+bool frmAddSecondary::store(db::Connection& connection) {
     db::UnitRow row;
     row.plural = strInputUnits;
     row.singular = strInputUnit;
@@ -324,32 +307,25 @@ void frmAddSecondary::save() {
     row.primaryUnit = strOutputUnits;
     row.cls = strMeasureClass;
     row.comments = strInputComments;
-    try {
-        switch (db::addUnit(*connection, row)) {
-        case db::AddOutcome::Added:
-            break;
-        case db::AddOutcome::NamesTaken:
-            showNameProblems(nameProblems(*connection), kAdvice);
-            return;
-        case db::AddOutcome::PrimaryMissing:
-            platform::messageBox(
-                this, {QStringLiteral("Problem With Data"),
-                       QStringLiteral("'") + strOutputUnits +
-                           QStringLiteral("' is no longer a primary unit of the class '") +
-                           strMeasureClass +
-                           QStringLiteral("'.  Nothing was added; please pick a primary unit "
-                                          "again."),
-                       platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
-            Form_Activate();
-            return;
-        }
-    } catch (const db::DbError& e) {
-        reportFailure(e, true);
-        return;
+    switch (db::addUnit(connection, row)) {
+    case db::AddOutcome::Added:
+        return true;
+    case db::AddOutcome::NamesTaken:
+        showNameProblems(nameProblems(connection), kAdvice);
+        return false;
+    case db::AddOutcome::PrimaryMissing:
+        platform::messageBox(
+            this,
+            {QStringLiteral("Problem With Data"),
+             QStringLiteral("'") + strOutputUnits +
+                 QStringLiteral("' is no longer a primary unit of the class '") + strMeasureClass +
+                 QStringLiteral("'.  Nothing was added; please pick a primary unit "
+                                "again."),
+             platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+        Form_Activate();
+        return false;
     }
-    connection.reset();
-    cmdClear_Click();
-    requestRefill();
+    return false;
 }
 
 void frmAddSecondary::cmdClear_Click() {

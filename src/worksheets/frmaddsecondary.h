@@ -20,7 +20,6 @@ public:
     void Form_Load();
     void Form_Activate() override;
     void cmdClear_Click() override;
-    void cmdSave_Click() override;
     void dbcMeasureClass_Click();
     void dbcOutputName_Click();
 
@@ -35,13 +34,16 @@ protected:
     QString outputNameText() const override;
     QString testOutputName() const override;
     bool saveEnabled() const override;
+    void fixNames() override;
+    QString nameProblems(db::Connection& connection) override;
+    QString nameAdvice() const override;
+    QString saveQuestion() const override;
+    bool store(db::Connection& connection) override;
 
 private:
     void setCaptions();
     // Reads the two look-up sets and both lists again, keeping what the lists show.
     void readLists();
-    QString nameProblems(db::Connection& connection);
-    void save();
 
     std::optional<db::Connection> connection_;
     db::DataSource datClass, datPrimary;

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 namespace qx::worksheets {
 
@@ -197,38 +196,15 @@ QString frmAddSimple::nameProblems(db::Connection& c) {
     return lines;
 }
 
-void frmAddSimple::cmdSave_Click() {
-    // One save at a time: a click that arrives while the confirmation is open, or queued
-    // behind it, finds Save busy or disabled and does nothing.
-    if (saving_ || !cmdSave->isEnabled())
-        return;
-    saving_ = true;
-    const auto done = qScopeGuard([this] { saving_ = false; });
-    save();
+QString frmAddSimple::nameAdvice() const {
+    return kAdvice;
 }
 
-void frmAddSimple::save() {
-    if (!factorsUsable())
-        return;
-    fixNames();
-    auto connection = openDatabase();
-    if (!connection)
-        return;
-    QString problems;
-    try {
-        problems = nameProblems(*connection);
-    } catch (const db::DbError& e) {
-        reportFailure(e, true);
-        return;
-    }
-    if (!problems.isEmpty()) {
-        showNameProblems(problems, kAdvice);
-        return;
-    }
-    if (!confirm(QStringLiteral("Add Primary Conversion to database?"))) {
-        txtMeasureClass->setFocus();
-        return;
-    }
+QString frmAddSimple::saveQuestion() const {
+    return QStringLiteral("Add Primary Conversion to database?");
+}
+
+bool frmAddSimple::store(db::Connection& connection) {
     db::NewClass added;
     added.cls = strMeasureClass;
     added.inputUnits = strInputUnits;
@@ -241,19 +217,11 @@ void frmAddSimple::save() {
     added.addition = dblAddition;
     added.inverseConversion = dblInverseConversion;
     added.inverseAddition = dblInverseAddition;
-    try {
-        if (db::addClass(*connection, added) != db::AddOutcome::Added) {
-            // Taken since the check (another window or copy of the program): say which.
-            showNameProblems(nameProblems(*connection), kAdvice);
-            return;
-        }
-    } catch (const db::DbError& e) {
-        reportFailure(e, true);
-        return;
-    }
-    connection.reset();
-    cmdClear_Click();
-    requestRefill();
+    if (db::addClass(connection, added) == db::AddOutcome::Added)
+        return true;
+    // Taken since the check (another window or copy of the program): say which.
+    showNameProblems(nameProblems(connection), kAdvice);
+    return false;
 }
 
 void frmAddSimple::cmdClear_Click() {

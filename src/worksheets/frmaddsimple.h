@@ -13,7 +13,6 @@ public:
 
     void Form_Load();
     void cmdClear_Click() override;
-    void cmdSave_Click() override;
 
     QLineEdit* txtMeasureClass;
     QLineEdit* txtOutputName;
@@ -24,14 +23,15 @@ protected:
     QString testOutputName() const override;
     void refreshOutputSide() override;
     bool saveEnabled() const override;
+    void fixNames() override;
+    QString nameProblems(db::Connection& connection) override;
+    QString nameAdvice() const override;
+    QString saveQuestion() const override;
+    bool store(db::Connection& connection) override;
 
 private:
     void txtMeasureClass_Change();
     void txtOutputName_Change();
-    // Paints the boxes whose names are taken or hold a comma; the lines of the names message.
-    QString nameProblems(db::Connection& connection);
-    void fixNames();
-    void save();
 };
 
 } // namespace qx::worksheets

@@ -79,6 +79,7 @@ Worksheet::Worksheet(converter::frmQuantix& main, const QString& objectName, con
 Worksheet::~Worksheet() = default;
 
 void Worksheet::finishSetUp(QWidget* classControl, QWidget* outputControl) {
+    classControl_ = classControl;
     const QList<QWidget*> tabOrder = {classControl,
                                       txtInputName,
                                       txtConversionMult,
@@ -146,6 +147,50 @@ void Worksheet::finishSetUp(QWidget* classControl, QWidget* outputControl) {
             QApplication::restoreOverrideCursor();
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
+}
+
+void Worksheet::cmdSave_Click() {
+    // One save at a time: a click that arrives while the confirmation is open, or queued
+    // behind it, finds Save busy or disabled and does nothing.
+    if (saving_ || !cmdSave->isEnabled())
+        return;
+    saving_ = true;
+    const auto done = qScopeGuard([this] { saving_ = false; });
+    save();
+}
+
+void Worksheet::save() {
+    if (!factorsUsable())
+        return;
+    fixNames();
+    auto connection = openDatabase();
+    if (!connection)
+        return;
+    QString problems;
+    try {
+        problems = nameProblems(*connection);
+    } catch (const db::DbError& e) {
+        reportFailure(e, true);
+        return;
+    }
+    if (!problems.isEmpty()) {
+        showNameProblems(problems, nameAdvice());
+        return;
+    }
+    if (!confirm(saveQuestion())) {
+        classControl_->setFocus();
+        return;
+    }
+    try {
+        if (!store(*connection))
+            return;
+    } catch (const db::DbError& e) {
+        reportFailure(e, true);
+        return;
+    }
+    connection.reset();
+    cmdClear_Click();
+    requestRefill();
 }
 
 void Worksheet::onEnter(QWidget* box, std::function<void()> action) {

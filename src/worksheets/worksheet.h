@@ -46,7 +46,8 @@ public:
     void cmdReverse_Click();
     void cmdExit_Click();
     virtual void cmdClear_Click() = 0;
-    virtual void cmdSave_Click() = 0;
+    // Checks the factors and names, asks, stores the unit or class and clears the sheet.
+    void cmdSave_Click();
 
     // --- Controls (objectName = member name) --------------------------------------------
     QLabel* lblEnterClass;
@@ -124,6 +125,15 @@ protected:
     virtual QString testOutputName() const = 0; // the output name in the test line
     virtual void refreshOutputSide() {}         // step 6 for the output unit's boxes
     virtual bool saveEnabled() const = 0;
+    // Saving: the names and comments as they are stored; the boxes whose names are taken or
+    // hold a comma painted, and the lines of the names message (empty when all is well); the
+    // advice after them; the question; the rows written, false when they were not (the
+    // worksheet has said why).
+    virtual void fixNames() = 0;
+    virtual QString nameProblems(db::Connection& connection) = 0;
+    virtual QString nameAdvice() const = 0;
+    virtual QString saveQuestion() const = 0;
+    virtual bool store(db::Connection& connection) = 0;
 
     // Enter in `box` runs `action` (the key is consumed).
     void onEnter(QWidget* box, std::function<void()> action);
@@ -153,7 +163,6 @@ protected:
     void requestRefill();
 
     converter::frmQuantix& main_;
-    bool saving_ = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -167,6 +176,10 @@ private:
     void setInverseRowEnabled(bool enabled);
     bool filterKey(QWidget* box, int code);
 
+    void save();
+
+    QWidget* classControl_ = nullptr;
+    bool saving_ = false;
     QHash<QWidget*, std::function<void()>> enter_;
     QList<QLineEdit*> numberBoxes_;
     QList<QLineEdit*> nameBoxes_;
