@@ -1,7 +1,8 @@
 #include "documents/rtfreader.h"
 
+#include "documents/rtfcodepages.h"
+
 #include <QColor>
-#include <QStringDecoder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,93 +15,6 @@
 namespace qx::documents {
 
 namespace {
-
-// Windows-1252 from 0x80 to 0x9F; the other bytes above 0x7F are Latin-1. Used for the
-// default code page without relying on the toolkit's codecs.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-QChar cp1252(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(char16_t(byte));
-}
-
-// The Symbol font's characters from 0x20 to 0xFF in Unicode (Adobe's Symbol encoding, with
-// the euro sign that later versions of the font hold at 0xA0); 0x7F to 0x9F hold none.
-constexpr char16_t kSymbol[224] = {
-    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220D, 0x0028, 0x0029, 0x2217, 0x002B,
-    0x002C, 0x2212, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
-    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x2245, 0x0391, 0x0392, 0x03A7,
-    0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
-    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B,
-    0x2234, 0x005D, 0x22A5, 0x005F, 0xF8E5, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
-    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3,
-    0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0xFFFD,
-    0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
-    0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
-    0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x20AC, 0x03D2, 0x2032, 0x2264,
-    0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
-    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248,
-    0x2026, 0xF8E6, 0xF8E7, 0x21B5, 0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
-    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209, 0x2220, 0x2207, 0x00AE, 0x00A9,
-    0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
-    0x22C4, 0x2329, 0xF8E8, 0xF8E9, 0xF8EA, 0x2211, 0xF8EB, 0xF8EC, 0xF8ED, 0xF8EE, 0xF8EF, 0xF8F0,
-    0xF8F1, 0xF8F2, 0xF8F3, 0xF8F4, 0xF8FF, 0x232A, 0x222B, 0x2320, 0xF8F5, 0x2321, 0xF8F6, 0xF8F7,
-    0xF8F8, 0xF8F9, 0xF8FA, 0xF8FB, 0xF8FC, 0xF8FD, 0xF8FE, 0xFFFD};
-
-// Code pages that stand for a font's character set rather than a table of the toolkit.
-constexpr int kDocumentPage = -1; // the document's own code page
-constexpr int kSymbolPage = -2;   // the Symbol font's characters (kSymbol)
-constexpr int kPrivatePage = -3;  // another symbol font: its glyphs at U+F000 + byte
-
-// The code page of a font's \fcharset.
-int charsetPage(int charset) {
-    switch (charset) {
-    case 0:
-        return 1252;
-    case 2:
-        return kSymbolPage;
-    case 77:
-        return 10000;
-    case 128:
-        return 932;
-    case 129:
-        return 949;
-    case 130:
-        return 1361;
-    case 134:
-        return 936;
-    case 136:
-        return 950;
-    case 161:
-        return 1253;
-    case 162:
-        return 1254;
-    case 163:
-        return 1258;
-    case 177:
-        return 1255;
-    case 178:
-        return 1256;
-    case 186:
-        return 1257;
-    case 204:
-        return 1251;
-    case 222:
-        return 874;
-    case 238:
-        return 1250;
-    case 254:
-        return 437;
-    case 255:
-        return 850;
-    default: // 1 (the default character set) and any other: the document's code page
-        return kDocumentPage;
-    }
-}
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
@@ -518,24 +432,6 @@ private:
         return codePage_;
     }
 
-    // The toolkit's decoder of a code page, made once; none when the toolkit has no such
-    // codec (the text is then read as Windows-1252).
-    QStringDecoder* decoderFor(int page) {
-        if (page == 1252)
-            return nullptr;
-        auto found = decoders_.find(page);
-        if (found == decoders_.end()) {
-            const QByteArray name = page == 10000 ? QByteArray("macintosh")
-                                    : page < 1000 ? "IBM" + QByteArray::number(page)
-                                                  : "windows-" + QByteArray::number(page);
-            auto decoder = std::make_unique<QStringDecoder>(name.constData());
-            if (!decoder->isValid())
-                decoder.reset();
-            found = decoders_.emplace(page, std::move(decoder)).first;
-        }
-        return found->second.get();
-    }
-
     // A character written as it stands in the file (below 0x80): the Symbol font has its
     // own characters there too.
     void textCharacter(unsigned char c) {
@@ -556,14 +452,14 @@ private:
         if (page != bytesPage_)
             flushBytes();
         if (page == kSymbolPage) {
-            put(byte >= 0x20 ? QChar(kSymbol[byte - 0x20]) : QChar(char16_t(byte)));
+            put(symbolCharacter(byte));
             return;
         }
         if (page == kPrivatePage) {
-            put(byte >= 0x20 ? QChar(char16_t(0xF000 + byte)) : QChar(char16_t(byte)));
+            put(privateCharacter(byte));
             return;
         }
-        if (!decoderFor(page)) {
+        if (!decoders_.decoderFor(page)) {
             put(cp1252(byte));
             return;
         }
@@ -576,7 +472,7 @@ private:
     void flushBytes() {
         if (bytes_.isEmpty())
             return;
-        const QString text = decoderFor(bytesPage_)->decode(bytes_);
+        const QString text = decoders_.decoderFor(bytesPage_)->decode(bytes_);
         bytes_.clear();
         for (QChar c : text)
             put(c);
@@ -686,7 +582,7 @@ private:
     int unicodeFallback_ = 0;
 
     int codePage_ = 1252;
-    std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
+    CodePageDecoders decoders_;
     QByteArray bytes_; // bytes waiting for the decoder of bytesPage_
     int bytesPage_ = 1252;
 
