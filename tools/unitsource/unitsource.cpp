@@ -2,9 +2,6 @@
 
 #include "engine/names.h"
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -67,10 +64,6 @@ const QSet<QString>& convertKeys() {
                                     QStringLiteral("reverse-addition"),
                                     QStringLiteral("source")};
     return keys;
-}
-
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
 class FileReader {
@@ -536,220 +529,11 @@ private:
     QMap<std::pair<int, int>, int> pairLines_; // primary pair -> line of its block
 };
 
-struct Seen {
-    QString name;
-    QString file;
-    int line = 0;
-};
-
-// Reports a name that folds to one already seen; remembers it otherwise.
-void checkUnique(QHash<QString, Seen>& seen, const QString& name, const QString& file, int line,
-                 const QString& what, Diagnostics& diagnostics) {
-    if (name.isEmpty())
-        return;
-    const QString key = qx::engine::nameKey(name);
-    const auto it = seen.constFind(key);
-    if (it != seen.cend()) {
-        diagnostics.append(Diagnostic{
-            file, line,
-            QStringLiteral("%1 %2 is already used by %3 (%4:%5); names must differ ignoring case")
-                .arg(what, quoted(name), quoted(it->name), it->file)
-                .arg(it->line)});
-        return;
-    }
-    seen.insert(key, Seen{name, file, line});
-}
-
 } // namespace
 
 ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,
                           const ParseOptions& options) {
     return FileReader(file, diagnostics, options).read(content);
-}
-
-Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {
-    Catalogue cat;
-    QHash<QString, Seen> classNames, plurals, singulars, keys;
-    for (const ClassSource& cls : classes) {
-        checkUnique(classNames, cls.className, cls.file, cls.classLine, QStringLiteral("the class"),
-                    diagnostics);
-        for (const UnitSource& u : cls.units) {
-            checkUnique(plurals, u.plural, cls.file, u.line, QStringLiteral("plural name"),
-                        diagnostics);
-            checkUnique(singulars, u.singular, cls.file, u.line, QStringLiteral("singular name"),
-                        diagnostics);
-            UnitRow row;
-            row.index = int(cat.units.size());
-            row.inputUnits = u.plural;
-            row.inputUnit = u.singular;
-            row.inputConversion = u.factor.nearest;
-            row.inputAddition = u.addition.nearest;
-            row.outputConversion = u.reverseFactor.nearest;
-            row.outputAddition = u.reverseAddition.nearest;
-            row.primary = u.primary;
-            row.primaryUnit = u.of;
-            row.className = cls.className;
-            row.comments = u.definition + QStringLiteral("\n\nSource: ") + u.source;
-            row.file = cls.file;
-            row.line = u.line;
-            row.gnu = u.gnu;
-            row.gnuException = u.gnuException;
-            for (const AliasSource& a : u.aliases)
-                row.aliases.append(a.alias);
-            cat.units.append(row);
-        }
-
-        // Every ordered pair of primary units, each with itself included.
-        for (const int i : cls.primaries) {
-            for (const int j : cls.primaries) {
-                const UnitSource& a = cls.units[i];
-                const UnitSource& b = cls.units[j];
-                PrimaryRow row;
-                row.input = a.plural;
-                row.output = b.plural;
-                row.className = cls.className;
-                row.conversionName = cls.className + a.plural + b.plural;
-                int line = a.line;
-                if (i == j) {
-                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %2")
-                                          .arg(cls.className, a.plural);
-                } else {
-                    const auto c = std::find_if(
-                        cls.converts.begin(), cls.converts.end(), [&](const ConvertSource& c) {
-                            return (c.from == a.plural && c.to == b.plural) ||
-                                   (c.from == b.plural && c.to == a.plural);
-                        });
-                    if (c == cls.converts.end())
-                        continue; // reported as a missing pair
-                    const bool forward = c->from == a.plural;
-                    row.conversion = forward ? c->factor.nearest : c->reverseFactor.nearest;
-                    row.addition = forward ? c->addition.nearest : c->reverseAddition.nearest;
-                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %3")
-                                          .arg(cls.className, c->from, c->to);
-                    line = c->line;
-                }
-                checkUnique(keys, row.conversionName, cls.file, line,
-                            QStringLiteral("the primary conversion key"), diagnostics);
-                cat.primaries.append(row);
-            }
-        }
-    }
-    checkAliases(classes, diagnostics);
-    return cat;
-}
-
-void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
-                  const QList<ClassSource>& outside) {
-    struct Claim {
-        const ClassSource* cls;
-        const UnitSource* unit;
-        const AliasSource* alias;
-        bool outside;
-    };
-    QHash<QString, QList<const UnitSource*>> names; // folded plural and singular names
-    QHash<QString, QList<Claim>> claims;            // folded texts
-    QHash<const UnitSource*, const ClassSource*> home;
-    const auto collect = [&](const QList<ClassSource>& list, bool isOutside) {
-        for (const ClassSource& cls : list) {
-            for (const UnitSource& u : cls.units) {
-                home.insert(&u, &cls);
-                names[qx::engine::nameKey(u.plural)].append(&u);
-                if (qx::engine::nameKey(u.singular) != qx::engine::nameKey(u.plural))
-                    names[qx::engine::nameKey(u.singular)].append(&u);
-                for (const AliasSource& a : u.aliases)
-                    claims[qx::engine::aliasKey(a.alias.text)].append({&cls, &u, &a, isOutside});
-            }
-        }
-    };
-    collect(outside, true);
-    collect(classes, false);
-    QSet<const ClassSource*> outsideClasses;
-    for (const ClassSource& cls : outside)
-        outsideClasses.insert(&cls);
-    const auto place = [&](const ClassSource* cls, int line) {
-        return outsideClasses.contains(cls) ? QStringLiteral("in the database")
-                                            : QStringLiteral("%1:%2").arg(cls->file).arg(line);
-    };
-    const auto where = [&](const Claim& c) {
-        return QStringLiteral("%1 (%2)").arg(quoted(c.unit->plural), place(c.cls, c.alias->line));
-    };
-    const auto kind = [](const AliasSource& a) {
-        return a.alias.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
-    };
-    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
-        const QList<Claim>& list = it.value();
-        for (const Claim& c : list) {
-            if (c.outside)
-                continue;
-            for (const UnitSource* named : names.value(it.key())) {
-                if (named == c.unit)
-                    continue;
-                const ClassSource* cls = home.value(named);
-                diagnostics.append(Diagnostic{
-                    c.cls->file, c.alias->line,
-                    QStringLiteral("the %1 %2 of %3 is the name of the unit %4 (%5): a name "
-                                   "always means its own unit")
-                        .arg(kind(*c.alias), quoted(c.alias->alias.text), quoted(c.unit->plural),
-                             quoted(named->plural), place(cls, named->line))});
-            }
-        }
-        for (int i = 0; i < list.size(); ++i) {
-            for (int j = i + 1; j < list.size(); ++j) {
-                const Claim& a = list[i];
-                const Claim& b = list[j];
-                if (a.unit == b.unit || (a.outside && b.outside) ||
-                    !qx::engine::sameAliasText(a.alias->alias, b.alias->alias) ||
-                    (a.alias->alias.ambiguous && b.alias->alias.ambiguous))
-                    continue;
-                // Reported where the mark is missing (the later claimant when neither has it), at a
-                // unit being read.
-                const bool atA =
-                    !a.outside &&
-                    (b.outside || (!a.alias->alias.ambiguous && b.alias->alias.ambiguous));
-                const Claim& at = atA ? a : b;
-                const Claim& other = atA ? b : a;
-                diagnostics.append(Diagnostic{
-                    at.cls->file, at.alias->line,
-                    QStringLiteral("the %1 %2 of %3 is also claimed by %4: a text that means two "
-                                   "units must be marked 'ambiguous-%1:' by both")
-                        .arg(kind(*at.alias), quoted(at.alias->alias.text), quoted(at.unit->plural),
-                             where(other))});
-            }
-        }
-    }
-}
-
-Catalogue readUnitSources(const QString& folder) {
-    Diagnostics diagnostics;
-    QDir dir(folder);
-    if (!dir.exists())
-        throw SourceError({Diagnostic{folder, 0, QStringLiteral("no such folder")}});
-    QStringList names = dir.entryList({QStringLiteral("*.units")}, QDir::Files);
-    std::sort(names.begin(), names.end()); // by code point: the same order everywhere
-    if (names.isEmpty())
-        throw SourceError(
-            {Diagnostic{folder, 0, QStringLiteral("the folder holds no *.units file")}});
-    QList<ClassSource> classes;
-    for (const QString& name : names) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            diagnostics.append(
-                Diagnostic{path, 0, QStringLiteral("cannot be read: %1").arg(f.errorString())});
-            continue;
-        }
-        classes.append(parseUnitFile(path, f.readAll(), diagnostics));
-    }
-    Catalogue cat = buildCatalogue(classes, diagnostics);
-    if (!diagnostics.isEmpty()) {
-        // In the order of the files and their lines, whichever check found them.
-        std::stable_sort(diagnostics.begin(), diagnostics.end(),
-                         [](const Diagnostic& a, const Diagnostic& b) {
-                             return a.file != b.file ? a.file < b.file : a.line < b.line;
-                         });
-        throw SourceError(diagnostics);
-    }
-    return cat;
 }
 
 } // namespace qx::units

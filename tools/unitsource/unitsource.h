@@ -29,6 +29,11 @@ struct Diagnostic {
 };
 using Diagnostics = QList<Diagnostic>;
 
+// A name as the diagnostics quote it.
+inline QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 class SourceError : public std::runtime_error {
 public:
     explicit SourceError(Diagnostics diagnostics);
