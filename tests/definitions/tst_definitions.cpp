@@ -14,6 +14,7 @@
 #include "platform/singlewindow.h"
 #include "support/choose.h"
 #include "support/fixturedb.h"
+#include "support/pdftext.h"
 #include "support/windowfixture.h"
 
 #include <QAbstractItemView>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -295,10 +295,9 @@ private slots:
         w->mnuHelpDefInput->trigger();
         choose(w->dbcInputUnits, QStringLiteral("degrees Celsius"));
         QTest::mouseClick(open<frmInDefinition>()->cmdPrint, Qt::LeftButton);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        bool finished = false;
+        const QString text = qx::test::pdfText(pdf, &finished);
+        QVERIFY(finished);
         QVERIFY2(text.contains(QStringLiteral("Input Unit: DEGREE CELSIUS")) ||
                      text.contains(QStringLiteral("Input Unit:  DEGREE CELSIUS")),
                  qPrintable(text));

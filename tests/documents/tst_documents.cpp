@@ -11,6 +11,8 @@
 #include "platform/printing.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
+#include "support/files.h"
+#include "support/pdftext.h"
 #include "support/windowfixture.h"
 
 #include <QClipboard>
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,15 +38,12 @@ using qx::test::ConverterWindow;
 using Opener = void (*)(frmQuantix&);
 Q_DECLARE_METATYPE(Opener)
 
+using qx::test::writeFile;
+
 namespace {
 
 const QStringList kDocuments = {QStringLiteral("QX_readme.rtf"), QStringLiteral("QX_sources.rtf"),
                                 QStringLiteral("User-help.rtf")};
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // A document of 120 paragraphs of about 200 characters: several printed pages.
 QByteArray longDocument() {
@@ -337,11 +335,9 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(cw.dir->filePath(QStringLiteral("document.pdf")));
         QVERIFY(qx::platform::printOn(printer, printed[0]));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        bool finished = false;
+        const QString text = qx::test::pdfText(printer.outputFileName(), &finished);
+        QVERIFY(finished);
         QVERIFY2(text.count(QLatin1Char('\f')) >= 2, "expected more than one page");
         QStringList lines;
         for (const QString& page : text.split(QLatin1Char('\f')))

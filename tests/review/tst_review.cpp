@@ -32,6 +32,7 @@ using qx::platform::BoxIcon;
 using qx::platform::BoxRequest;
 using qx::review::frmAllconversions;
 using qx::test::ConverterWindow;
+using qx::test::count;
 
 namespace {
 const QString kPassword = QStringLiteral("wren");
@@ -78,10 +79,6 @@ void addUserRows(qx::db::Connection& c) {
     qx::test::addPrimary(c, T, rankine, celsius, 5.0 / 9, -273.15, true);
     qx::test::addPrimary(c, T, rankine, rankine, 1, 0, true);
     transaction.commit();
-}
-
-int count(qx::db::Connection& c, const QString& sql) {
-    return c.query(sql).valueAt(0, 0).toInt();
 }
 
 // A digest of every row that came with the database, in both tables.

@@ -95,7 +95,7 @@ struct ConverterWindow {
     // The first value a query gives (a count).
     int count(const QString& sql, const QVariantList& params = {}) const {
         auto c = database();
-        return c.query(sql, params).valueAt(0, 0).toInt();
+        return qx::test::count(c, sql, params);
     }
 
     void pair(const QString& in, const QString& out) {
