@@ -4,10 +4,13 @@
 #include "benchsupport.h"
 #include "converter/frmquantix.h"
 #include "platform/boundlist.h"
+#include "support/choose.h"
 
 #include <QLineEdit>
 
 namespace {
+
+using qx::test::chooseText;
 
 struct Window {
     QTemporaryDir dir;
@@ -16,16 +19,12 @@ struct Window {
         w = std::make_unique<qx::converter::frmQuantix>(qx::bench::programFolder(dir));
         w->Form_Load();
     }
-    void choose(qx::platform::BoundList* list, const char* name) {
-        list->setCurrentIndex(list->findText(QLatin1String(name)));
-        emit list->activated(list->currentIndex());
-    }
 };
 
 void BM_ConvertClick(benchmark::State& state) {
     Window win;
-    win.choose(win.w->dbcInputUnits, "degrees Fahrenheit");
-    win.choose(win.w->dbcOutputUnits, "degrees Celsius");
+    chooseText(win.w->dbcInputUnits, QStringLiteral("degrees Fahrenheit"));
+    chooseText(win.w->dbcOutputUnits, QStringLiteral("degrees Celsius"));
     for (auto _ : state) {
         win.w->txtInputNumber->setText(QStringLiteral("212"));
         win.w->cmdConvert_Click();
@@ -36,10 +35,10 @@ BENCHMARK(BM_ConvertClick)->Unit(benchmark::kMicrosecond);
 
 void BM_UnitChoice(benchmark::State& state) {
     Window win;
-    win.choose(win.w->dbcOutputUnits, "meters");
+    chooseText(win.w->dbcOutputUnits, QStringLiteral("meters"));
     bool flip = false;
     for (auto _ : state) {
-        win.choose(win.w->dbcInputUnits, flip ? "feet" : "miles");
+        chooseText(win.w->dbcInputUnits, flip ? QStringLiteral("feet") : QStringLiteral("miles"));
         flip = !flip;
         benchmark::DoNotOptimize(win.w->dblUserInputConversion);
     }

@@ -8,6 +8,7 @@
 #include "database/settings.h"
 #include "database/statements.h"
 #include "platform/boundlist.h"
+#include "support/choose.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void BM_ClassChoice(benchmark::State& state) {
     bool flip = false;
     for (auto _ : state) {
         const QString cls = flip ? QStringLiteral("Length") : QStringLiteral("Volume");
-        w.dbcUnitClass->setCurrentIndex(w.dbcUnitClass->findText(cls));
-        emit w.dbcUnitClass->activated(w.dbcUnitClass->currentIndex());
+        qx::test::chooseText(w.dbcUnitClass, cls);
         flip = !flip;
         benchmark::DoNotOptimize(w.dbcInputUnits->count());
     }

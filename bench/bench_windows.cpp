@@ -9,6 +9,7 @@
 #include "converter/startup.h"
 #include "database/connection.h"
 #include "database/settings.h"
+#include "support/toplevels.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +20,7 @@
 namespace {
 
 using qx::converter::frmQuantix;
+using qx::test::shownWindow;
 
 // Milliseconds of processor time used by this process: on a busy machine the wall time
 // also counts the waits for a processor.
@@ -48,13 +50,6 @@ Cost freshOpen(const QString& folder) {
         best.wall = std::min(best.wall, t.nsecsElapsed() / 1e6);
     }
     return best;
-}
-
-QWidget* shownWindow(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 void openWindow(benchmark::State& state, QAction* frmQuantix::*menu, const char* name) {

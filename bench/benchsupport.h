@@ -2,18 +2,17 @@
 // What the window benchmarks share: a temporary program folder holding a copy of the
 // shipped database, and a main() that runs the benchmarks offscreen.
 
+#include "support/programfolder.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace qx::bench {
 
+// The folder, holding a copy of the shipped database and the settings.
 inline QString programFolder(const QTemporaryDir& dir) {
-    for (const char* name : {"conversions.mdb", "quantix.ini"})
-        QFile::copy(QDir(QStringLiteral(QUANTIX_PROGRAM_DIR)).filePath(QLatin1String(name)),
-                    dir.filePath(QLatin1String(name)));
+    qx::test::copyShippedDatabase(dir);
     return dir.path();
 }
 

@@ -39,7 +39,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* list = static_cast<platform::BoundList*>(watched);
+        // The filter also sees the events of a list being destroyed, when it is no longer
+        // a BoundList.
+        auto* list = qobject_cast<platform::BoundList*>(watched);
+        if (!list)
+            return false;
         switch (event->type()) {
         case QEvent::ContextMenu:
             if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)

@@ -269,7 +269,7 @@ private slots:
     // The program's lists are known by their captions and give the chosen entry as their
     // value, so that two lists showing the same unit keep names of their own.
     void listsNamedByCaption() {
-        auto& w = *f.main;
+        auto& w = *f.w;
         qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
         qx::test::choose(w.dbcOutputUnits, QStringLiteral("feet"));
         QAccessibleInterface* in = QAccessible::queryAccessibleInterface(w.dbcInputUnits);
@@ -309,7 +309,7 @@ private slots:
     // The texts that change are announced as they change: the entries chosen, the units the
     // number and the result are in, the result, the summary, a definition, an equation line.
     void changesAreAnnounced() {
-        auto& w = *f.main;
+        auto& w = *f.w;
         recordedEvents().clear();
         qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
         qx::test::choose(w.dbcOutputUnits, QStringLiteral("meters"));
@@ -391,9 +391,9 @@ private slots:
                 parts << iface->child(i)->text(QAccessible::Name);
             box->button(QMessageBox::Ok)->click();
         });
-        qx::platform::messageBox(f.main.get(), {QStringLiteral("Please Note:"), text,
-                                                qx::platform::BoxIcon::Exclamation,
-                                                qx::platform::BoxButtons::Ok});
+        qx::platform::messageBox(f.w.get(), {QStringLiteral("Please Note:"), text,
+                                             qx::platform::BoxIcon::Exclamation,
+                                             qx::platform::BoxButtons::Ok});
         QCOMPARE(name, QStringLiteral("Please Note:"));
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(description, text);

@@ -50,7 +50,7 @@ class tst_keyboard : public QObject {
     // Opens a menu of the menu bar with its access key and chooses an item with its own.
     void menu(Qt::Key menuKey, const char* menuName, Qt::Key itemKey) {
         press(menuKey, Qt::AltModifier);
-        auto* m = f.main->findChild<QMenu*>(QString::fromLatin1(menuName));
+        auto* m = f.w->findChild<QMenu*>(QString::fromLatin1(menuName));
         QVERIFY(m);
         QTRY_VERIFY(m->isVisible());
         press(itemKey);
@@ -60,12 +60,12 @@ class tst_keyboard : public QObject {
 private slots:
     void init() {
         QVERIFY(f.open());
-        QVERIFY(activate(f.main.get()));
+        QVERIFY(activate(f.w.get()));
     }
     void cleanup() { f.close(); }
 
     void conversion() {
-        auto& w = *f.main;
+        auto& w = *f.w;
         press(Qt::Key_M, Qt::AltModifier); // &Measurement Class
         QCOMPARE(focusName(), QStringLiteral("dbcUnitClass"));
         typeText(QStringLiteral("Length"));
@@ -95,7 +95,7 @@ private slots:
     }
 
     void definitionLookUp() {
-        auto& w = *f.main;
+        auto& w = *f.w;
         press(Qt::Key_G, Qt::ControlModifier); // General Definition Box
         QWidget* g = f.window(QStringLiteral("frmGenDefinition"));
         QVERIFY(g);
@@ -140,7 +140,7 @@ private slots:
     }
 
     void worksheetSave() {
-        auto& w = *f.main;
+        auto& w = *f.w;
         const int before = f.count(QStringLiteral("SELECT count(*) FROM Primaryconversion"));
         menu(Qt::Key_A, "mnuAdd", Qt::Key_P); // &Add Units, &Primary Conversion Worksheet
         QWidget* s = f.window(QStringLiteral("frmAddSimple"));

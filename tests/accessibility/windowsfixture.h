@@ -3,11 +3,7 @@
 // the review window has something to show), and every other window of the program opened
 // from its menus and brought into a state where its controls are enabled.
 
-#include "converter/frmquantix.h"
-#include "platform/boundlist.h"
-#include "platform/messagebox.h"
-#include "support/choose.h"
-#include "support/fixturedb.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,26 +11,17 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 namespace qx::test {
 
-struct WindowsFixture {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<qx::converter::frmQuantix> main;
-    QList<qx::platform::BoxRequest> boxes;
-
-    QString dbPath() const { return dir->filePath(QStringLiteral("conversions.mdb")); }
-
+struct WindowsFixture : ConverterWindow {
     // A fresh program folder: the fixture database, a unit the user added, the documents and
     // the settings.
     bool open() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        dir = std::make_unique<QTemporaryDir>();
         {
-            auto c = createFixture(dbPath(), QStringLiteral("wren"));
+            auto c = fixtureFolder();
             FixtureUnit cubits{QStringLiteral("cubits"),
                                QStringLiteral("cubit"),
                                QStringLiteral("feet"),
@@ -64,33 +51,16 @@ struct WindowsFixture {
              {"QX_readme.rtf", "QX_sources.rtf", "User-help.rtf", "quantix.ini"})
             QFile::copy(program.filePath(QString::fromLatin1(document)),
                         dir->filePath(QString::fromLatin1(document)));
-        boxes.clear();
-        qx::platform::setBoxResponder([this](const qx::platform::BoxRequest& r) {
-            boxes << r;
-            return r.buttons == qx::platform::BoxButtons::YesNo ? qx::platform::BoxAnswer::Yes
-                                                                : qx::platform::BoxAnswer::Ok;
-        });
-        main = std::make_unique<qx::converter::frmQuantix>(dir->path());
-        main->show();
-        return main->isLoaded();
-    }
-    void close() {
-        main.reset();
-        qx::platform::setBoxResponder({});
-    }
-
-    int count(const QString& sql) const {
-        auto c = qx::db::Connection::open(dbPath(), QStringLiteral("wren"));
-        return c.query(sql).valueAt(0, 0).toInt();
+        return reopen();
     }
 
     // The open window of the program with that name.
     QWidget* window(const QString& name) const {
-        if (main->objectName() == name)
-            return main.get();
-        for (QWidget* w : main->findChildren<QWidget*>(name))
-            if (w->isWindow() && w->isVisible())
-                return w;
+        if (w->objectName() == name)
+            return w.get();
+        for (QWidget* found : w->findChildren<QWidget*>(name))
+            if (found->isWindow() && found->isVisible())
+                return found;
         return nullptr;
     }
 
@@ -117,35 +87,34 @@ struct WindowsFixture {
     // Opens the window through the converter window's menus and fills it the way a user
     // would, so that as many of its controls as can be are enabled. Null when it did not open.
     QWidget* openPrepared(const QString& name) {
-        auto& w = *main;
-        const auto pair = [&] {
-            choose(w.dbcInputUnits, QStringLiteral("feet"));
-            choose(w.dbcOutputUnits, QStringLiteral("meters"));
+        auto& main = *w;
+        const auto feetToMeters = [this] {
+            pair(QStringLiteral("feet"), QStringLiteral("meters"));
         };
         if (name == QLatin1String("frmQuantix")) {
-            pair();
-            QTest::keyClicks(w.txtInputNumber, QStringLiteral("3"));
-            w.cmdConvert->click();
+            feetToMeters();
+            QTest::keyClicks(main.txtInputNumber, QStringLiteral("3"));
+            main.cmdConvert->click();
         } else if (name == QLatin1String("frmInDefinition")) {
-            pair();
-            w.mnuHelpDefInput->trigger();
+            feetToMeters();
+            main.mnuHelpDefInput->trigger();
         } else if (name == QLatin1String("frmOutDefinition")) {
-            pair();
-            w.mnuHelpDefOutput->trigger();
+            feetToMeters();
+            main.mnuHelpDefOutput->trigger();
         } else if (name == QLatin1String("frmGenDefinition")) {
-            w.mnuHelpDefGen->trigger();
+            main.mnuHelpDefGen->trigger();
             if (QWidget* g = window(name))
                 choose(control<QComboBox>(g, "dbcGenDef"), QStringLiteral("foot"));
         } else if (name == QLatin1String("frmReadMe")) {
-            w.mnuHelpReadMe->trigger();
+            main.mnuHelpReadMe->trigger();
         } else if (name == QLatin1String("frmSources")) {
-            w.mnuHelpSources->trigger();
+            main.mnuHelpSources->trigger();
         } else if (name == QLatin1String("frmConversions")) {
-            w.mnuHelpAdd->trigger();
+            main.mnuHelpAdd->trigger();
         } else if (name == QLatin1String("frmAbout")) {
-            w.mnuHelpAbout->trigger();
+            main.mnuHelpAbout->trigger();
         } else if (name == QLatin1String("frmAddSimple")) {
-            w.mnuAddPrimary->trigger();
+            main.mnuAddPrimary->trigger();
             if (QWidget* s = window(name)) {
                 type(s, "txtMeasureClass", QStringLiteral("Speed"));
                 type(s, "txtInputName", QStringLiteral("furlongs per fortnight"));
@@ -154,7 +123,7 @@ struct WindowsFixture {
                 type(s, "txtInputTest", QStringLiteral("2"));
             }
         } else if (name == QLatin1String("frmAddSecondary")) {
-            w.mnuAddSecondary->trigger();
+            main.mnuAddSecondary->trigger();
             if (QWidget* s = window(name)) {
                 choose(control<QComboBox>(s, "dbcMeasureClass"), QStringLiteral("Length"));
                 type(s, "txtInputName", QStringLiteral("hands"));
@@ -163,7 +132,7 @@ struct WindowsFixture {
                 type(s, "txtInputTest", QStringLiteral("2"));
             }
         } else if (name == QLatin1String("frmAllconversions")) {
-            w.mnuAddReview->trigger();
+            main.mnuAddReview->trigger();
             if (QWidget* r = window(name))
                 choose(control<QComboBox>(r, "DBUnitName"), QStringLiteral("cubits"));
         }

@@ -13,12 +13,12 @@
 #include "database/userdatabase.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
+#include "support/files.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 #include "support/toplevels.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -27,28 +27,14 @@
 
 using namespace qx::db;
 
+using qx::test::checksum;
+using qx::test::readFile;
+using qx::test::writeFile;
+
 namespace {
 
 const QString kPassword = QStringLiteral("wren");
 constexpr uid_t kNobody = 65534;
-
-QByteArray checksum(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every file under a folder with its checksum: a folder that must not change.
 QMap<QString, QByteArray> snapshot(const QString& folder) {
@@ -269,7 +255,7 @@ private slots:
 
         // A unit imported lands in the user's copy and converts.
         const QString units = inst.home + QStringLiteral("/mine.units");
-        writeFile(units, kBroomsticks);
+        QVERIFY(writeFile(units, kBroomsticks));
         if (inst.asNobody)
             QVERIFY(::chown(QFile::encodeName(units).constData(), kNobody, kNobody) == 0);
         r = inst.run({QStringLiteral("--import"), units});
@@ -281,7 +267,8 @@ private slots:
 
         // The saved defaults name the unit; the next version ships a unit of that name.
         const QString defaults = inst.dataFolder() + QStringLiteral("/conv_def.txt");
-        writeFile(defaults, "Length, broomsticks, meters, Undefined, Undefined, Undefined\r\n");
+        QVERIFY(writeFile(defaults,
+                          "Length, broomsticks, meters, Undefined, Undefined, Undefined\r\n"));
         if (inst.asNobody)
             QVERIFY(::chown(QFile::encodeName(defaults).constData(), kNobody, kNobody) == 0);
         const QByteArray before = checksum(inst.userDatabase());
@@ -349,7 +336,7 @@ private slots:
         Installation inst;
         QVERIFY(inst.make(false));
         const QString units = inst.home + QStringLiteral("/mine.units");
-        writeFile(units, kBroomsticks);
+        QVERIFY(writeFile(units, kBroomsticks));
         const QByteArray shippedBefore = checksum(inst.shipped());
         auto r = inst.run({QStringLiteral("--import"), units});
         QVERIFY2(r.code == 0, qPrintable(r.err));

@@ -4,12 +4,15 @@
 #include "cli/commandline.h"
 #include "database/userconversions.h"
 #include "database/userrows.h"
+#include "support/files.h"
 #include "support/programfolder.h"
 
 #include <QTextStream>
 #include <QtTest>
 
 using namespace qx::db;
+
+using qx::test::writeFile;
 
 namespace {
 
@@ -50,12 +53,6 @@ QStringList userRows(const QTemporaryDir& dir) {
         }
     }
     return rows;
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
 }
 
 } // namespace
@@ -126,10 +123,10 @@ private slots:
         QVERIFY(qx::test::copyShippedDatabase(into));
         open(into).exec(QStringLiteral("DROP TABLE Unitaliases"));
         const QString source = from.filePath(QStringLiteral("source.units"));
-        writeFile(source, "class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
-                          "factor: 0.75\nsymbol: spn, SPN\nambiguous-symbol: pt\n"
-                          "alias: hand-span, hand-spans\n\nclass: Luminance\n\nunit: nits\n"
-                          "singular: nit\nprimary: yes\nsymbol: cd/m², nt\n");
+        QVERIFY(writeFile(source, "class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
+                                  "factor: 0.75\nsymbol: spn, SPN\nambiguous-symbol: pt\n"
+                                  "alias: hand-span, hand-spans\n\nclass: Luminance\n\nunit: nits\n"
+                                  "singular: nit\nprimary: yes\nsymbol: cd/m², nt\n"));
         const Run first = cli(from.path(), {QStringLiteral("--import"), source});
         QCOMPARE(first.err, QString());
         const QString file = from.filePath(QStringLiteral("mine.units"));
@@ -235,7 +232,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(qx::test::copyShippedDatabase(dir));
         const QString file = dir.filePath(QStringLiteral("in.units"));
-        writeFile(file, content);
+        QVERIFY(writeFile(file, content));
         const Run r = cli(dir.path(), {QStringLiteral("--import"), file});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(file + expected), qPrintable(r.err));

@@ -6,15 +6,17 @@
 #include "database/carryover.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
+#include "support/files.h"
 #include "support/fixturedb.h"
 
-#include <QCryptographicHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QtTest>
 
 using namespace qx::db;
+
+using qx::test::checksum;
 
 namespace {
 
@@ -66,12 +68,6 @@ QString runCli(const QStringList& args, const QString& programDir, int* code) {
     out.flush();
     err.flush();
     return outText + errText;
-}
-
-QByteArray checksum(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 } // namespace

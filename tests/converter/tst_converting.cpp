@@ -7,7 +7,7 @@
 #include "platform/problemmark.h"
 #include "support/choose.h"
 #include "support/fixturedb.h"
-#include "support/programfolder.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,49 +17,23 @@
 #include <QtTest>
 #include <cmath>
 
-using qx::converter::frmQuantix;
 using qx::platform::BoundList;
-using qx::platform::BoxAnswer;
-using qx::platform::BoxRequest;
 using qx::platform::isMarkedYellow;
 using qx::test::choose;
+using qx::test::ConverterWindow;
 
-class TestConverting : public QObject {
+// The test drives the converter window of its fixture: w, boxes and the user's steps.
+class TestConverting : public QObject, ConverterWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<frmQuantix> w;
-    QList<BoxRequest> boxes;
-
-    void type(const QString& keys) { QTest::keyClicks(w->txtInputNumber, keys); }
     void clearInput() {
         w->txtInputNumber->selectAll();
         QTest::keyClick(w->txtInputNumber, Qt::Key_Backspace);
     }
-    void convert() { QTest::mouseClick(w->cmdConvert, Qt::LeftButton); }
-    void pair(const QString& in, const QString& out) {
-        choose(w->dbcInputUnits, in);
-        choose(w->dbcOutputUnits, out);
-    }
 
 private slots:
-    void init() {
-        QLocale::setDefault(QLocale::c());
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(qx::test::copyShippedDatabase(*dir));
-        boxes.clear();
-        qx::platform::setBoxResponder([this](const BoxRequest& r) {
-            boxes << r;
-            return BoxAnswer::Ok;
-        });
-        w = std::make_unique<frmQuantix>(dir->path());
-        w->show();
-        QVERIFY(w->isLoaded());
-    }
-    void cleanup() {
-        w.reset();
-        qx::platform::setBoxResponder({});
-    }
+    void init() { QVERIFY(open()); }
+    void cleanup() { close(); }
 
     void conversions_data() {
         QTest::addColumn<QString>("in");
@@ -375,8 +349,7 @@ private slots:
                               {QStringLiteral("test slivers"), QStringLiteral("test sliver"),
                                QStringLiteral("feet"), QStringLiteral("Length"), 0.0004, 0, 2500});
         }
-        w = std::make_unique<frmQuantix>(dir->path());
-        w->show();
+        reopen();
         pair(QStringLiteral("test slivers"), QStringLiteral("feet"));
         type(QStringLiteral("1"));
         convert();
@@ -404,8 +377,7 @@ private slots:
     // "." and the keypad's point all give the comma, and the number is read with it.
     void numbersInTheUsersLocale() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        w = std::make_unique<frmQuantix>(dir->path());
-        w->show();
+        reopen();
         pair(QStringLiteral("feet"), QStringLiteral("meters"));
         type(QStringLiteral("2,5"));
         QCOMPARE(w->txtInputNumber->text(), QStringLiteral("2,5"));

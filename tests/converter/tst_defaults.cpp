@@ -2,6 +2,7 @@
 
 #include "database/connection.h"
 #include "database/settings.h"
+#include "support/files.h"
 #include "support/fixturedb.h"
 #include "support/windowfixture.h"
 
@@ -13,18 +14,10 @@
 
 using qx::test::ConverterWindow;
 
+using qx::test::readFile;
+using qx::test::writeFile;
+
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 const QByteArray kUndefinedLine =
     "Undefined, Undefined, Undefined, Undefined, Undefined, Undefined\r\n";
@@ -97,9 +90,9 @@ private slots:
 
     void useDefaultRestoresClassAndUnits() {
         QVERIFY(cw.open([](const QString& dir) {
-            writeFile(dir + QStringLiteral("/conv_def.txt"),
-                      "Length, feet, meters, temperature, degrees Celsius, degrees "
-                      "Fahrenheit\r\n");
+            QVERIFY(writeFile(dir + QStringLiteral("/conv_def.txt"),
+                              "Length, feet, meters, temperature, degrees Celsius, degrees "
+                              "Fahrenheit\r\n"));
         }));
         expectSlot(1, QStringLiteral("Feet ---> Meters"));
         // Something else chosen, and a number typed: the number stays.
@@ -127,8 +120,8 @@ private slots:
 
     void clearDefaults() {
         QVERIFY(cw.open([](const QString& dir) {
-            writeFile(dir + QStringLiteral("/conv_def.txt"),
-                      "length, feet, meters, length, meters, feet\r\n");
+            QVERIFY(writeFile(dir + QStringLiteral("/conv_def.txt"),
+                              "length, feet, meters, length, meters, feet\r\n"));
         }));
         expectSlot(2, QStringLiteral("Meters ---> Feet"));
         cw.w->mnuFileClearDefaults->trigger();
@@ -184,7 +177,7 @@ private slots:
         QFETCH(QString, one);
         QFETCH(QString, two);
         QVERIFY(cw.open([&](const QString& dir) {
-            writeFile(dir + QStringLiteral("/conv_def.txt"), content);
+            QVERIFY(writeFile(dir + QStringLiteral("/conv_def.txt"), content));
         }));
         expectSlot(1, one);
         expectSlot(2, two);
@@ -210,8 +203,9 @@ private slots:
         const QByteArray before = clearing
                                       ? QByteArray("length, meters, feet, Length, feet, meters\r\n")
                                       : kUndefinedLine;
-        QVERIFY(cw.open(
-            [&](const QString& dir) { writeFile(dir + QStringLiteral("/conv_def.txt"), before); }));
+        QVERIFY(cw.open([&](const QString& dir) {
+            QVERIFY(writeFile(dir + QStringLiteral("/conv_def.txt"), before));
+        }));
         const QString target = wholeFolder ? cw.dir->path() : cw.path("conv_def.txt");
         const bool root = ::geteuid() == 0;
         auto lock = [&](bool on) {
@@ -258,8 +252,8 @@ private slots:
     // database, the default on it is undefined, not offered to restore nothing.
     void unitMovedToAnotherClass() {
         QVERIFY(cw.open([](const QString& dir) {
-            writeFile(dir + QStringLiteral("/conv_def.txt"),
-                      "length, zorkmids, meters, length, meters, feet\r\n");
+            QVERIFY(writeFile(dir + QStringLiteral("/conv_def.txt"),
+                              "length, zorkmids, meters, length, meters, feet\r\n"));
             auto c = qx::db::Connection::open(dir + QStringLiteral("/conversions.mdb"),
                                               qx::db::Settings::load(dir).password);
             qx::test::addUnit(c, {QStringLiteral("zorkmids"), QStringLiteral("zorkmid"),

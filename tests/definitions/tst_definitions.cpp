@@ -4,7 +4,6 @@
 
 #include "converter/frmquantix.h"
 #include "database/connection.h"
-#include "database/settings.h"
 #include "database/statements.h"
 #include "definitions/frmgendefinition.h"
 #include "definitions/frmunitdefinition.h"
@@ -15,7 +14,8 @@
 #include "platform/singlewindow.h"
 #include "support/choose.h"
 #include "support/fixturedb.h"
-#include "support/programfolder.h"
+#include "support/pdftext.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,29 +25,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
-using qx::converter::frmQuantix;
 using qx::definitions::frmGenDefinition;
 using qx::definitions::frmInDefinition;
 using qx::definitions::frmOutDefinition;
 using qx::definitions::frmUnitDefinition;
 using qx::platform::BoundList;
-using qx::platform::BoxAnswer;
-using qx::platform::BoxRequest;
 using qx::platform::PrintOutcome;
 using qx::platform::PrintRequest;
 using qx::test::choose;
+using qx::test::ConverterWindow;
 
-class TestDefinitions : public QObject {
+// The test drives the converter window of its fixture.
+class TestDefinitions : public QObject, ConverterWindow {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<frmQuantix> w;
-    QList<BoxRequest> boxes;
     QList<PrintRequest> printed;
 
     // The window's open instance (a closed one waits for deletion and does not count).
@@ -56,34 +51,20 @@ class TestDefinitions : public QObject {
     static QStringList lines(const QPlainTextEdit* box) {
         return box->toPlainText().split(QLatin1Char('\n'));
     }
-    qx::db::Connection connect() const {
-        return qx::db::Connection::open(dir->filePath(QStringLiteral("conversions.mdb")),
-                                        qx::db::Settings::load(dir->path()).password);
-    }
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(qx::test::copyShippedDatabase(*dir));
-        boxes.clear();
         printed.clear();
-        qx::platform::setBoxResponder([this](const BoxRequest& r) {
-            boxes << r;
-            return BoxAnswer::Ok;
-        });
         qx::platform::setPrintRecorder([this](const PrintRequest& r) {
             printed << r;
             return PrintOutcome::Printed;
         });
-        w = std::make_unique<frmQuantix>(dir->path());
-        w->show();
-        QVERIFY(w->isLoaded());
+        QVERIFY(ConverterWindow::open());
     }
     void cleanup() {
         w.reset();
         settle();
-        qx::platform::setBoxResponder({});
+        close();
         qx::platform::setPrintRecorder({});
     }
 
@@ -257,7 +238,7 @@ private slots:
         w->mnuHelpDefOutput->trigger();
         auto* d = open<frmOutDefinition>();
         // The longest comments of the shipped units.
-        auto c = connect();
+        auto c = database();
         auto r = c.query(QStringLiteral("SELECT [input units] FROM allconversions "
                                         "ORDER BY length(Comments) DESC LIMIT 1"));
         const QString unit = r.text(QStringLiteral("input units"));
@@ -314,10 +295,9 @@ private slots:
         w->mnuHelpDefInput->trigger();
         choose(w->dbcInputUnits, QStringLiteral("degrees Celsius"));
         QTest::mouseClick(open<frmInDefinition>()->cmdPrint, Qt::LeftButton);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        bool finished = false;
+        const QString text = qx::test::pdfText(pdf, &finished);
+        QVERIFY(finished);
         QVERIFY2(text.contains(QStringLiteral("Input Unit: DEGREE CELSIUS")) ||
                      text.contains(QStringLiteral("Input Unit:  DEGREE CELSIUS")),
                  qPrintable(text));
@@ -380,7 +360,7 @@ private slots:
                  QStringLiteral("HINT:  Type the first letter of the measurement unit repeatedly "
                                 "until you reach the unit you are interested in."));
         // Every singular name, in the order of the plural names.
-        auto c = connect();
+        auto c = database();
         auto r = c.query(qx::db::sql::kAllSingularNames);
         QCOMPARE(g->dbcGenDef->count(), r.rowCount());
         QVERIFY(r.rowCount() > 1000);
@@ -396,7 +376,7 @@ private slots:
         w->mnuHelpDefGen->trigger();
         auto* g = open<frmGenDefinition>();
         // The names beginning with "c", in the list's order, read from the database.
-        auto c = connect();
+        auto c = database();
         auto r = c.query(qx::db::sql::kAllSingularNames);
         QStringList names;
         for (int i = 0; i < r.rowCount(); ++i) {
@@ -454,7 +434,7 @@ private slots:
     void unitsWithoutSomethingOrGone() {
         // A unit without class or comments, added before the window opens.
         {
-            auto c = connect();
+            auto c = database();
             qx::test::addUnit(c, {QStringLiteral("zzbare units"), QStringLiteral("zzbare unit"),
                                   QStringLiteral("meters"), QString()});
             qx::test::addUnit(c, {QStringLiteral("zzgone units"), QStringLiteral("zzgone unit"),
@@ -472,8 +452,8 @@ private slots:
         choose(g->dbcGenDef, QStringLiteral("zzgone unit"));
         QCOMPARE(lines(g->txtDefinition)[1], QStringLiteral("Unit Class:  LENGTH"));
         // Removed by another window while the list still holds it.
-        connect().exec(QStringLiteral("DELETE FROM allconversions WHERE [input units] = ?"),
-                       {QStringLiteral("zzgone units")});
+        database().exec(QStringLiteral("DELETE FROM allconversions WHERE [input units] = ?"),
+                        {QStringLiteral("zzgone units")});
         choose(g->dbcGenDef, QStringLiteral("zzgone unit"));
         QCOMPARE(g->txtDefinition->toPlainText(), QStringLiteral("No Units Selected...."));
         QVERIFY(!g->cmdPrint->isEnabled());

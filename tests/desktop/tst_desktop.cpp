@@ -7,9 +7,8 @@
 #include "platform/boundlist.h"
 #include "platform/contrast.h"
 #include "platform/fittext.h"
-#include "platform/messagebox.h"
 #include "support/choose.h"
-#include "support/programfolder.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -24,10 +23,10 @@
 #include <QToolTip>
 #include <QtTest>
 
-using qx::converter::frmQuantix;
 using qx::platform::BoundList;
 using qx::platform::contrastRatio;
 using qx::test::choose;
+using qx::test::ConverterWindow;
 
 namespace {
 
@@ -58,27 +57,17 @@ QPalette lightPalette() {
 
 } // namespace
 
-class TestDesktop : public QObject {
+// The test drives the converter window of its fixture.
+class TestDesktop : public QObject, ConverterWindow {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<frmQuantix> w;
 
 private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(qx::test::copyShippedDatabase(*dir));
-        qx::platform::setBoxResponder(
-            [](const qx::platform::BoxRequest&) { return qx::platform::BoxAnswer::Ok; });
-        w = std::make_unique<frmQuantix>(dir->path());
-        w->show();
+        QVERIFY(open());
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QVERIFY(w->isLoaded());
     }
     void cleanup() {
-        w.reset();
-        qx::platform::setBoxResponder({});
+        close();
         QApplication::setPalette(QPalette());
     }
 
@@ -288,8 +277,7 @@ private slots:
         for (const bool dark : {false, true}) {
             w.reset();
             QApplication::setPalette(dark ? darkPalette() : QPalette());
-            w = std::make_unique<frmQuantix>(dir->path());
-            w->show();
+            reopen();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
             choose(w->dbcUnitClass, QStringLiteral("Flow"));

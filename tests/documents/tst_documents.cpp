@@ -11,13 +11,15 @@
 #include "platform/printing.h"
 #include "platform/singlewindow.h"
 #include "platform/twips.h"
+#include "support/files.h"
+#include "support/pdftext.h"
+#include "support/windowfixture.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,19 +33,17 @@ using qx::documents::frmConversions;
 using qx::platform::PrintOutcome;
 using qx::platform::PrintRequest;
 using qx::platform::twipRect;
+using qx::test::ConverterWindow;
 
 using Opener = void (*)(frmQuantix&);
 Q_DECLARE_METATYPE(Opener)
+
+using qx::test::writeFile;
 
 namespace {
 
 const QStringList kDocuments = {QStringLiteral("QX_readme.rtf"), QStringLiteral("QX_sources.rtf"),
                                 QStringLiteral("User-help.rtf")};
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // A document of 120 paragraphs of about 200 characters: several printed pages.
 QByteArray longDocument() {
@@ -63,12 +63,11 @@ QByteArray longDocument() {
 class tst_documents : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<frmQuantix> main;
+    ConverterWindow cw; // on an empty program folder, never shown
     QList<PrintRequest> printed;
 
     template <typename T> T* only() {
-        const auto found = main->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto found = cw.w->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
         QList<T*> open;
         for (T* w : found)
             if (!qx::platform::isClosing(w))
@@ -76,7 +75,7 @@ class tst_documents : public QObject {
         return open.size() == 1 ? open.first() : nullptr;
     }
     DocumentViewer* viewer(const QString& name) {
-        for (auto* w : main->findChildren<DocumentViewer*>(name, Qt::FindDirectChildrenOnly))
+        for (auto* w : cw.w->findChildren<DocumentViewer*>(name, Qt::FindDirectChildrenOnly))
             if (!qx::platform::isClosing(w))
                 return w;
         return nullptr;
@@ -84,7 +83,7 @@ class tst_documents : public QObject {
     void copyShippedDocuments() {
         for (const QString& name : kDocuments)
             QVERIFY(QFile::copy(QStringLiteral(QUANTIX_SOURCE_DIR "/data/") + name,
-                                dir->filePath(name)));
+                                cw.dir->filePath(name)));
     }
 
     static void addViewerColumns() {
@@ -104,9 +103,8 @@ class tst_documents : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        main = std::make_unique<frmQuantix>(dir->path());
+        QVERIFY(cw.emptyFolder());
+        cw.create();
         printed.clear();
         qx::platform::setPrintRecorder([this](const PrintRequest& r) {
             printed << r;
@@ -114,7 +112,7 @@ private slots:
         });
     }
     void cleanup() {
-        main.reset();
+        cw.close();
         qx::platform::setPrintRecorder({});
     }
 
@@ -156,7 +154,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, copy);
         copyShippedDocuments();
-        open(*main);
+        open(*cw.w);
         DocumentViewer* w = viewer(window);
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -217,10 +215,10 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, error);
         if (content == "/")
-            QVERIFY(QDir(dir->path()).mkdir(file));
+            QVERIFY(QDir(cw.dir->path()).mkdir(file));
         else if (!content.isEmpty())
-            QVERIFY(writeFile(dir->filePath(file), content));
-        open(*main);
+            QVERIFY(writeFile(cw.dir->filePath(file), content));
+        open(*cw.w);
         DocumentViewer* w = viewer(window);
         QVERIFY(w);
         QCOMPARE(w->loadError(), error);
@@ -229,7 +227,7 @@ private slots:
                         QString(),
                         first,
                         QString(),
-                        second + dir->path() +
+                        second + cw.dir->path() +
                             QStringLiteral("/, and not be open in any other programs!"),
                         QString(),
                         QStringLiteral("Error #%1").arg(error)}
@@ -255,7 +253,7 @@ private slots:
         QFETCH(QString, window);
         copyShippedDocuments();
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        open(*main);
+        open(*cw.w);
         DocumentViewer* w = viewer(window);
         QVERIFY(w);
         const QString before = w->box->toPlainText();
@@ -283,7 +281,7 @@ private slots:
 
     void copyButtonCopiesPlainText() {
         copyShippedDocuments();
-        qx::windows::openSources(*main);
+        qx::windows::openSources(*cw.w);
         DocumentViewer* w = viewer(QStringLiteral("frmSources"));
         QVERIFY(w);
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
@@ -296,8 +294,8 @@ private slots:
     }
 
     void printedLines() {
-        QVERIFY(writeFile(dir->filePath(QStringLiteral("QX_readme.rtf")), longDocument()));
-        qx::windows::openReadMe(*main);
+        QVERIFY(writeFile(cw.dir->filePath(QStringLiteral("QX_readme.rtf")), longDocument()));
+        qx::windows::openReadMe(*cw.w);
         DocumentViewer* w = viewer(QStringLiteral("frmReadMe"));
         QVERIFY(w);
         w->box->setFocus();
@@ -326,8 +324,8 @@ private slots:
     void printedToPdf() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        QVERIFY(writeFile(dir->filePath(QStringLiteral("QX_readme.rtf")), longDocument()));
-        qx::windows::openReadMe(*main);
+        QVERIFY(writeFile(cw.dir->filePath(QStringLiteral("QX_readme.rtf")), longDocument()));
+        qx::windows::openReadMe(*cw.w);
         DocumentViewer* w = viewer(QStringLiteral("frmReadMe"));
         QVERIFY(w);
         QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
@@ -335,13 +333,11 @@ private slots:
 
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir->filePath(QStringLiteral("document.pdf")));
+        printer.setOutputFileName(cw.dir->filePath(QStringLiteral("document.pdf")));
         QVERIFY(qx::platform::printOn(printer, printed[0]));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        bool finished = false;
+        const QString text = qx::test::pdfText(printer.outputFileName(), &finished);
+        QVERIFY(finished);
         QVERIFY2(text.count(QLatin1Char('\f')) >= 2, "expected more than one page");
         QStringList lines;
         for (const QString& page : text.split(QLatin1Char('\f')))
@@ -371,7 +367,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, key);
         copyShippedDocuments();
-        open(*main);
+        open(*cw.w);
         QPointer<DocumentViewer> w = viewer(window);
         QVERIFY(w);
         w->box->setFocus();
@@ -386,19 +382,19 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, file);
         copyShippedDocuments();
-        open(*main);
+        open(*cw.w);
         DocumentViewer* first = viewer(window);
         QVERIFY(first);
         // Opening again brings the same window forward without reading the file again.
-        QVERIFY(QFile::remove(dir->filePath(file)));
-        open(*main);
+        QVERIFY(QFile::remove(cw.dir->filePath(file)));
+        open(*cw.w);
         QCOMPARE(viewer(window), first);
-        QCOMPARE(main->findChildren<DocumentViewer*>(window).size(), 1);
+        QCOMPARE(cw.w->findChildren<DocumentViewer*>(window).size(), 1);
         QCOMPARE(first->loadError(), 0);
         // Closed and opened again, it reads the file afresh.
         QPointer<DocumentViewer> closed = first;
         QTest::mouseClick(first->cmdOK, Qt::LeftButton);
-        open(*main);
+        open(*cw.w);
         DocumentViewer* second = viewer(window);
         QVERIFY(second && second != closed);
         QCOMPARE(second->loadError(), ENOENT);
@@ -406,7 +402,7 @@ private slots:
 
     void layoutFollowsResize() {
         copyShippedDocuments();
-        qx::windows::openReadMe(*main);
+        qx::windows::openReadMe(*cw.w);
         DocumentViewer* w = viewer(QStringLiteral("frmReadMe"));
         QVERIFY(w);
         w->resize(600, 500);
@@ -423,7 +419,7 @@ private slots:
 
     void helpDiagram() {
         copyShippedDocuments();
-        auto* w = new frmConversions(dir->path(), main.get());
+        auto* w = new frmConversions(cw.dir->path(), cw.w.get());
         for (QWidget* part : w->diagramParts())
             QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
         w->show();
@@ -463,10 +459,10 @@ private slots:
     }
 
     void aboutBox() {
-        QVERIFY(writeFile(dir->filePath(QStringLiteral("quantix.ini")),
+        QVERIFY(writeFile(cw.dir->filePath(QStringLiteral("quantix.ini")),
                           "[Maker]\nName=Ada Example\nWeb=https://example.net/quantix\n"
                           "Address=\"Ada Example\\n1 Main Street\\nSpringfield\"\n"));
-        qx::windows::openAbout(*main);
+        qx::windows::openAbout(*cw.w);
         frmAbout* about = only<frmAbout>();
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("About Quantix"));
@@ -491,9 +487,9 @@ private slots:
             QVERIFY2(about->findChild<QWidget*>(QLatin1String(name)), name);
 
         // Opened twice: the same window.
-        qx::windows::openAbout(*main);
+        qx::windows::openAbout(*cw.w);
         QCOMPARE(only<frmAbout>(), about);
-        QCOMPARE(main->findChildren<frmAbout*>().size(), 1);
+        QCOMPARE(cw.w->findChildren<frmAbout*>().size(), 1);
 
         // Read Me and Sources open their viewers; the About box stays open.
         copyShippedDocuments();
@@ -521,7 +517,7 @@ private slots:
     void aboutBoxKeys() {
         QFETCH(int, key);
         QFETCH(QString, focus);
-        qx::windows::openAbout(*main);
+        qx::windows::openAbout(*cw.w);
         QPointer<frmAbout> about = only<frmAbout>();
         QVERIFY(about);
         QWidget* target = about->findChild<QWidget*>(focus);
@@ -532,7 +528,7 @@ private slots:
     }
 
     void aboutBoxWithoutSettings() {
-        qx::windows::openAbout(*main);
+        qx::windows::openAbout(*cw.w);
         frmAbout* about = only<frmAbout>();
         QVERIFY(about);
         QCOMPARE(about->lblMakerName->text(), QStringLiteral("The Quantix developers"));

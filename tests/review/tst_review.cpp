@@ -13,7 +13,7 @@
 #include "review/unitnamelist.h"
 #include "support/fixturedb.h"
 #include "support/immutable.h"
-#include "support/programfolder.h"
+#include "support/windowfixture.h"
 #include "worksheets/frmaddsimple.h"
 
 #include <QCryptographicHash>
@@ -26,12 +26,13 @@
 #include <QTableView>
 #include <QtTest>
 
-using qx::converter::frmQuantix;
 using qx::platform::BoxAnswer;
 using qx::platform::BoxButtons;
 using qx::platform::BoxIcon;
 using qx::platform::BoxRequest;
 using qx::review::frmAllconversions;
+using qx::test::ConverterWindow;
+using qx::test::count;
 
 namespace {
 const QString kPassword = QStringLiteral("wren");
@@ -80,10 +81,6 @@ void addUserRows(qx::db::Connection& c) {
     transaction.commit();
 }
 
-int count(qx::db::Connection& c, const QString& sql) {
-    return c.query(sql).valueAt(0, 0).toInt();
-}
-
 // A digest of every row that came with the database, in both tables.
 QByteArray shippedDigest(qx::db::Connection& c) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -106,18 +103,14 @@ QByteArray shippedDigest(qx::db::Connection& c) {
 class TestReview : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<frmQuantix> main;
+    ConverterWindow cw;
     QPointer<frmAllconversions> w;
-    QList<BoxRequest> boxes;
-    QList<BoxAnswer> answers; // given in turn; then Yes to questions and Ok to notes
 
-    QString dbPath() const { return dir->filePath(QStringLiteral("conversions.mdb")); }
     // The test's own connection: the fixture's, kept open (each opening derives the key anew).
     std::optional<qx::db::Connection> connection;
     qx::db::Connection& db() {
         if (!connection)
-            connection.emplace(qx::db::Connection::open(dbPath(), kPassword));
+            connection.emplace(qx::db::Connection::open(cw.dbPath(), kPassword));
         return *connection;
     }
     int userUnits() {
@@ -136,11 +129,9 @@ class TestReview : public QObject {
 
     // The converter window on the test folder, and the review window opened from its menu.
     void open() {
-        main = std::make_unique<frmQuantix>(dir->path());
-        main->show();
-        QVERIFY(main->isLoaded());
-        main->mnuAddReview->trigger();
-        w = main->findChild<frmAllconversions*>(QStringLiteral("frmAllconversions"));
+        QVERIFY(cw.reopen());
+        cw.w->mnuAddReview->trigger();
+        w = cw.w->findChild<frmAllconversions*>(QStringLiteral("frmAllconversions"));
         QVERIFY(w);
         QVERIFY(w->isVisible());
     }
@@ -171,7 +162,7 @@ class TestReview : public QObject {
     }
     QStringList titles() const {
         QStringList t;
-        for (const auto& b : boxes)
+        for (const auto& b : cw.boxes)
             t << b.title;
         return t;
     }
@@ -201,12 +192,12 @@ class TestReview : public QObject {
     }
     // Converts in the converter window: the result before formatting.
     double convert(const QString& in, const QString& out, const QString& number) {
-        main->dbcInputUnits->setTextAndChoose(in);
-        main->dbcOutputUnits->setTextAndChoose(out);
-        main->txtInputNumber->clear();
-        QTest::keyClicks(main->txtInputNumber, number);
-        QTest::mouseClick(main->cmdConvert, Qt::LeftButton);
-        return main->dblResult;
+        cw.w->dbcInputUnits->setTextAndChoose(in);
+        cw.w->dbcOutputUnits->setTextAndChoose(out);
+        cw.w->txtInputNumber->clear();
+        QTest::keyClicks(cw.w->txtInputNumber, number);
+        QTest::mouseClick(cw.w->cmdConvert, Qt::LeftButton);
+        return cw.w->dblResult;
     }
     void shot(const QString& name) {
         const QString folder = qEnvironmentVariable("QUANTIX_SHOTS");
@@ -217,23 +208,13 @@ class TestReview : public QObject {
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        dir = std::make_unique<QTemporaryDir>();
-        connection.emplace(qx::test::createFixture(dbPath(), kPassword));
+        connection.emplace(cw.fixtureFolder());
         addUserRows(*connection);
-        boxes.clear();
-        answers.clear();
-        qx::platform::setBoxResponder([this](const BoxRequest& r) {
-            boxes << r;
-            if (!answers.isEmpty())
-                return answers.takeFirst();
-            return r.buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
-        });
     }
     void cleanup() {
-        main.reset();
+        cw.close();
         connection.reset();
         QVERIFY(w.isNull()); // the review window goes with the converter window
-        qx::platform::setBoxResponder({});
     }
 
     void emptyState_data() {
@@ -251,7 +232,7 @@ private slots:
         }
         open();
         w->Form_Activate();
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(cw.boxes.isEmpty());
         QCOMPARE(w->windowTitle(), kNone);
         QCOMPARE(w->frmPrimary->title(),
                  QStringLiteral("Primary Conversions for All Measurement Classes:"));
@@ -306,7 +287,7 @@ private slots:
         QCOMPARE(w->frmPrimary->title(), QStringLiteral("Primary Conversions for Reach units:"));
         QCOMPARE(w->gridModel()->data(cell("royal cubits", "palms", 2)).toString(),
                  QStringLiteral("7"));
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(cw.boxes.isEmpty());
         shot(QStringLiteral("review-primary-unit"));
     }
 
@@ -339,7 +320,7 @@ private slots:
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("palm"));
         QVERIFY(!w->cmdSaveChanges->isEnabled());
         QCOMPARE(w->cmdDelete->text(), QStringLiteral("'PALMS'"));
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(cw.boxes.isEmpty());
     }
 
     void gridCellsEditable_data() {
@@ -425,20 +406,20 @@ private slots:
         QFETCH(QString, problem);
         open();
         choose(QStringLiteral("degrees Rankine"));
-        answers = given;
+        cw.answers = given;
         const QModelIndex index = cell("degrees Celsius", "degrees Rankine", 2);
         QVERIFY(editCell(index));
         typeIntoCell(typed);
         QCOMPARE(titles(), asked);
         if (!problem.isEmpty())
-            QCOMPARE(boxes[0].text, problem);
+            QCOMPARE(cw.boxes[0].text, problem);
         const double inDatabase =
             field(QStringLiteral("SELECT Conversion FROM Primaryconversion WHERE [conversion "
                                  "name] = 'Temperaturedegrees Celsiusdegrees Rankine'"))
                 .toDouble();
         QCOMPARE(inDatabase, stored);
         QCOMPARE(w->gridModel()->value(index.row(), 2).toDouble(), stored);
-        QCOMPARE(main->bNeedsRefill, stored != 1.8);
+        QCOMPARE(cw.w->bNeedsRefill, stored != 1.8);
         // The addition beside it and the shipped rows stay as they were.
         QCOMPARE(w->gridModel()->value(index.row(), 3).toDouble(), 491.67);
     }
@@ -457,7 +438,7 @@ private slots:
         open();
         choose(QStringLiteral("degrees Rankine"));
         qx::platform::setBoxResponder([this](const BoxRequest& r) {
-            boxes << r;
+            cw.boxes << r;
             QTimer::singleShot(0, w, [this] { w->Form_Activate(); });
             QEventLoop loop; // as the box's own loop, which also deletes what was let go in it
             QTimer::singleShot(20, &loop, &QEventLoop::quit);
@@ -466,7 +447,7 @@ private slots:
         });
         std::optional<qx::test::Immutable> readOnly;
         if (!writable) {
-            readOnly.emplace(dbPath());
+            readOnly.emplace(cw.dbPath());
             if (!readOnly->ok())
                 QSKIP("this file system cannot make a file unwritable");
         }
@@ -514,8 +495,8 @@ private slots:
                      .toInt(),
                  2);
         // There and back in the converter window.
-        QVERIFY(main->bNeedsRefill);
-        main->Form_Activate();
+        QVERIFY(cw.w->bNeedsRefill);
+        cw.w->Form_Activate();
         QCOMPARE(convert(QStringLiteral("royal cubits"), QStringLiteral("palms"), "1"), 10.0);
         QVERIFY(convert(QStringLiteral("palms"), QStringLiteral("royal cubits"), "10") == 1.0);
     }
@@ -568,11 +549,11 @@ private slots:
         QCOMPARE(w->cmdSaveChanges->isEnabled(), saveEnabled);
         if (refused) {
             QCOMPARE(titles(), QStringList{QStringLiteral("Problem With Data")});
-            QCOMPARE(boxes[0].text, problem);
-            QCOMPARE(boxes[0].icon, BoxIcon::Exclamation);
+            QCOMPARE(cw.boxes[0].text, problem);
+            QCOMPARE(cw.boxes[0].icon, BoxIcon::Exclamation);
             QVERIFY(w->txtInConversion->hasFocus()); // back into the box
         } else {
-            QVERIFY(boxes.isEmpty());
+            QVERIFY(cw.boxes.isEmpty());
         }
     }
 
@@ -598,7 +579,7 @@ private slots:
         w->cmdCancel->click();
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("chain"));
         QVERIFY(!w->cmdSaveChanges->isEnabled());
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(cw.boxes.isEmpty());
     }
 
     void saveChanges() {
@@ -618,24 +599,24 @@ private slots:
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("hand span"));
         QVERIFY(w->cmdSaveChanges->isEnabled());
 
-        answers = {BoxAnswer::No};
+        cw.answers = {BoxAnswer::No};
         w->cmdSaveChanges->click();
         QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
-        QCOMPARE(boxes[0].text,
+        QCOMPARE(cw.boxes[0].text,
                  QStringLiteral("Are you sure you want to save these changes to 'spans'?"));
-        QCOMPARE(boxes[0].buttons, BoxButtons::YesNo);
+        QCOMPARE(cw.boxes[0].buttons, BoxButtons::YesNo);
         QVERIFY(w->txtUnitSingle->hasFocus());
         QCOMPARE(field(QStringLiteral("SELECT [input unit] FROM Allconversions WHERE "
                                       "[input units] = 'spans'"))
                      .toString(),
                  QStringLiteral("span"));
-        QVERIFY(!main->bNeedsRefill);
+        QVERIFY(!cw.w->bNeedsRefill);
 
-        boxes.clear();
+        cw.boxes.clear();
         w->cmdSaveChanges->click();
         QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
         QVERIFY(!w->cmdSaveChanges->isEnabled());
-        QVERIFY(main->bNeedsRefill);
+        QVERIFY(cw.w->bNeedsRefill);
         auto& c = db();
         auto r = c.query(QStringLiteral("SELECT * FROM Allconversions WHERE [input units] = ?"),
                          {QStringLiteral("spans")});
@@ -676,7 +657,7 @@ private slots:
         QCOMPARE(w->txtInConversion->text(), QStringLiteral("2.5"));
         QCOMPARE(w->txtInAddition->text(), QStringLiteral("10"));
         QVERIFY(!w->cmdSaveChanges->isEnabled());
-        main->Form_Activate();
+        cw.w->Form_Activate();
         QCOMPARE(convert(QStringLiteral("spans"), QStringLiteral("palms"), "1"), 12.5);
         QCOMPARE(convert(QStringLiteral("spans"), QStringLiteral("palms"), "4"), 20.0);
     }
@@ -715,8 +696,8 @@ private slots:
         QCOMPARE(field(classRows).toInt(), 0);
         QCOMPARE(userPrimaries(), 7); // the other classes keep theirs
 
-        qx::windows::openAddSimple(*main);
-        auto* sheet = main->findChild<qx::worksheets::frmAddSimple*>();
+        qx::windows::openAddSimple(*cw.w);
+        auto* sheet = cw.w->findChild<qx::worksheets::frmAddSimple*>();
         QVERIFY(sheet);
         QTest::keyClicks(sheet->txtMeasureClass, blorps);
         QTest::keyClicks(sheet->txtInputName, in);
@@ -725,7 +706,7 @@ private slots:
         sheet->cmdSave->click();
         QCOMPARE(titles().last(), QStringLiteral("Confirmation"));
         QCOMPARE(field(classRows).toInt(), 4);
-        main->Form_Activate();
+        cw.w->Form_Activate();
         QCOMPARE(convert(in, out, "10"), 30.0);
         QCOMPARE(convert(out, in, "3"), 1.0);
     }
@@ -757,10 +738,10 @@ private slots:
                                    .toString();
         if (refused) {
             QCOMPARE(titles(), QStringList{QStringLiteral("Problem With Names:")});
-            QVERIFY(boxes[0].text.startsWith(QStringLiteral("UNIT NAME - SINGULAR:  ")));
+            QVERIFY(cw.boxes[0].text.startsWith(QStringLiteral("UNIT NAME - SINGULAR:  ")));
             QCOMPARE(stored, QStringLiteral("span"));
             QVERIFY(w->cmdSaveChanges->isEnabled());
-            QVERIFY(!main->bNeedsRefill);
+            QVERIFY(!cw.w->bNeedsRefill);
         } else {
             QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
             QCOMPARE(stored, singular.trimmed()); // blanks around a name are no part of it
@@ -770,26 +751,26 @@ private slots:
     void exitAsksOnlyAboutChanges() {
         open();
         QPointer<frmAllconversions> first = w;
-        main->mnuAddReview->trigger(); // opening again brings the same window forward
-        QCOMPARE(main->findChildren<frmAllconversions*>().size(), 1);
+        cw.w->mnuAddReview->trigger(); // opening again brings the same window forward
+        QCOMPARE(cw.w->findChildren<frmAllconversions*>().size(), 1);
         choose(QStringLiteral("chains"));
         retype(w->txtUnitSingle, QStringLiteral("Gunter's chain"));
-        answers = {BoxAnswer::No};
+        cw.answers = {BoxAnswer::No};
         w->cmdExit->click();
         QCOMPARE(titles(), QStringList{QStringLiteral("Confirm Exit")});
-        QCOMPARE(boxes[0].text, QStringLiteral("Exit without saving changes?"));
+        QCOMPARE(cw.boxes[0].text, QStringLiteral("Exit without saving changes?"));
         QVERIFY(w->isVisible());
         QVERIFY(w->cmdSaveChanges->hasFocus() || !QGuiApplication::focusWindow());
         w->cmdExit->click();
         QTRY_VERIFY(first.isNull());
         QCOMPARE(userUnits(), 6);
         // Without changes Exit asks nothing; the next opening loads afresh.
-        main->mnuAddReview->trigger();
-        w = main->findChild<frmAllconversions*>();
+        cw.w->mnuAddReview->trigger();
+        w = cw.w->findChild<frmAllconversions*>();
         QVERIFY(w && w != first);
-        boxes.clear();
+        cw.boxes.clear();
         w->cmdExit->click();
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(cw.boxes.isEmpty());
         QTRY_VERIFY(w.isNull());
     }
 
@@ -804,15 +785,15 @@ private slots:
         choose(QStringLiteral("chains"));
         w->cmdDelete->click();
         QCOMPARE(titles(), QStringList{QStringLiteral("Confirm Deletion of 'chains'")});
-        QCOMPARE(boxes[0].text, QStringLiteral("Are you sure you want to delete 'chains'?"));
-        QCOMPARE(boxes[0].icon, BoxIcon::None);
+        QCOMPARE(cw.boxes[0].text, QStringLiteral("Are you sure you want to delete 'chains'?"));
+        QCOMPARE(cw.boxes[0].icon, BoxIcon::None);
         QCOMPARE(userUnits(), 0);
         QCOMPARE(w->windowTitle(), kNone);
         QVERIFY(!w->txtUnitSingle->isEnabled());
         QCOMPARE(w->DBUnitName->count(), 0);
         QVERIFY(!w->cmdClear->isEnabled() && !w->cmdDelete->isEnabled());
-        QVERIFY(main->bNeedsRefill);
-        QVERIFY(!main->bNeedsClear);
+        QVERIFY(cw.w->bNeedsRefill);
+        QVERIFY(!cw.w->bNeedsClear);
     }
 
     // Deleting twice in a row: the second question names the unit loaded after the first
@@ -823,16 +804,16 @@ private slots:
     void deletingOneByOne() {
         open();
         choose(QStringLiteral("chains"));
-        answers = {BoxAnswer::No};
+        cw.answers = {BoxAnswer::No};
         w->cmdDelete->click();
         QCOMPARE(userUnits(), 6);
-        QVERIFY(main->bNeedsRefill);
+        QVERIFY(cw.w->bNeedsRefill);
         w->cmdDelete->click();
         QCOMPARE(w->DBUnitName->text(), QStringLiteral("degrees Rankine"));
         QCOMPARE(w->cmdDelete->text(), QStringLiteral("'degrees Rankine'"));
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("degree Rankine"));
         w->cmdDelete->click();
-        QCOMPARE(boxes.last().text,
+        QCOMPARE(cw.boxes.last().text,
                  QStringLiteral("Are you sure you want to delete 'degrees Rankine'?"));
         QCOMPARE(field(QStringLiteral("SELECT group_concat([input units], ',') FROM (SELECT "
                                       "[input units] FROM Allconversions WHERE User = 'yes' "
@@ -850,7 +831,7 @@ private slots:
         w->Form_Activate();
         QVERIFY(w->cmdClear->isEnabled());
         QCOMPARE(w->windowTitle(), kNone);
-        QCOMPARE(boxes.size(), 7);
+        QCOMPARE(cw.boxes.size(), 7);
     }
 
     // The converter window is asked to clear its choice when it shows a unit that goes.
@@ -865,58 +846,58 @@ private slots:
         QFETCH(QString, deleted);
         QFETCH(bool, clears);
         open();
-        main->dbcInputUnits->setTextAndChoose(QStringLiteral("furlongs"));
-        main->dbcOutputUnits->setTextAndChoose(QStringLiteral("chains"));
-        QCOMPARE(main->strUserInputUnits, QStringLiteral("furlongs"));
-        main->bNeedsClear = false;
+        cw.w->dbcInputUnits->setTextAndChoose(QStringLiteral("furlongs"));
+        cw.w->dbcOutputUnits->setTextAndChoose(QStringLiteral("chains"));
+        QCOMPARE(cw.w->strUserInputUnits, QStringLiteral("furlongs"));
+        cw.w->bNeedsClear = false;
         choose(deleted);
         w->cmdDelete->click();
-        QCOMPARE(main->bNeedsClear, clears);
-        QVERIFY(main->bNeedsRefill);
+        QCOMPARE(cw.w->bNeedsClear, clears);
+        QVERIFY(cw.w->bNeedsRefill);
         // A second deletion of another unit leaves the request standing, and so does a visit
         // to another window and back.
         choose(QStringLiteral("palms"));
         w->cmdDelete->click();
-        QCOMPARE(main->bNeedsClear, clears);
+        QCOMPARE(cw.w->bNeedsClear, clears);
         w->Form_Activate();
-        QCOMPARE(main->bNeedsClear, clears);
+        QCOMPARE(cw.w->bNeedsClear, clears);
         // The converter window acts on it when it is next activated.
-        main->Form_Activate();
-        QCOMPARE(main->dbcInputUnits->text().isEmpty(), clears);
-        QCOMPARE(main->strUserInputUnits.isEmpty(), clears);
-        QCOMPARE(main->dbcOutputUnits->text().isEmpty(), clears);
-        QCOMPARE(main->dbcInputUnits->findText(deleted, Qt::MatchFixedString), -1);
-        QVERIFY(!main->bNeedsClear && !main->bNeedsRefill);
+        cw.w->Form_Activate();
+        QCOMPARE(cw.w->dbcInputUnits->text().isEmpty(), clears);
+        QCOMPARE(cw.w->strUserInputUnits.isEmpty(), clears);
+        QCOMPARE(cw.w->dbcOutputUnits->text().isEmpty(), clears);
+        QCOMPARE(cw.w->dbcInputUnits->findText(deleted, Qt::MatchFixedString), -1);
+        QVERIFY(!cw.w->bNeedsClear && !cw.w->bNeedsRefill);
     }
 
     void noToAllUserUnits() {
         open();
-        main->dbcInputUnits->setTextAndChoose(QStringLiteral("palms"));
-        QCOMPARE(main->strUserInputUnits, QStringLiteral("palms"));
+        cw.w->dbcInputUnits->setTextAndChoose(QStringLiteral("palms"));
+        QCOMPARE(cw.w->strUserInputUnits, QStringLiteral("palms"));
         choose(QStringLiteral("palms"));
-        answers = {BoxAnswer::No};
+        cw.answers = {BoxAnswer::No};
         w->cmdClear->click();
         QCOMPARE(titles(), QStringList{QStringLiteral("Confirmation")});
-        QCOMPARE(boxes[0].text, QStringLiteral("CAUTION:  Deletions are permanent!\r\nAre you "
-                                               "sure you want to clear all User-entered units?"));
-        QCOMPARE(boxes[0].icon, BoxIcon::None);
-        QVERIFY(main->bNeedsClear);
+        QCOMPARE(cw.boxes[0].text,
+                 QStringLiteral("CAUTION:  Deletions are permanent!\r\nAre you "
+                                "sure you want to clear all User-entered units?"));
+        QCOMPARE(cw.boxes[0].icon, BoxIcon::None);
+        QVERIFY(cw.w->bNeedsClear);
         QCOMPARE(userUnits(), 6);
         QCOMPARE(userPrimaries(), 7);
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("palm"));
         // Nothing went, yet the converter window clears its choice when next activated.
-        main->Form_Activate();
-        QCOMPARE(main->dbcInputUnits->text(), QString());
-        QCOMPARE(main->strUserInputUnits, QString());
-        QVERIFY(main->dbcInputUnits->findText(QStringLiteral("palms"), Qt::MatchFixedString) >= 0);
+        cw.w->Form_Activate();
+        QCOMPARE(cw.w->dbcInputUnits->text(), QString());
+        QCOMPARE(cw.w->strUserInputUnits, QString());
+        QVERIFY(cw.w->dbcInputUnits->findText(QStringLiteral("palms"), Qt::MatchFixedString) >= 0);
     }
 
     // "All User Units" on the shipped database with the user's rows in both tables: every one
     // of them goes, every shipped row stays as it was.
     void allUserUnitsLeaveShippedRows() {
         connection.reset();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(qx::test::copyShippedDatabase(*dir));
+        QVERIFY(cw.shippedFolder());
         QByteArray before;
         int shippedUnits = 0;
         {
@@ -940,7 +921,7 @@ private slots:
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM Allconversions")), shippedUnits);
         QCOMPARE(w->windowTitle(), kNone);
         QVERIFY(!w->cmdClear->isEnabled());
-        QVERIFY(main->bNeedsClear && main->bNeedsRefill);
+        QVERIFY(cw.w->bNeedsClear && cw.w->bNeedsRefill);
         QVERIFY(w->cmdExit->hasFocus() || !QGuiApplication::focusWindow());
     }
 
@@ -954,9 +935,9 @@ private slots:
         QFETCH(bool, all);
         open();
         choose(QStringLiteral("furlongs"));
-        main->bNeedsRefill = false;
+        cw.w->bNeedsRefill = false;
         {
-            qx::test::Immutable readOnly(dbPath());
+            qx::test::Immutable readOnly(cw.dbPath());
             if (!readOnly.ok())
                 QSKIP("the file cannot be made read-only here");
             (all ? w->cmdClear : w->cmdDelete)->click();
@@ -964,7 +945,7 @@ private slots:
         QCOMPARE(titles(), (QStringList{all ? QStringLiteral("Confirmation")
                                             : QStringLiteral("Confirm Deletion of 'furlongs'"),
                                         QStringLiteral("Unexpected Problem")}));
-        const BoxRequest& problem = boxes[1];
+        const BoxRequest& problem = cw.boxes[1];
         QCOMPARE(problem.icon, BoxIcon::Critical);
         QCOMPARE(problem.buttons, BoxButtons::Ok);
         QVERIFY2(problem.text.startsWith(QStringLiteral("ERROR:  Quantix databaseProblem #8.  ")),
@@ -974,7 +955,7 @@ private slots:
         // The window still shows the unit; nothing was reported as done.
         QCOMPARE(w->txtUnitSingle->text(), QStringLiteral("furlong"));
         QCOMPARE(w->DBUnitName->count(), 6);
-        QVERIFY(!main->bNeedsRefill);
+        QVERIFY(!cw.w->bNeedsRefill);
         QCOMPARE(w->windowTitle(), QStringLiteral("Review/Edit User Conversions"));
     }
 };

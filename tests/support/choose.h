@@ -7,11 +7,19 @@
 
 namespace qx::test {
 
-inline void choose(QComboBox* list, const QString& text) {
+// False, with nothing chosen, when the list has no such entry (the benchmarks use this one).
+inline bool chooseText(QComboBox* list, const QString& text) {
     const int i = list->findText(text, Qt::MatchFixedString);
-    QVERIFY2(i >= 0, qPrintable(text));
+    if (i < 0)
+        return false;
     list->setCurrentIndex(i);
     emit list->activated(i);
+    return true;
+}
+
+// In a test: a missing entry fails it.
+inline void choose(QComboBox* list, const QString& text) {
+    QVERIFY2(chooseText(list, text), qPrintable(text));
 }
 
 } // namespace qx::test

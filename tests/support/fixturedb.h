@@ -37,6 +37,11 @@ inline void addPrimary(qx::db::Connection& c, const QString& cls, const QString&
             user ? 1 : 0});
 }
 
+// The first value a query gives (a count of rows).
+inline int count(qx::db::Connection& c, const QString& sql, const QVariantList& params = {}) {
+    return c.query(sql, params).valueAt(0, 0).toInt();
+}
+
 // Length with feet and meters, Temperature with Celsius and Fahrenheit, and a unit with
 // letters beyond ASCII.
 inline qx::db::Connection createFixture(const QString& path, const QString& password) {

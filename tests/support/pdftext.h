@@ -6,10 +6,13 @@
 
 namespace qx::test {
 
-inline QString pdfText(const QString& pdf) {
+// `finished`, when given, tells whether pdftotext finished within half a minute.
+inline QString pdfText(const QString& pdf, bool* finished = nullptr) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    const bool done = p.waitForFinished(30000);
+    if (finished)
+        *finished = done;
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Deletes every top-level window a test left behind, children with their parents.
+// The program's top-level windows as a test finds them: the shown one with a name, and
+// deleting every one a test left behind, children with their parents.
 
 #include <QApplication>
 #include <QList>
@@ -7,6 +8,14 @@
 #include <QWidget>
 
 namespace qx::test {
+
+// The shown top-level window with that objectName, or null.
+inline QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
 
 inline void deleteTopLevelWindows() {
     QList<QPointer<QWidget>> windows;

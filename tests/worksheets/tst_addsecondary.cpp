@@ -28,7 +28,7 @@ class TestAddSecondary : public QObject {
     frmAddSecondary* w = nullptr;
 
     void open() {
-        qx::windows::openAddSecondary(*f.main);
+        qx::windows::openAddSecondary(*f.w);
         w = f.find<frmAddSecondary>("frmAddSecondary");
         QVERIFY(w);
     }
@@ -140,12 +140,12 @@ private slots:
         // The converter window converts the new unit, also against the other primary unit.
         f.refillConverter();
         f.convert(QStringLiteral("yards"), QStringLiteral("meters"), QStringLiteral("1"));
-        QCOMPARE(f.main->dblResult, 3 * 0.3048);
+        QCOMPARE(f.w->dblResult, 3 * 0.3048);
         f.convert(QStringLiteral("inches"), QStringLiteral("yards"), QStringLiteral("36"));
-        QVERIFY(qFuzzyCompare(f.main->dblResult, 1.0));
+        QVERIFY(qFuzzyCompare(f.w->dblResult, 1.0));
         // The inverse is stored exact (the box shows it rounded): 3 feet are one yard.
         f.convert(QStringLiteral("feet"), QStringLiteral("yards"), QStringLiteral("3"));
-        QVERIFY2(f.main->dblResult == 1.0, qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        QVERIFY2(f.w->dblResult == 1.0, qPrintable(QString::number(f.w->dblResult, 'g', 17)));
         QCOMPARE(f.boxes.size(), 1);
     }
 
@@ -244,12 +244,12 @@ private slots:
 
         f.refillConverter();
         f.convert(QStringLiteral("blorps"), QStringLiteral("meters"), value);
-        QVERIFY2(qFuzzyCompare(f.main->dblResult, tested),
-                 qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        QVERIFY2(qFuzzyCompare(f.w->dblResult, tested),
+                 qPrintable(QString::number(f.w->dblResult, 'g', 17)));
         f.convert(QStringLiteral("meters"), QStringLiteral("blorps"),
                   qx::engine::generalForm(tested));
-        QVERIFY2(qFuzzyCompare(f.main->dblResult, value.toDouble()),
-                 qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+        QVERIFY2(qFuzzyCompare(f.w->dblResult, value.toDouble()),
+                 qPrintable(QString::number(f.w->dblResult, 'g', 17)));
         QCOMPARE(f.boxes.size(), 1);
     }
 

@@ -31,7 +31,7 @@ class TestAddSimple : public QObject {
     frmAddSimple* w = nullptr;
 
     void open() {
-        qx::windows::openAddSimple(*f.main);
+        qx::windows::openAddSimple(*f.w);
         w = f.find<frmAddSimple>("frmAddSimple");
         QVERIFY(w);
     }
@@ -71,7 +71,7 @@ private slots:
               "lblAdditionalInformation", "frmWorksheet", "cmdPrimary", "cmdReview", "cmdHelp",
               "cmdClear", "cmdExit"})
             QVERIFY2(w->findChild<QWidget*>(name), name);
-        qx::windows::openAddSimple(*f.main);
+        qx::windows::openAddSimple(*f.w);
         QCOMPARE(f.find<frmAddSimple>("frmAddSimple"), w);
     }
 
@@ -362,13 +362,13 @@ private slots:
         QVERIFY(!w->cmdSave->isEnabled());
 
         f.refillConverter();
-        QVERIFY(f.main->dbcUnitClass->findText(QStringLiteral("Speed")) >= 0);
+        QVERIFY(f.w->dbcUnitClass->findText(QStringLiteral("Speed")) >= 0);
         f.convert(QStringLiteral("furlongs per week"), QStringLiteral("knots"),
                   QStringLiteral("1000"));
-        QCOMPARE(f.main->dblResult, 1000 * 0.000359);
+        QCOMPARE(f.w->dblResult, 1000 * 0.000359);
         f.convert(QStringLiteral("knots"), QStringLiteral("furlongs per week"),
                   QStringLiteral("0.359"));
-        QVERIFY(qFuzzyCompare(f.main->dblResult, 1000.0));
+        QVERIFY(qFuzzyCompare(f.w->dblResult, 1000.0));
         QVERIFY(f.boxes.size() == 1);
     }
 
@@ -608,8 +608,7 @@ private slots:
         if (a == 0) {
             f.refillConverter();
             f.convert(QStringLiteral("b"), QStringLiteral("a"), mult);
-            QVERIFY2(f.main->dblResult == 1.0,
-                     qPrintable(QString::number(f.main->dblResult, 'g', 17)));
+            QVERIFY2(f.w->dblResult == 1.0, qPrintable(QString::number(f.w->dblResult, 'g', 17)));
         }
     }
 
@@ -681,7 +680,7 @@ private slots:
         QCOMPARE(f.units(), before);
         QCOMPARE(QApplication::focusWidget(), w->txtMeasureClass);
         QCOMPARE(w->txtInputName->text(), QStringLiteral("furlongs per week"));
-        QVERIFY(!f.main->bNeedsRefill);
+        QVERIFY(!f.w->bNeedsRefill);
     }
 
     // A second press of Save while the first one asks (or queued behind it) adds nothing.
@@ -718,7 +717,7 @@ private slots:
         QCOMPARE(f.primaries(), 8);
         QCOMPARE(w->txtInputName->text(), QStringLiteral("furlongs per week"));
         QVERIFY(w->cmdSave->isEnabled());
-        QVERIFY(!f.main->bNeedsRefill);
+        QVERIFY(!f.w->bNeedsRefill);
         click(w->cmdSave); // and again, now that the file can be written
         QCOMPARE(f.units(), 8);
     }

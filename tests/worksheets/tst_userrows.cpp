@@ -14,6 +14,7 @@
 #include <optional>
 
 using namespace qx::db;
+using qx::test::count;
 
 class TestUserRows : public QObject {
     Q_OBJECT
@@ -27,9 +28,6 @@ class TestUserRows : public QObject {
 
     Connection open(const QString& file = QString()) {
         return Connection::open(file.isEmpty() ? path() : file, password);
-    }
-    static int count(Connection& c, const QString& sql, const QVariantList& params = {}) {
-        return c.query(sql, params).valueAt(0, 0).toInt();
     }
     static NewClass speed() {
         NewClass a;

@@ -3,91 +3,45 @@
 // the steps a user takes on a worksheet: typing, replacing a box's text, pressing buttons,
 // answering message boxes.
 
-#include "converter/frmquantix.h"
 #include "converter/openers.h"
-#include "database/connection.h"
-#include "platform/boundlist.h"
-#include "platform/messagebox.h"
-#include "support/choose.h"
-#include "support/fixturedb.h"
+#include "support/toplevels.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <deque>
-#include <memory>
 
 namespace qx::test {
 
-class WorksheetFixture {
+class WorksheetFixture : public ConverterWindow {
 public:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<qx::converter::frmQuantix> main;
-    QList<qx::platform::BoxRequest> boxes;
-    // Answers for the coming message boxes, in order; Yes (or OK) when none is left. A
-    // callback runs while its box is open.
-    std::deque<qx::platform::BoxAnswer> answers;
-    std::function<void(const qx::platform::BoxRequest&)> whileOpen;
-
-    QString dbPath() const { return dir->filePath(QStringLiteral("conversions.mdb")); }
-
     void setUp() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        dir = std::make_unique<QTemporaryDir>();
-        createFixture(dbPath(), QStringLiteral("wren"));
-        boxes.clear();
-        answers.clear();
-        whileOpen = nullptr;
-        qx::platform::setBoxResponder([this](const qx::platform::BoxRequest& r) {
-            boxes << r;
-            if (whileOpen)
-                whileOpen(r);
-            if (!answers.empty()) {
-                auto a = answers.front();
-                answers.pop_front();
-                return a;
-            }
-            return r.buttons == qx::platform::BoxButtons::YesNo ? qx::platform::BoxAnswer::Yes
-                                                                : qx::platform::BoxAnswer::Ok;
-        });
-        main = std::make_unique<qx::converter::frmQuantix>(dir->path());
-        main->show();
+        fixtureFolder();
+        reopen();
     }
-    void tearDown() {
-        main.reset(); // takes the worksheets with it
-        qx::platform::setBoxResponder({});
-    }
+    void tearDown() { close(); } // the worksheets go with the converter window
 
-    template <typename W> W* find(const char* name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return qobject_cast<W*>(w);
-        return nullptr;
-    }
+    template <typename W> W* find(const char* name) { return qobject_cast<W*>(shownWindow(name)); }
 
-    int count(const QString& sql, const QVariantList& params = {}) {
-        auto c = qx::db::Connection::open(dbPath(), QStringLiteral("wren"));
-        return c.query(sql, params).valueAt(0, 0).toInt();
-    }
     int units() { return count(QStringLiteral("SELECT count(*) FROM Allconversions")); }
     int primaries() { return count(QStringLiteral("SELECT count(*) FROM Primaryconversion")); }
 
     // The converter window becomes active again: asked to, it re-reads its lists.
     void refillConverter() {
-        QVERIFY(main->bNeedsRefill);
-        main->Form_Activate();
-        QVERIFY(!main->bNeedsRefill);
+        QVERIFY(w->bNeedsRefill);
+        w->Form_Activate();
+        QVERIFY(!w->bNeedsRefill);
     }
     // Converts in the converter window and returns the output box's text.
     QString convert(const QString& in, const QString& out, const QString& number) {
-        choose(main->dbcInputUnits, in);
-        choose(main->dbcOutputUnits, out);
-        main->txtInputNumber->clear();
-        QTest::keyClicks(main->txtInputNumber, number);
-        QTest::mouseClick(main->cmdConvert, Qt::LeftButton);
-        return main->txtOutput->text();
+        choose(w->dbcInputUnits, in);
+        choose(w->dbcOutputUnits, out);
+        w->txtInputNumber->clear();
+        QTest::keyClicks(w->txtInputNumber, number);
+        QTest::mouseClick(w->cmdConvert, Qt::LeftButton);
+        return w->txtOutput->text();
     }
     static void choose(QComboBox* list, const QString& text) { qx::test::choose(list, text); }
 };
