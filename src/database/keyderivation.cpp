@@ -1,12 +1,16 @@
 #include "database/keyderivation.h"
 
+#include "database/sha1rounds.h"
+
 #include <QFile>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
+#include <vector>
 
-// SHA-1's block transform (SHA1_Transform) and its state are deprecated in OpenSSL 3 in
-// favour of the EVP interface, whose per-call set-up is exactly the cost avoided here.
+// SHA-1's state (SHA_CTX) is deprecated in OpenSSL 3 in favour of the EVP interface, whose
+// per-call set-up is exactly the cost avoided here.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
@@ -20,14 +24,8 @@ constexpr int kBlock = SHA_CBLOCK;         // 64
 constexpr int kSaltSize = 16;              // SQLCipher's salt: the file's first 16 bytes
 constexpr int kKeySize = 32;               // AES-256
 
-void storeDigest(const SHA_CTX& state, unsigned char* out) {
-    const SHA_LONG words[5] = {state.h0, state.h1, state.h2, state.h3, state.h4};
-    for (int i = 0; i < 5; ++i) {
-        out[4 * i] = static_cast<unsigned char>(words[i] >> 24);
-        out[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
-        out[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
-        out[4 * i + 3] = static_cast<unsigned char>(words[i]);
-    }
+Sha1Words wordsOf(const SHA_CTX& state) {
+    return {state.h0, state.h1, state.h2, state.h3, state.h4};
 }
 
 // One text result of a statement run on `handle`, or an empty array.
@@ -44,8 +42,9 @@ QByteArray pragmaText(sqlite3* handle, const char* sql) {
 } // namespace
 
 QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int iterations,
-                          int length) {
-    // HMAC's key: the password, or its digest when longer than a block; zero-padded.
+                          int length, Sha1Rounds rounds) {
+    // HMAC's key: the password, or its digest when longer than a block; zero-padded. The
+    // hash after each padded key block is the same in every round: computed once.
     std::array<unsigned char, kBlock> key{};
     if (password.size() > kBlock)
         SHA1(reinterpret_cast<const unsigned char*>(password.constData()),
@@ -63,49 +62,46 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
     SHA1_Init(&outer);
     SHA1_Update(&outer, pad.data(), pad.size());
 
-    // A round hashes a 20-byte digest after a padded key block: one more block, made of the
-    // digest, SHA-1's end marker and the message length (64 + 20 bytes, in bits).
-    std::array<unsigned char, kBlock> round{};
-    round[kDigest] = 0x80;
-    round[kBlock - 2] = ((kBlock + kDigest) * 8) >> 8;
-    round[kBlock - 1] = ((kBlock + kDigest) * 8) & 0xff;
-
-    QByteArray result(length, Qt::Uninitialized);
-    std::array<unsigned char, kDigest> sum;
-    for (int offset = 0, index = 1; offset < length; offset += kDigest, ++index) {
-        // U1 = HMAC(password, salt || index), index as four bytes, most significant first.
+    // Key block i starts from U1 = HMAC(password, salt || i), i as four bytes, most
+    // significant first.
+    const int count = (length + kDigest - 1) / kDigest;
+    std::vector<Sha1Words> blocks(static_cast<std::size_t>(count));
+    std::array<unsigned char, kDigest> digest;
+    for (int b = 0; b < count; ++b) {
+        const int index = b + 1;
         const unsigned char counter[4] = {
             static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
             static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
         SHA_CTX state = inner;
         SHA1_Update(&state, salt.constData(), std::size_t(salt.size()));
         SHA1_Update(&state, counter, sizeof counter);
-        SHA1_Final(round.data(), &state);
+        SHA1_Final(digest.data(), &state);
         state = outer;
-        SHA1_Transform(&state, round.data());
-        storeDigest(state, round.data());
-        std::memcpy(sum.data(), round.data(), kDigest);
-        // U(n) = HMAC(password, U(n-1)); the block is the XOR of U1 … U(iterations).
-        for (int n = 1; n < iterations; ++n) {
-            state = inner;
-            SHA1_Transform(&state, round.data());
-            storeDigest(state, round.data());
-            state = outer;
-            SHA1_Transform(&state, round.data());
-            storeDigest(state, round.data());
-            for (int i = 0; i < kDigest; ++i)
-                sum[i] ^= round[i];
-        }
-        std::memcpy(result.data() + offset, sum.data(),
-                    std::size_t(qMin(kDigest, length - offset)));
-        OPENSSL_cleanse(&state, sizeof state);
+        SHA1_Update(&state, digest.data(), digest.size());
+        SHA1_Final(digest.data(), &state);
+        for (int w = 0; w < 5; ++w)
+            blocks[b][w] = std::uint32_t(digest[4 * w]) << 24 |
+                           std::uint32_t(digest[4 * w + 1]) << 16 |
+                           std::uint32_t(digest[4 * w + 2]) << 8 | std::uint32_t(digest[4 * w + 3]);
     }
+    Sha1Words innerWords = wordsOf(inner), outerWords = wordsOf(outer);
+    Sha1Words* words = blocks.data();
+    if (rounds == Sha1Rounds::Best && sha1InstructionsAvailable())
+        pbkdf2RoundsSha1Instructions(innerWords, outerWords, iterations, words, count);
+    else
+        pbkdf2RoundsPortable(innerWords, outerWords, iterations, words, count);
+
+    QByteArray result(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        result[i] = static_cast<char>(blocks[i / kDigest][(i % kDigest) / 4] >> (24 - 8 * (i % 4)));
+    OPENSSL_cleanse(blocks.data(), blocks.size() * sizeof blocks[0]);
     OPENSSL_cleanse(key.data(), key.size());
     OPENSSL_cleanse(pad.data(), pad.size());
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
-    OPENSSL_cleanse(round.data(), round.size());
-    OPENSSL_cleanse(sum.data(), sum.size());
+    OPENSSL_cleanse(digest.data(), digest.size());
+    OPENSSL_cleanse(innerWords.data(), sizeof innerWords);
+    OPENSSL_cleanse(outerWords.data(), sizeof outerWords);
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/connection.h"
 #include "database/keyderivation.h"
+#include "database/sha1rounds.h"
 #include "support/fixturedb.h"
 
 #include <QFile>
@@ -51,46 +52,64 @@ private slots:
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QByteArray>("salt");
         QTest::addColumn<int>("iterations");
+        QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("expected"); // hex; empty: as OpenSSL derives it
-        // RFC 6070's test vectors.
-        QTest::newRow("1 round") << QByteArray("password") << QByteArray("salt") << 1
-                                 << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
-        QTest::newRow("2 rounds") << QByteArray("password") << QByteArray("salt") << 2
-                                  << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
-        QTest::newRow("4096 rounds") << QByteArray("password") << QByteArray("salt") << 4096
-                                     << QByteArray("4b007901b765489abead49d926f721d065a429c1");
-        QTest::newRow("25 bytes: two blocks")
-            << QByteArray("passwordPASSWORDpassword")
-            << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
-            << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
-        QTest::newRow("zero bytes inside")
-            << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
-            << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
-        // Beyond the RFC's table: the database's own shape, and HMAC's hashed long key.
-        QTest::newRow("database key")
-            << QByteArray("wren") << QByteArray(16, '\xa5') << 64000 << QByteArray();
-        QTest::newRow("64-byte password")
-            << QByteArray(64, 'p') << QByteArray("salt") << 3 << QByteArray();
-        QTest::newRow("65-byte password")
-            << QByteArray(65, 'p') << QByteArray("salt") << 3 << QByteArray();
-        QTest::newRow("UTF-8 password") << QStringLiteral("Grüße, 温度").toUtf8()
-                                        << QByteArray("\x00\xff\x10", 3) << 10 << QByteArray();
+        QTest::addColumn<Sha1Rounds>("rounds");
+        struct Row {
+            const char* name;
+            QByteArray password, salt;
+            int iterations;
+            QByteArray expected;
+            int length = 32;
+        };
+        const Row rows[] = {
+            // RFC 6070's test vectors.
+            {"1 round", "password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+            {"2 rounds", "password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+            {"4096 rounds", "password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+            {"25 bytes: two blocks", "passwordPASSWORDpassword",
+             "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+             "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+            {"zero bytes inside", QByteArray("pass\0word", 9), QByteArray("sa\0lt", 5), 4096,
+             "56fa6aa75548099dcc37d7f03425e0c3"},
+            // Beyond the RFC's table: the database's own shape (two blocks, the second cut),
+            // three blocks (a pair and one alone), HMAC's hashed long key.
+            {"database key", "wren", QByteArray(16, '\xa5'), 64000, {}},
+            {"three blocks", "wren", "salt", 100, {}, 50},
+            {"64-byte password", QByteArray(64, 'p'), "salt", 3, {}},
+            {"65-byte password", QByteArray(65, 'p'), "salt", 3, {}},
+            {"UTF-8 password",
+             QStringLiteral("Grüße, 温度").toUtf8(),
+             QByteArray("\x00\xff\x10", 3),
+             10,
+             {}},
+        };
+        for (const auto rounds : {Sha1Rounds::Portable, Sha1Rounds::Best})
+            for (const Row& row : rows)
+                QTest::addRow("%s, %s", row.name,
+                              rounds == Sha1Rounds::Best ? "SHA instructions" : "portable")
+                    << row.password << row.salt << row.iterations
+                    << (row.expected.isEmpty() ? row.length : int(row.expected.size() / 2))
+                    << row.expected << rounds;
     }
     void pbkdf2() {
         QFETCH(QByteArray, password);
         QFETCH(QByteArray, salt);
         QFETCH(int, iterations);
+        QFETCH(int, length);
         QFETCH(QByteArray, expected);
+        QFETCH(Sha1Rounds, rounds);
+        if (rounds == Sha1Rounds::Best && !sha1InstructionsAvailable())
+            QSKIP("This processor has no SHA instructions");
         if (expected.isEmpty()) {
-            QByteArray reference(32, '\0');
+            QByteArray reference(length, '\0');
             QVERIFY(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
                                            reinterpret_cast<const unsigned char*>(salt.constData()),
                                            int(salt.size()), iterations, int(reference.size()),
                                            reinterpret_cast<unsigned char*>(reference.data())));
             expected = reference.toHex();
         }
-        const int length = int(expected.size() / 2);
-        QCOMPARE(pbkdf2HmacSha1(password, salt, iterations, length).toHex(), expected);
+        QCOMPARE(pbkdf2HmacSha1(password, salt, iterations, length, rounds).toHex(), expected);
     }
 
     // The raw key opens the database created with the password, and only that one.
