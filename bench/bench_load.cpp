@@ -5,9 +5,12 @@
 #include "converter/frmquantix.h"
 #include "converter/startup.h"
 #include "database/connection.h"
+#include "database/keyderivation.h"
 #include "database/settings.h"
+#include "database/sha1rounds.h"
 
 #include <QDir>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -67,6 +70,32 @@ void BM_DamageCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DamageCheck)->Unit(benchmark::kMillisecond);
+
+// The database key's derivation (PBKDF2-HMAC-SHA1, 64,000 rounds, 32 bytes): as SQLCipher
+// derives it with OpenSSL (0), with OpenSSL's SHA-1 block transform (1) and with the
+// processor's SHA instructions (2), as the program derives it where it can.
+void BM_KeyDerivation(benchmark::State& state) {
+    const QByteArray password("wren"), salt(16, '\x5a');
+    const int way = int(state.range(0));
+    if (way == 2 && !qx::db::sha1InstructionsAvailable()) {
+        state.SkipWithError("no SHA instructions");
+        return;
+    }
+    for (auto _ : state) {
+        QByteArray key(32, '\0');
+        if (way == 0)
+            PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
+                                   reinterpret_cast<const unsigned char*>(salt.constData()),
+                                   int(salt.size()), 64000, int(key.size()),
+                                   reinterpret_cast<unsigned char*>(key.data()));
+        else
+            key = qx::db::pbkdf2HmacSha1(password, salt, 64000, 32,
+                                         way == 1 ? qx::db::Sha1Rounds::Portable
+                                                  : qx::db::Sha1Rounds::Best);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_KeyDerivation)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The window's controls alone, without the load, to tell the two apart.
 void BM_ConverterWindowControls(benchmark::State& state) {

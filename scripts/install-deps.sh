@@ -5,7 +5,7 @@
 #   package: the tools of scripts/package.sh)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher libssl-dev
           libgmp-dev libmpfr-dev libbenchmark-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(units xvfb xauth poppler-utils imagemagick desktop-file-utils clang-format)

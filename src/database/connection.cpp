@@ -1,6 +1,7 @@
 #include "database/connection.h"
 
 #include "database/error.h"
+#include "database/keyderivation.h"
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
+#include <openssl/crypto.h>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -38,7 +40,13 @@ std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password
     if (rc != SQLITE_OK)
         throw sqliteError(raw, rc);
     QByteArray key = password.toUtf8();
-    rc = sqlite3_key(raw, key.constData(), key.size());
+    // An existing file's key is derived here, where it costs a third of SQLCipher's own
+    // derivation (keyderivation.h); a new file is keyed by the password (its salt is new).
+    QByteArray rawKey =
+        (flags & SQLITE_OPEN_CREATE) ? QByteArray() : sqlcipherRawKey(raw, path, key);
+    const QByteArray& given = rawKey.isEmpty() ? key : rawKey;
+    rc = sqlite3_key(raw, given.constData(), int(given.size()));
+    OPENSSL_cleanse(rawKey.data(), std::size_t(rawKey.size()));
     if (rc != SQLITE_OK)
         throw sqliteError(raw, rc);
     installNoCase(raw);
