@@ -4,7 +4,6 @@
 // stay in memory for this run.
 
 #include "converter/frmquantix.h"
-#include "database/statements.h"
 #include "engine/defaultsfile.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
