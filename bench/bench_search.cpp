@@ -1,6 +1,7 @@
 // Finding units as people write them, on the shipped database: one keystroke in the unit
 // finder (the search over every name, alias and symbol), opening the finder (reading the
-// units with their aliases), and resolving names on the command line.
+// units with their aliases), resolving names on the command line, and the suggestions for a
+// name that is not found.
 
 #include "benchsupport.h"
 #include "cli/unitcatalog.h"
@@ -66,6 +67,26 @@ void BM_ResolveName(benchmark::State& state) {
         benchmark::DoNotOptimize(catalog.find(name));
 }
 BENCHMARK(BM_ResolveName)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The suggestions for an unknown name, by the name's length in characters: a mistyped name,
+// names around the longest one suggested for, and the 128 kB and 10 MB names of a careless
+// script, which get no suggestion and should cost no more than reading them.
+void BM_SuggestForUnknown(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto connection = openShipped(dir);
+    const qx::cli::UnitCatalog catalog(connection);
+    const QString name = QStringLiteral("kilometrs per hr").leftJustified(state.range(0), u'x');
+    state.SetLabel(std::to_string(state.range(0)) + " characters");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog.closestUnits(name));
+}
+BENCHMARK(BM_SuggestForUnknown)
+    ->Arg(16)
+    ->Arg(200)
+    ->Arg(201)
+    ->Arg(128 * 1024)
+    ->Arg(10 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -119,10 +119,14 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
     const Lookup a = names.find(from);
     const Lookup b = names.find(to);
     for (const auto& [name, l] : {std::pair{from, a}, std::pair{to, b}}) {
-        if (!l.known())
+        if (!l.known()) {
+            const QStringList near = names.catalog().closestUnits(name);
             throw Problem{
-                QStringLiteral("unknown unit \"%1\"; the closest names and symbols are: %2")
-                    .arg(name, names.catalog().closestUnits(name).join(QStringLiteral(", ")))};
+                near.isEmpty()
+                    ? QStringLiteral("unknown unit \"%1\" (try --list)").arg(name)
+                    : QStringLiteral("unknown unit \"%1\"; the closest names and symbols are: %2")
+                          .arg(name, near.join(QStringLiteral(", ")))};
+        }
     }
     const auto options = [](const Lookup& l) {
         return l.unit ? std::vector<const CatalogUnit*>{l.unit} : l.candidates;

@@ -4,6 +4,7 @@
 #include "database/unitaliases.h"
 #include "engine/aliases.h"
 #include "engine/chain.h"
+#include "engine/editdistance.h"
 #include "engine/names.h"
 #include "engine/nonlinear.h"
 
@@ -18,34 +19,33 @@ using engine::nameKey;
 
 namespace {
 
-// Edit distance between two texts, for suggesting names close to a mistyped one.
-int distance(const QString& a, const QString& b) {
-    std::vector<int> row(b.size() + 1);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        row[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
+// No unit's name, symbol or other name comes near this length: a longer text is no mistyped
+// name, and looking for names close to it would only cost time.
+constexpr qsizetype kLongestSuggested = 200;
+
+// How many edits a suggested name may be away from the text typed: a few, fewer for a short
+// text, where one edit already changes much of it.
+int allowedEdits(qsizetype length) {
+    return int(std::clamp<qsizetype>(length / 3, 1, 4));
 }
 
-// Names that contain the wanted text come first, then the nearest by edit distance.
+// Names equal to the wanted text ignoring case come first (a symbol typed in another case),
+// then names that contain it, then those a few edits from it, nearest first.
 QStringList closest(const QString& wanted, const QStringList& names, int count,
                     const std::function<QString(const QString&)>& compared = {}) {
-    const QString key = nameKey(wanted);
+    if (wanted.size() > kLongestSuggested)
+        return {};
+    const QString key = nameKey(wanted.trimmed());
+    const int bound = allowedEdits(key.size());
     std::vector<std::pair<int, QString>> scored;
     scored.reserve(names.size());
     for (const QString& n : names) {
         const QString k = nameKey(compared ? compared(n) : n);
-        const int score = k.contains(key) ? 0 : 1 + distance(key, k);
-        scored.emplace_back(score, n);
+        const int score = k == key          ? 0
+                          : k.contains(key) ? 1
+                                            : 1 + qx::engine::boundedDistance(key, k, bound);
+        if (score <= 1 + bound)
+            scored.emplace_back(score, n);
     }
     std::stable_sort(scored.begin(), scored.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -39,8 +39,9 @@ public:
     explicit UnitCatalog(qx::db::Connection& connection);
 
     Lookup find(const QString& name) const;
-    // Up to `count` names and symbols closest to a name that was not found; a symbol is
-    // shown with its unit's name: "kPa (kilopascals)".
+    // Up to `count` names and symbols closest to a name that was not found, a few edits away
+    // at most (none for a text longer than any name could be); a symbol is shown with its
+    // unit's name: "kPa (kilopascals)". A symbol equal to the name ignoring case comes first.
     QStringList closestUnits(const QString& name, int count = 5) const;
     QStringList closestClasses(const QString& name, int count = 5) const;
 

@@ -102,6 +102,8 @@ private slots:
         };
         row("unknown unit names the closest", {"--convert", "5", "feat", "meters"}, 1,
             "unknown unit \"feat\"; the closest names and symbols are: feet");
+        row("nothing close to an unknown unit", {"--convert", "5", "qqqqqqqq", "meters"}, 1,
+            "unknown unit \"qqqqqqqq\" (try --list)");
         row("unknown symbol suggests symbols with their units", {"--convert", "1", "kpa", "psii"},
             1,
             "unknown unit \"psii\"; the closest names and symbols are: psi (pounds-force per "
@@ -134,6 +136,26 @@ private slots:
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QString());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // Suggestions for an unknown name cost time in proportion to the catalogue, whatever the
+    // name's length: a 200 kB name, as an argument or in a batch line, is answered with no
+    // suggestion (no unit's name comes near it), and a mistyped one still gets its own.
+    void longUnknownNameAnswered() {
+        const QString name = QStringLiteral("feet") + QString(200 * 1024, QLatin1Char('x'));
+        const Run r = run(shipped_.path(), {QStringLiteral("--convert"), "1", name, "m"});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QString());
+        QVERIFY(r.err.contains(QStringLiteral("unknown unit")));
+        QVERIFY(!r.err.contains(QStringLiteral("closest")));
+        const Run batch = run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
+                              QStringLiteral("1\t%1\tm\n5\tfeat\tm\n").arg(name));
+        QCOMPARE(batch.out, QStringLiteral("\n\n"));
+        QVERIFY(batch.err.contains(QStringLiteral("line 1: unknown unit")));
+        QVERIFY2(batch.err.contains(
+                     QStringLiteral("line 2: unknown unit \"feat\"; the closest names and "
+                                    "symbols are: feet")),
+                 qPrintable(batch.err.right(300)));
     }
 
     void missingDatabase() {
