@@ -101,9 +101,9 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
             units_[i].symbols << row.alias.text;
             if (!bySymbol_.contains(qx::engine::symbolKey(row.alias.text), i))
                 bySymbol_.insert(qx::engine::symbolKey(row.alias.text), i);
-        }
-        if (!byAlias_.contains(qx::engine::aliasKey(row.alias.text), i))
+        } else if (!byAlias_.contains(qx::engine::aliasKey(row.alias.text), i)) {
             byAlias_.insert(qx::engine::aliasKey(row.alias.text), i);
+        }
     }
     for (int i = 0; i < int(units_.size()); ++i) {
         byName_.insert(nameKey(units_[i].plural), i);
@@ -125,8 +125,10 @@ Lookup UnitCatalog::find(const QString& name) const {
         }
         found.candidates.push_back(u);
     }
-    // Then a symbol as written, then a symbol or other name ignoring case. A text that means
-    // more than one unit gives them all as candidates.
+    // Then a symbol as written, then another name ignoring case. A symbol is never matched
+    // ignoring case ("Pm" is not "pm", "w" not "W"): such a text is unknown, and the symbol it
+    // resembles is among the suggestions. A text that means more than one unit gives them all
+    // as candidates.
     if (found.candidates.empty()) {
         for (const auto* index : {&bySymbol_, &byAlias_}) {
             const QString k =

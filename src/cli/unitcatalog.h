@@ -1,8 +1,9 @@
 #pragma once
 // Every unit of the conversion database, read once, for converting by name without the
 // window: units are found by plural or singular name ignoring case (letters beyond ASCII
-// too), then by symbol as written ("mm" is not "Mm"), then by symbol or other name ignoring
-// case; a value converts through the same chain and special pairs as in the window.
+// too), then by symbol as written ("mm" is not "Mm"), then by other name (alias) ignoring
+// case. A symbol is never found ignoring case: "Pm" is unknown, with "pm" among the
+// suggestions. A value converts through the same chain and special pairs as in the window.
 
 #include "database/connection.h"
 #include "engine/failure.h"
@@ -55,7 +56,7 @@ private:
     std::vector<CatalogUnit> units_;
     QMultiHash<QString, int> byName_;   // folded plural and singular names -> unit
     QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
-    QMultiHash<QString, int> byAlias_;  // folded aliases and symbols -> unit
+    QMultiHash<QString, int> byAlias_;  // folded aliases (other names, not symbols) -> unit
     QHash<QString, QString> classes_;   // folded class name -> class as written
     struct Primary {
         double conversion = 0, addition = 0;

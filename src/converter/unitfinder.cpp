@@ -72,10 +72,17 @@ void UnitFinder::refresh() {
         if (!symbols.isEmpty())
             shown += QStringLiteral("  (%1)").arg(symbols.join(QStringLiteral(", ")));
         shown += QStringLiteral("  \u2014 ") + u.cls;
+        // A symbol in another case is another symbol: offered, and said to be one.
+        if (hit.otherCase())
+            shown += QStringLiteral("  \u2014 a different symbol: %1, not %2")
+                         .arg(hit.text, input_->text().simplified());
         auto* item = new QListWidgetItem(shown, matches_);
         item->setData(Qt::UserRole, u.plural);
+        item->setData(kOtherSymbolRole, hit.otherCase());
     }
-    if (matches_->count() > 0)
+    // The best match is marked for Enter, unless it is only a symbol in another case: that
+    // one is taken only when the user moves to it.
+    if (!hits.isEmpty() && !hits.first().otherCase())
         matches_->setCurrentRow(0);
 }
 

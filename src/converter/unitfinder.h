@@ -1,10 +1,11 @@
 #pragma once
 // Finding a unit of a unit list by symbol or by any words of its name: Ctrl+F on the list
 // opens a search line under it, with the units that match as one types, best first, each
-// shown with its symbols and class. Enter (or a click) chooses the unit in the list exactly
-// as choosing it there would: the list's text is set and its choice handler runs. Only the
-// list's own rows are offered, so a chosen class keeps its meaning. Nothing about the list
-// itself changes: its prefix type-ahead, drop-down and handlers stay as they are.
+// shown with its symbols and class; a symbol that matches only ignoring case ("MM" for "Mm"
+// or "mm") is offered as a different symbol and not marked for Enter. Enter (or a click) chooses
+// the unit in the list exactly as choosing it there would: the list's text is set and its choice
+// handler runs. Only the list's own rows are offered, so a chosen class keeps its meaning. Nothing
+// about the list itself changes: its prefix type-ahead, drop-down and handlers stay as they are.
 
 #include "engine/unitsearch.h"
 
@@ -36,6 +37,8 @@ public:
     QListWidget* matches() const { return matches_; }
 
     static constexpr int kShown = 12; // matches offered at a time
+    // Item data of a match that is a symbol equal to the typed text only ignoring case.
+    static constexpr int kOtherSymbolRole = Qt::UserRole + 1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

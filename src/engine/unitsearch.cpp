@@ -5,6 +5,10 @@
 
 namespace qx::engine {
 
+namespace {
+constexpr int kNoMatch = 5;
+} // namespace
+
 QStringList SearchUnit::symbols() const {
     QStringList out;
     for (const auto& a : aliases)
@@ -62,14 +66,15 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     for (int i = 0; i < units_.size(); ++i) {
         if (allowed && !allowed(i))
             continue;
-        int best = 4;
+        int best = kNoMatch;
         const Text* bestText = nullptr;
         for (const Text& t : texts_[i]) {
-            int rank = 4;
+            int rank = kNoMatch;
             if (!t.symbol.isEmpty() && t.symbol == symbol)
                 rank = 0;
             else if (t.key == key)
-                rank = 1;
+                // A symbol keeps its case: one that matches only ignoring it is another symbol.
+                rank = t.symbol.isEmpty() ? 1 : SearchHit::kOtherCaseRank;
             else if (!wanted.isEmpty() &&
                      std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& w) { return t.key.contains(w); }))
@@ -80,15 +85,15 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
                                            t.words.begin(), t.words.end(),
                                            [&](const QString& tw) { return tw.startsWith(w); });
                                    })
-                           ? 2
-                           : 3;
+                           ? 3
+                           : 4;
             if (rank < best ||
                 (rank == best && bestText && t.shown.size() < bestText->shown.size())) {
                 best = rank;
                 bestText = &t;
             }
         }
-        if (best < 4)
+        if (best < kNoMatch)
             scored.push_back({{i, best, bestText->shown}, units_[i].plural.size()});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {

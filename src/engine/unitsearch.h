@@ -1,9 +1,11 @@
 #pragma once
 // Finding units as people write them: by symbol ("psi", "km/h"), by any words of a name or
 // alias in any order ("inch pounds", "water 4 °C"), ignoring case and accents. Matches are
-// ranked: a symbol as written, then a whole name, alias or symbol ignoring case, then texts
-// in which every typed word begins a word, then texts that merely contain every typed word.
-// Within a rank the shorter text comes first, then the units' own order.
+// ranked: a symbol as written, then a whole name or alias ignoring case, then a symbol that
+// equals the text only ignoring case (offered, but as a different symbol: "Mm" is not "MM"
+// and never the match for it), then texts in which every typed word begins a word, then
+// texts that merely contain every typed word. Within a rank the shorter text comes first,
+// then the units' own order.
 
 #include "engine/aliases.h"
 
@@ -24,6 +26,9 @@ struct SearchHit {
     int unit = -1; // index into the units given to UnitSearch
     int rank = 0;  // 0 best
     QString text;  // the name, alias or symbol that matched
+    // The text is a symbol that equals what was typed only ignoring case: another symbol.
+    bool otherCase() const { return rank == kOtherCaseRank; }
+    static constexpr int kOtherCaseRank = 2;
 };
 
 class UnitSearch {

@@ -65,7 +65,6 @@ private slots:
         row("superscript and typed powers", {"1", "m²", "ft^2"}, "10.7639104167097\n");
         row("cubic and cu forms", {"1", "cu ft", "cubic metres"}, "0.028316846592\n");
         row("kWh to MJ", {"1", "kWh", "MJ"}, "3.6\n");
-        row("symbol in another case when only one unit has it", {"1", "KWH", "kJ"}, "3600\n");
         row("mm is not Mm", {"1", "Mm", "mm"}, "1000000000\n");
         row("mg is not Mg", {"1", "Mg", "mg"}, "1000000000\n");
         row("micro sign, Greek mu and u", {"1", "µm", "nm"}, "1000\n");
@@ -75,6 +74,12 @@ private slots:
         row("the same symbol in the other class", {"1", "pt", "mm"}, "0.352777777777778\n");
         row("ambiguous name with one candidate in the class", {"1", "knots", "km/h"}, "1.852\n");
         row("blanks inside a symbol", {"1", "sq   ft", "in2"}, "144\n");
+        row("kt beside a speed is the knot", {"1", "kt", "km/h"}, "1.852\n");
+        row("kt beside a mass is the kilotonne", {"1", "kt", "kg"}, "1000000\n");
+        row("mb beside a pressure is the millibar", {"1", "Pa", "mb"}, "0.01\n");
+        row("mb beside an area is the millibarn", {"1", "mb", "b"}, "0.001\n");
+        row("names and other names ignore case", {"1", "KNOT", "Metres per second"},
+            "0.514444444444444\n");
     }
     void findsBySymbolAndAlias() {
         QFETCH(QStringList, args);
@@ -104,7 +109,7 @@ private slots:
             "unknown unit \"feat\"; the closest names and symbols are: feet");
         row("nothing close to an unknown unit", {"--convert", "5", "qqqqqqqq", "meters"}, 1,
             "unknown unit \"qqqqqqqq\" (try --list)");
-        row("unknown symbol suggests symbols with their units", {"--convert", "1", "kpa", "psii"},
+        row("unknown symbol suggests symbols with their units", {"--convert", "1", "kPa", "psii"},
             1,
             "unknown unit \"psii\"; the closest names and symbols are: psi (pounds-force per "
             "sq inch)");
@@ -114,8 +119,6 @@ private slots:
         row("ambiguous symbol on both sides", {"--convert", "1", "pt", "gal"}, 1,
             "\"pt\" is ambiguous: it may be pints (US) (Volume), pints (US dry) (Volume), pints "
             "(imperial) (Volume)");
-        row("symbols differing in case, typed in a third", {"--convert", "1", "MM", "m"}, 1,
-            "\"MM\" is ambiguous: it may be millimeters (Length), megameters (Length)");
         row("symbol of another class", {"--convert", "1", "psi", "ft"}, 1, "of different classes");
         row("different classes", {"--convert", "5", "feet", "degrees Celsius"}, 1,
             "of different classes");
@@ -136,6 +139,51 @@ private slots:
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QString());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // A symbol is matched only as written. A text that equals a symbol only ignoring case is
+    // an unknown unit, on either side, with that symbol among the suggestions; it never
+    // becomes the unit of the symbol it resembles (Pm is no picometer, w no watt).
+    void symbolInAnotherCaseIsUnknown_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("suggested");
+        const auto row = [](const char* value, const char* from, const char* to, int unknown,
+                            QStringList suggested) {
+            const QStringList args{QString::fromUtf8(value), QString::fromUtf8(from),
+                                   QString::fromUtf8(to)};
+            QTest::addRow("%s %s %s", value, from, to) << args << args[unknown] << suggested;
+        };
+        row("1", "Pm", "m", 1, {"pm (picometers)"});
+        row("1", "Mm²", "m²", 1, {"mm² (sq millimeters)"});
+        row("1", "J", "zJ", 2, {"ZJ (zettajoules)"});
+        row("1", "Zs", "s", 1, {"zs (zeptoseconds)"});
+        row("1", "Pl", "L", 1, {"pL (picoliters)"});
+        row("1", "PN", "N", 1, {"pN (piconewtons)"});
+        row("1", "w", "h", 1, {"W (watts)"});
+        row("1", "U", "m", 1, {"u (unified atomic mass units)"});
+        row("1", "MB", "m²", 1, {"mb (millibarns)", "mb (millibars)"});
+        row("1", "Mb", "m²", 1, {"mb (millibarns)", "mb (millibars)"});
+        row("1", "MM", "m", 1, {"mm (millimeters)", "Mm (megameters)"});
+        row("1", "KWH", "kJ", 1, {"kWh (kilowatt-hours)"});
+        row("1", "Psi", "kPa", 1, {"psi (pounds-force per sq inch)"});
+    }
+    void symbolInAnotherCaseIsUnknown() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, suggested);
+        const Run r = run(shipped_.path(), QStringList{QStringLiteral("--convert")} + args);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("unknown unit \"%1\"").arg(typed)),
+                 qPrintable(r.err));
+        for (const QString& s : suggested)
+            QVERIFY2(r.err.contains(s), qPrintable(r.err));
+        // A batch line converts nothing either.
+        const Run batch = run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
+                              args.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+        QCOMPARE(batch.out, QStringLiteral("\n"));
+        QCOMPARE(batch.code, 1);
     }
 
     // Suggestions for an unknown name cost time in proportion to the catalogue, whatever the

@@ -136,6 +136,36 @@ private slots:
         QCOMPARE(w->dbcInputUnits->text(), QStringLiteral("feet"));
     }
 
+    // A symbol keeps its case: "MM" offers millimeters and megameters, each said to be a
+    // different symbol, and Enter takes neither; the user may still move to one and take it.
+    void symbolInAnotherCaseIsNoMatch() {
+        auto* w = window_.w.get();
+        qx::test::choose(w->dbcInputUnits, QStringLiteral("feet"));
+        UnitFinder* finder = openFinder(w->dbcInputUnits);
+        QVERIFY(finder);
+        QTest::keyClicks(finder->input(), QStringLiteral("MM"));
+        QStringList marked;
+        for (int i = 0; i < finder->matches()->count(); ++i) {
+            const QListWidgetItem* item = finder->matches()->item(i);
+            if (item->data(UnitFinder::kOtherSymbolRole).toBool()) {
+                marked << item->data(Qt::UserRole).toString();
+                QVERIFY2(item->text().contains(QStringLiteral("a different symbol")),
+                         qPrintable(item->text()));
+            }
+        }
+        QVERIFY2(marked.contains(QStringLiteral("millimeters")) &&
+                     marked.contains(QStringLiteral("megameters")),
+                 qPrintable(marked.join('|')));
+        QCOMPARE(finder->matches()->currentRow(), -1);
+        QTest::keyClick(finder->input(), Qt::Key_Return);
+        QCOMPARE(w->dbcInputUnits->text(), QStringLiteral("feet"));
+        // Moved to by the user, the first one offered is taken.
+        const QString first = finder->matches()->item(0)->data(Qt::UserRole).toString();
+        QTest::keyClick(finder->input(), Qt::Key_Down);
+        QTest::keyClick(finder->input(), Qt::Key_Return);
+        QCOMPARE(w->dbcInputUnits->text(), first);
+    }
+
     // The list's own prefix type-ahead is as it was: letters typed on the list choose by the
     // start of the name and open no finder.
     void typeAheadUnchanged() {

@@ -62,20 +62,21 @@ private slots:
         row("symbol as written", "psi", {"pounds-force per sq inch"}, 0);
         row("symbol keeps its case", "Mm", {"megameters"}, 0);
         row("lower-case symbol", "mm", {"millimeters"}, 0);
-        row("symbol in another case, then both", "MM", {"megameters", "millimeters"}, 1);
+        row("symbol in another case is offered as another symbol", "MM",
+            {"megameters", "millimeters"}, 2);
         row("micro sign typed as Greek mu", "\u03BCm", {"micrometers"}, 0);
         row("ASCII stand-in for micro", "um", {"micrometers"}, 0);
         row("degree symbol", "°C", {"degrees Celsius"}, 0);
         row("ambiguous symbol offers every unit", "pt", {"pints (US)", "points (DTP)"}, 0);
         row("whole alias ignoring case", "MILLIMETRE", {"millimeters"}, 1);
         row("whole name", "feet", {"feet"}, 1);
-        row("words out of order", "inch pounds", {"inch-pounds-force"}, 2);
-        row("words with a number and a symbol", "water 4 °C", {"meters of water (4 °C)"}, 2);
+        row("words out of order", "inch pounds", {"inch-pounds-force"}, 3);
+        row("words with a number and a symbol", "water 4 °C", {"meters of water (4 °C)"}, 3);
         row("word starts beat inner text", "in", {"inches", "inch-pounds-force"}, 0);
         row("accents ignored", "angstrom", {"ångströms"}, 1);
-        row("letters beyond ASCII typed", "RØMER", {"degrees Rømer"}, 2);
-        row("alias words", "square inch", {"pounds-force per sq inch"}, 2);
-        row("inner text only", "eter", {"megameters", "micrometers", "millimeters"}, 3);
+        row("letters beyond ASCII typed", "RØMER", {"degrees Rømer"}, 3);
+        row("alias words", "square inch", {"pounds-force per sq inch"}, 3);
+        row("inner text only", "eter", {"megameters", "micrometers", "millimeters"}, 4);
         row("blanks around the text", "  psi ", {"pounds-force per sq inch"}, 0);
     }
     void ranks() {
@@ -87,6 +88,40 @@ private slots:
         QVERIFY(!hits.isEmpty());
         QCOMPARE(plurals(search, hits).mid(0, expected.size()), expected);
         QCOMPARE(hits.first().rank, firstRank);
+    }
+
+    // A symbol keeps its case: a text equal to one only ignoring case is offered as another
+    // symbol, after every name or alias it is whole, and never ranked as a match for it.
+    void symbolInAnotherCase_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("otherCase"); // units offered as another symbol
+        QTest::addColumn<QString>("first");         // the first match
+        QTest::newRow("upper case of a symbol")
+            << "PSI" << QStringList{"pounds-force per sq inch"} << "pounds-force per sq inch";
+        QTest::newRow("one of two symbols in another case")
+            << "mM" << QStringList{"megameters", "millimeters"} << "megameters";
+        QTest::newRow("as written beats another case")
+            << "Mm" << QStringList{"millimeters"} << "megameters";
+        QTest::newRow("an alias ignoring case beats a symbol in another case")
+            << "PINT" << QStringList{} << "pints (US)";
+        QTest::newRow("a symbol as written is no other case") << "ft" << QStringList{} << "feet";
+    }
+    void symbolInAnotherCase() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, otherCase);
+        QFETCH(QString, first);
+        const UnitSearch search(kUnits);
+        const auto hits = search.find(typed, 20);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(search.units()[hits.first().unit].plural, first);
+        QStringList offered;
+        for (const auto& h : hits) {
+            if (h.otherCase()) {
+                offered << search.units()[h.unit].plural;
+                QVERIFY(h.text.compare(typed, Qt::CaseInsensitive) == 0 && h.text != typed);
+            }
+        }
+        QCOMPARE(offered, otherCase);
     }
 
     void nothingFound_data() {
