@@ -109,6 +109,9 @@ private slots:
             "unknown unit \"feat\"; the closest names and symbols are: feet");
         row("nothing close to an unknown unit", {"--convert", "5", "qqqqqqqq", "meters"}, 1,
             "unknown unit \"qqqqqqqq\" (try --list)");
+        row("singular and plural alike ambiguous", {"--convert", "1", "cup", "mL"}, 1,
+            "\"cup\" is ambiguous: it may be cups (US) (Volume), cups (imperial) (Volume), "
+            "cups (metric) (Volume), cups (Japanese) (Volume), cups (Canadian) (Volume)");
         row("unknown symbol suggests symbols with their units", {"--convert", "1", "kPa", "psii"},
             1,
             "unknown unit \"psii\"; the closest names and symbols are: psi (pounds-force per "
@@ -184,6 +187,39 @@ private slots:
                               args.join(QLatin1Char('\t')) + QLatin1Char('\n'));
         QCOMPARE(batch.out, QStringLiteral("\n"));
         QCOMPARE(batch.code, 1);
+    }
+
+    // A singular and its plural resolve alike: both to one unit, or both to the same
+    // candidates.
+    void singularAndPluralAlike_data() {
+        QTest::addColumn<QString>("singular");
+        QTest::addColumn<QString>("plural");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("cup") << "cup"
+                             << "cups"
+                             << "mL";
+        QTest::newRow("US cup") << "US cup"
+                                << "US cups"
+                                << "mL";
+        QTest::newRow("pint") << "pint"
+                              << "pints"
+                              << "mL";
+        QTest::newRow("knot") << "knot"
+                              << "knots"
+                              << "km/h";
+        QTest::newRow("gallon") << "gallon"
+                                << "gallons"
+                                << "L";
+    }
+    void singularAndPluralAlike() {
+        QFETCH(QString, singular);
+        QFETCH(QString, plural);
+        QFETCH(QString, to);
+        const Run one = run(shipped_.path(), {QStringLiteral("--convert"), "2", singular, to});
+        const Run many = run(shipped_.path(), {QStringLiteral("--convert"), "2", plural, to});
+        QCOMPARE(one.code, many.code);
+        QCOMPARE(one.out, many.out);
+        QCOMPARE(QString(one.err).replace('"' + singular + '"', '"' + plural + '"'), many.err);
     }
 
     // Suggestions for an unknown name cost time in proportion to the catalogue, whatever the

@@ -1,12 +1,15 @@
-// The symbols of the shipped units: no symbol is another unit's symbol but for its case
-// unless the two are meant to differ by case.
+// The symbols and other names of the shipped units, read as the command line reads them:
+// no symbol is another unit's symbol but for its case unless the two are meant to differ by
+// case, and a singular and its plural always resolve alike.
 
+#include "cli/unitcatalog.h"
 #include "database/connection.h"
 #include "database/settings.h"
 #include "database/unitaliases.h"
 #include "engine/aliases.h"
 #include "support/programfolder.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
@@ -57,6 +60,18 @@ const QList<QStringList> kDistinctByCase{
 QString sorted(QStringList texts) {
     std::sort(texts.begin(), texts.end());
     return texts.join(QStringLiteral(" "));
+}
+
+// The plural of an English word as the data writes its other names: "cup" -> "cups",
+// "inch" -> "inches", "century" -> "centuries".
+QString pluralOf(const QString& text) {
+    static const QRegularExpression sibilant(QStringLiteral("(s|x|z|ch|sh)$"));
+    static const QRegularExpression consonantY(QStringLiteral("[^aeiou]y$"));
+    if (sibilant.match(text).hasMatch())
+        return text + QStringLiteral("es");
+    if (consonantY.match(text).hasMatch())
+        return text.chopped(1) + QStringLiteral("ies");
+    return text + QLatin1Char('s');
 }
 
 } // namespace
@@ -113,6 +128,41 @@ private slots:
                  qPrintable(QStringLiteral("listed as distinct by case, but not so in the data: ") +
                             stale.join(QStringLiteral("; "))));
         qInfo("%d groups of symbols told apart by case alone", int(found.size()));
+    }
+
+    // Every symbol or other name whose plural the data also gives ("cup" and "cups", "US
+    // pint" and "US pints") finds the same unit, or the same candidates, as its plural.
+    void singularAndPluralResolveAlike() {
+        const qx::cli::UnitCatalog catalog(*db_);
+        const auto meaning = [&](const QString& text) {
+            const qx::cli::Lookup l = catalog.find(text);
+            QStringList units;
+            for (const auto* u : l.unit ? std::vector{l.unit} : l.candidates)
+                units << u->plural;
+            return sorted(units);
+        };
+        QHash<QString, QString> written; // folded -> a text as the data writes it
+        for (const auto& row : aliases_)
+            written.insert(qx::engine::aliasKey(row.alias.text), row.alias.text);
+        static const QRegularExpression word(QStringLiteral("(^| )[a-z]{3,}$"));
+        int pairs = 0;
+        QStringList differing;
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            if (!word.match(it.key()).hasMatch())
+                continue;
+            const auto plural = written.constFind(pluralOf(it.key()));
+            if (plural == written.cend())
+                continue;
+            ++pairs;
+            const QString one = meaning(it.value()), many = meaning(*plural);
+            if (one != many)
+                differing << QStringLiteral("\"%1\" is %2, \"%3\" is %4")
+                                 .arg(it.value(), one, *plural, many);
+        }
+        differing.sort();
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+        QVERIFY2(pairs > 100, qPrintable(QString::number(pairs)));
+        qInfo("%d singular and plural pairs resolve alike", pairs);
     }
 };
 
