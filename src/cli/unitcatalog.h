@@ -39,6 +39,8 @@ public:
     explicit UnitCatalog(qx::db::Connection& connection);
 
     Lookup find(const QString& name) const;
+    // The length of the longest name, symbol or other name of a unit, in characters.
+    qsizetype longestName() const { return longestName_; }
     // Up to `count` names and symbols closest to a name that was not found; a symbol is
     // shown with its unit's name: "kPa (kilopascals)".
     QStringList closestUnits(const QString& name, int count = 5) const;
@@ -52,6 +54,7 @@ public:
 
 private:
     std::vector<CatalogUnit> units_;
+    qsizetype longestName_ = 0;
     QMultiHash<QString, int> byName_;   // folded plural and singular names -> unit
     QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
     QMultiHash<QString, int> byAlias_;  // folded aliases and symbols -> unit
