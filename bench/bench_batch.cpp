@@ -18,8 +18,7 @@ const QString& folder() {
 int runBatch(const QString& input) {
     QString inText = input, outText, errText;
     QTextStream in(&inText), out(&outText), err(&errText);
-    return qx::cli::run({QStringLiteral("--convert"), QStringLiteral("-")}, folder(), in, out,
-                        err);
+    return qx::cli::run({QStringLiteral("--convert"), QStringLiteral("-")}, folder(), in, out, err);
 }
 
 void BM_BatchLongLine(benchmark::State& state) {
