@@ -1,6 +1,7 @@
 // The command line's batch mode (--convert -) on the shipped database, from reading the
 // lines to the written results: a megabyte of ordinary lines, and one long line of unit
-// words ("1 ft ft ft ... m") that no cut splits into two units, at three sizes.
+// words ("1 ft ft ft ... m") that no cut splits into two units, at four sizes (4 kB is the
+// longest line read; the longer ones are refused).
 
 #include "benchsupport.h"
 #include "cli/commandline.h"
@@ -26,11 +27,13 @@ void BM_BatchLongLine(benchmark::State& state) {
     while (line.size() < state.range(0) - 3)
         line += QStringLiteral(" ft");
     line += QStringLiteral(" m\n");
+    folder(); // the database copied once, before timing
     for (auto _ : state)
         benchmark::DoNotOptimize(runBatch(line));
     state.SetBytesProcessed(int64_t(state.iterations()) * line.size());
 }
 BENCHMARK(BM_BatchLongLine)
+    ->Arg(4 << 10)
     ->Arg(16 << 10)
     ->Arg(100 << 10)
     ->Arg(1 << 20)
@@ -46,6 +49,7 @@ void BM_BatchOrdinaryLines(benchmark::State& state) {
     QString input;
     for (int i = 0; input.size() < (1 << 20); ++i)
         input += lines[i % 5];
+    folder();
     for (auto _ : state)
         benchmark::DoNotOptimize(runBatch(input));
     state.SetBytesProcessed(int64_t(state.iterations()) * input.size());

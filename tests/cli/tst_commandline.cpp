@@ -371,6 +371,9 @@ private slots:
             user("spans", "span", 0.75);
             user("hands", "hand", 1.0 / 3);
             user("palms", "hand", 0.25);
+            // Longer than any shipped name: a batch line still finds it between blanks.
+            const QByteArray longName = QByteArray("rods of ") + QByteArray(200, 'x') + " long";
+            user(longName.constData(), longName.constData(), 2);
         }
         const Run span = run(dir.path(), {"--convert", "2", "span", "inch"});
         QCOMPARE(span.err, QString());
@@ -382,6 +385,10 @@ private slots:
                 ambiguous.err.contains(QStringLiteral("palms")));
         // A plural name is the unit's identity and is never ambiguous.
         QCOMPARE(run(dir.path(), {"--convert", "1", "hands", "inches"}).out, QStringLiteral("4\n"));
+        const Run batch = run(dir.path(), {"--convert", "-"},
+                              "3 rods of " + QString(200, u'x') + " long inches\n");
+        QCOMPARE(batch.err, QString());
+        QCOMPARE(batch.out, QStringLiteral("72\n"));
     }
 
     // The program itself answers without a display, never starts its window and loads no
