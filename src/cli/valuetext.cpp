@@ -122,8 +122,10 @@ ValueReading readValue(const QString& text) {
         v.problem = why.arg(quoted(text));
         return v;
     };
-    if (t.isEmpty())
-        return refuse(QStringLiteral("the value is empty"));
+    if (t.isEmpty()) {
+        v.problem = QStringLiteral("the value is empty");
+        return v;
+    }
     if (t.contains(u','))
         return refuse(QStringLiteral("%1 holds a comma, which is neither a decimal point nor "
                                      "digit grouping here: write 1.5 or 1500"));

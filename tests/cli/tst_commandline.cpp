@@ -205,6 +205,7 @@ private slots:
         row("mixed number", "1 3/4", "21");
         row("negative mixed number", "-2 1/2", "-30");
         row("too small for a double reads as 0, as in the window", "1e-400", "0");
+        row("blanks only", "  ", "", "the value is empty");
         row("nan", "nan", "", "\"nan\" is not a number");
         row("infinity", "-inf", "", "\"-inf\" is not a number");
         row("beyond a double", "1e309", "", "\"1e309\" is too large to calculate");
