@@ -112,6 +112,12 @@ private:
     qsizetype bytes_ = 0;
 };
 
+// A message as written to the terminal: whatever its parts, one line without a control
+// character (each part that repeats input is already quoted and cut).
+QString messageText(const QString& text) {
+    return shown(text, 4 * kLongestLine);
+}
+
 // Names of the database joined for a message.
 QString shownList(const QStringList& names) {
     QStringList out;
@@ -293,7 +299,7 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
             out << convertText(names, f.value, f.from, f.to) << '\n';
         } catch (const Problem& p) {
             out << '\n';
-            err << "quantix: line " << lineNumber << ": " << p.text << '\n';
+            err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
             ++failures;
         }
     }
@@ -395,7 +401,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
             const ExchangeResult r = exporting ? exportUserUnits(connection, args[1])
                                                : importUserUnits(connection, args[1]);
             for (const QString& refusal : r.refusals)
-                err << "quantix: " << refusal << '\n';
+                err << "quantix: " << messageText(refusal) << '\n';
             if (!r.refusals.isEmpty()) {
                 if (importing)
                     err << "quantix: nothing was imported\n";
@@ -433,7 +439,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         out << convertText(names, args[1], args[2], args[3]) << '\n';
         return 0;
     } catch (const Problem& p) {
-        err << "quantix: " << p.text << '\n';
+        err << "quantix: " << messageText(p.text) << '\n';
     } catch (const qx::db::DbError& e) {
         err << "quantix: the conversion database in " << QDir::toNativeSeparators(dataDir)
             << " could not be read: " << e.number() << ' ' << e.description() << '\n';

@@ -375,6 +375,8 @@ private slots:
             // Longer than any shipped name: a batch line still finds it between blanks.
             const QByteArray longName = QByteArray("rods of ") + QByteArray(200, 'x') + " long";
             user(longName.constData(), longName.constData(), 2);
+            // A name holding an escape sequence, as an older database may hold one.
+            user("rods\x1b[2J", "rod\x1b[2J", 16.5);
         }
         const Run span = run(dir.path(), {"--convert", "2", "span", "inch"});
         QCOMPARE(span.err, QString());
@@ -390,6 +392,11 @@ private slots:
                               "3 rods of " + QString(200, u'x') + " long inches\n");
         QCOMPARE(batch.err, QString());
         QCOMPARE(batch.out, QStringLiteral("72\n"));
+        // Such a name reaches no message as it is: the database's names are escaped too.
+        const Run escaped = run(dir.path(), {"--convert", "1", "rod\x1b[2J", "degrees Celsius"});
+        QCOMPARE(escaped.code, 1);
+        QVERIFY2(escaped.err.contains(QStringLiteral("rods\\u001B[2J")), qPrintable(escaped.err));
+        QVERIFY(!escaped.err.contains(QChar(0x1b)));
     }
 
     // The program itself answers without a display, never starts its window and loads no
