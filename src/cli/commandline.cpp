@@ -1,7 +1,9 @@
 #include "cli/commandline.h"
 
 #include "cli/exchange.h"
+#include "cli/quoting.h"
 #include "cli/unitcatalog.h"
+#include "cli/valuetext.h"
 #include "database/carryover.h"
 #include "database/datafolder.h"
 #include "database/error.h"
@@ -18,6 +20,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 
 namespace qx::cli {
@@ -53,64 +56,83 @@ const QString kUsage = QStringLiteral(
     "name that means more than one unit (pt, cal, kt, cups) is settled by the other\n"
     "unit's class, or answered with its candidates. --list CLASS shows each unit's\n"
     "symbols after a tab.\n"
-    "VALUE may be a decimal, an exponent (1.5E+12), a fraction (3/4) or a mixed number\n"
-    "(\"1 3/4\").\n"
+    "VALUE may be a decimal (-0.25, .5), an exponent (1.5E+12, 1.5 E-3), a fraction\n"
+    "(3/4, 1/2.54) or a mixed number (\"1 3/4\"). A blank may stand only in a mixed number\n"
+    "and around the E or the /: \"2 3\" is no value. A comma is neither a decimal point nor\n"
+    "digit grouping: write 1.5 or 1500, never 1,5 or 1,500. A value beyond +-1.79E+308 is\n"
+    "refused as too large; one too small for a double (1E-400) is read as 0.\n"
+    "A batch line holds at most 4096 characters; a longer one is refused.\n"
     "Exit status: 0 done, 1 a unit, value or database problem, 2 wrong arguments.\n");
 
 struct Problem {
     QString text;
 };
 
-// The value of a VALUE argument: the whole text must be a number.
+// The value of a VALUE argument or batch field, by the rule of readValue.
 double parseValue(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.contains(QLatin1Char('/'))) {
-        const auto f = qx::engine::resolveFraction(t);
-        static const QRegularExpression fraction(
-            QStringLiteral("^[+-]?[0-9.]+([eE][+-]?[0-9]+)?( +[0-9.]+)?\\s*/\\s*[0-9.]+$"));
-        if (!fraction.match(t).hasMatch())
-            throw Problem{QStringLiteral("\"%1\" is not a number").arg(text)};
-        if (f.failure == qx::engine::Failure::DivisionByZero)
-            throw Problem{QStringLiteral("\"%1\" divides by zero").arg(text)};
-        if (f.failure != qx::engine::Failure::None)
-            throw Problem{QStringLiteral("\"%1\" is too large to calculate").arg(text)};
-        return f.value;
-    }
-    QString compact = t;
-    compact.remove(QLatin1Char(' '));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(compact, &ok);
-    if (!ok || compact.isEmpty())
-        throw Problem{QStringLiteral("\"%1\" is not a number").arg(text)};
-    if (std::isinf(v))
-        throw Problem{QStringLiteral("\"%1\" is too large to calculate").arg(text)};
-    return v;
+    const ValueReading v = readValue(text);
+    if (!v.problem.isEmpty())
+        throw Problem{v.problem};
+    return v.value;
 }
 
+// The longest batch line read; a longer one is refused with its line number.
+constexpr qsizetype kLongestLine = 4096;
+
 // The catalogue's look-up, remembered by the text looked up: a batch meets the same few
-// names on line after line.
+// names on line after line. A batch of ever new texts forgets what it remembered once that
+// holds about kRememberedBytes, so memory stays bounded whatever the input.
 class Names {
 public:
-    explicit Names(const UnitCatalog& catalog) : catalog_(catalog) {}
+    static constexpr qsizetype kRememberedBytes = 1 << 20;
+
+    explicit Names(const UnitCatalog& catalog)
+        : catalog_(catalog), longest_(4 * std::max<qsizetype>(catalog.longestName(), 16)) {}
     const UnitCatalog& catalog() const { return catalog_; }
+    // The most characters a text can have and still be found: a typed name may be longer
+    // than its stored form (decomposed accents, blanks), never by this much.
+    qsizetype longest() const { return longest_; }
     Lookup find(const QString& name) {
         const auto known = found_.constFind(name);
         if (known != found_.cend())
             return *known;
-        if (found_.size() >= 4096) // a batch of ever new names: keep the memory bounded
+        const Lookup l = catalog_.find(name);
+        const qsizetype cost = 64 + 2 * name.size() +
+                               qsizetype(sizeof(void*) * l.candidates.size()) +
+                               qsizetype(sizeof(Lookup));
+        if (bytes_ + cost > kRememberedBytes) {
             found_.clear();
-        return *found_.insert(name, catalog_.find(name));
+            bytes_ = 0;
+        }
+        bytes_ += cost;
+        return *found_.insert(name, l);
     }
 
 private:
     const UnitCatalog& catalog_;
+    const qsizetype longest_;
     QHash<QString, Lookup> found_;
+    qsizetype bytes_ = 0;
 };
+
+// A message as written to the terminal: whatever its parts, one line without a control
+// character (each part that repeats input is already quoted and cut).
+QString messageText(const QString& text) {
+    return shown(text, 4 * kLongestLine);
+}
+
+// Names of the database joined for a message.
+QString shownList(const QStringList& names) {
+    QStringList out;
+    for (const QString& n : names)
+        out << shown(n);
+    return out.join(QStringLiteral(", "));
+}
 
 QString candidatesText(const std::vector<const CatalogUnit*>& candidates) {
     QStringList names;
     for (const auto* u : candidates)
-        names << QStringLiteral("%1 (%2)").arg(u->plural, u->cls);
+        names << QStringLiteral("%1 (%2)").arg(shown(u->plural), shown(u->cls));
     return names.join(QStringLiteral(", "));
 }
 
@@ -126,9 +148,9 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
             const QStringList near = names.catalog().closestUnits(name);
             throw Problem{
                 near.isEmpty()
-                    ? QStringLiteral("unknown unit \"%1\" (try --list)").arg(name)
-                    : QStringLiteral("unknown unit \"%1\"; the closest names and symbols are: %2")
-                          .arg(name, near.join(QStringLiteral(", ")))};
+                    ? QStringLiteral("unknown unit %1 (try --list)").arg(quoted(name))
+                    : QStringLiteral("unknown unit %1; the closest names and symbols are: %2")
+                          .arg(quoted(name), shownList(near))};
         }
     }
     const auto options = [](const Lookup& l) {
@@ -149,9 +171,9 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
     const auto toOptions = narrow(options(b), options(a));
     for (const auto& [name, list] : {std::pair{from, fromOptions}, std::pair{to, toOptions}}) {
         if (list.size() > 1)
-            throw Problem{QStringLiteral("\"%1\" is ambiguous: it may be %2; give one of these "
+            throw Problem{QStringLiteral("%1 is ambiguous: it may be %2; give one of these "
                                          "names")
-                              .arg(name, candidatesText(list))};
+                              .arg(quoted(name), candidatesText(list))};
     }
     return {fromOptions.front(), toOptions.front()};
 }
@@ -191,14 +213,17 @@ Fields splitLine(Names& names, const QString& line) {
         QStringLiteral("^\\s*([+-]?[0-9.]+(?:\\s*[eE]\\s*[+-]?\\s*[0-9]+)?"
                        "(?:\\s+[0-9.]+\\s*/\\s*[0-9.]+|\\s*/\\s*[0-9.]+)?)\\s+(.*)$"));
     const auto m = head.match(line);
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
+        // Why the first word is no value, when it is none ("nan", "1,5").
+        parseValue(line.trimmed().section(QLatin1Char(' '), 0, 0));
         throw Problem{QStringLiteral("expected \"VALUE FROM TO\"")};
+    }
     Fields f{m.captured(1), {}, {}};
     const QString rest = m.captured(2).trimmed();
     if (rest.contains(QLatin1Char('"'))) {
-        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+        static const QRegularExpression quotedName(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
         QStringList names;
-        for (auto it = quoted.globalMatch(rest); it.hasNext();) {
+        for (auto it = quotedName.globalMatch(rest); it.hasNext();) {
             const auto q = it.next();
             names << (q.capturedStart(1) >= 0 ? q.captured(1) : q.captured(2));
         }
@@ -208,11 +233,20 @@ Fields splitLine(Names& names, const QString& line) {
         f.to = names[1];
         return f;
     }
+    // Only cuts that leave each side short enough to be a name are tried: a line of many
+    // words costs at most a few hundred look-ups, whatever its length.
+    QString words; // rest with each run of blanks as one blank
+    words.reserve(rest.size());
+    for (const QChar c : rest)
+        if (c != u' ' || !words.endsWith(u' '))
+            words += c;
+    const qsizetype longest = names.longest();
     QList<std::pair<QString, QString>> splits;
-    for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i >= 0;
-         i = rest.indexOf(QLatin1Char(' '), i + 1)) {
-        const QString a = rest.left(i).trimmed(), b = rest.mid(i + 1).trimmed();
-        if (a.isEmpty() || b.isEmpty() || !names.find(a).known() || !names.find(b).known())
+    const qsizetype first = std::max<qsizetype>(0, words.size() - 1 - longest);
+    for (qsizetype i = words.indexOf(QLatin1Char(' '), first); i >= 0 && i <= longest;
+         i = words.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = words.left(i), b = words.mid(i + 1);
+        if (!names.find(a).known() || !names.find(b).known())
             continue;
         try {
             findPair(names, a, b);
@@ -227,30 +261,53 @@ Fields splitLine(Names& names, const QString& line) {
         return f;
     }
     if (splits.size() > 1)
-        throw Problem{QStringLiteral("\"%1\" can be read as two units in more than one way; "
+        throw Problem{QStringLiteral("%1 can be read as two units in more than one way; "
                                      "quote the names or separate them with tabs")
-                          .arg(rest)};
-    throw Problem{QStringLiteral("no two known units in \"%1\"; quote the names or separate "
+                          .arg(quoted(rest))};
+    throw Problem{QStringLiteral("no two known units in %1; quote the names or separate "
                                  "them with tabs (try --list)")
-                      .arg(rest)};
+                      .arg(quoted(rest))};
+}
+
+// The next line of `in` holding at most kLongestLine characters; false at the end. A longer
+// line is read to its end in pieces, never held whole, and leaves `tooLong` set.
+bool readLine(QTextStream& in, QString& line, bool& tooLong) {
+    tooLong = false;
+    if (!in.readLineInto(&line, kLongestLine + 1))
+        return false;
+    if (line.size() <= kLongestLine)
+        return true;
+    tooLong = true;
+    // A piece as long as asked for is followed by more of the same line; the line's end
+    // comes with a shorter piece (empty where the line ends right after a full one).
+    QString piece;
+    while (in.readLineInto(&piece, kLongestLine + 1) && piece.size() > kLongestLine) {
+    }
+    line.clear();
+    return true;
 }
 
 int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
     Names names(catalog);
     int failures = 0;
     int lineNumber = 0;
-    for (QString line; in.readLineInto(&line);) {
+    QString line;
+    for (bool tooLong = false; readLine(in, line, tooLong);) {
         ++lineNumber;
-        if (line.trimmed().isEmpty()) {
+        if (!tooLong && line.trimmed().isEmpty()) {
             out << '\n';
             continue;
         }
         try {
+            if (tooLong)
+                throw Problem{QStringLiteral("the line is longer than %1 characters; nothing "
+                                             "of it was read")
+                                  .arg(kLongestLine)};
             const Fields f = splitLine(names, line);
             out << convertText(names, f.value, f.from, f.to) << '\n';
         } catch (const Problem& p) {
             out << '\n';
-            err << "quantix: line " << lineNumber << ": " << p.text << '\n';
+            err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
             ++failures;
         }
     }
@@ -272,7 +329,8 @@ qx::db::Connection openUserDatabase(const QString& programDir, const QString& da
 // renamed names in conv_def.txt, and reports what it did.
 int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& out) {
     if (!QFile::exists(oldPath))
-        throw Problem{QStringLiteral("the older database \"%1\" does not exist").arg(oldPath)};
+        throw Problem{
+            QStringLiteral("the older database \"%1\" does not exist").arg(shown(oldPath))};
     auto into = qx::db::openProgramDatabase(programDir, programDir);
     qx::db::CarryOver carried;
     try {
@@ -281,7 +339,7 @@ int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& 
     } catch (const qx::db::DbError& e) {
         throw Problem{QStringLiteral("your own units could not be read from \"%1\" (%2 %3); "
                                      "that file is left as it is")
-                          .arg(oldPath)
+                          .arg(shown(oldPath))
                           .arg(e.number())
                           .arg(e.description())};
     }
@@ -335,7 +393,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     if ((upgrade || exporting || importing) && args.size() != 2)
         return usageError(QStringLiteral("%1 takes one file").arg(mode));
     if (!convert && !list && !upgrade && !exporting && !importing)
-        return usageError(QStringLiteral("unknown option \"%1\"").arg(mode));
+        return usageError(QStringLiteral("unknown option %1").arg(quoted(mode)));
     if (convert && args.size() != 4 && !(args.size() == 2 && args[1] == QLatin1String("-")))
         return usageError(QStringLiteral("--convert takes VALUE FROM TO, or - to read lines"));
     if (list && args.size() > 2)
@@ -351,7 +409,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
             const ExchangeResult r = exporting ? exportUserUnits(connection, args[1])
                                                : importUserUnits(connection, args[1]);
             for (const QString& refusal : r.refusals)
-                err << "quantix: " << refusal << '\n';
+                err << "quantix: " << messageText(refusal) << '\n';
             if (!r.refusals.isEmpty()) {
                 if (importing)
                     err << "quantix: nothing was imported\n";
@@ -371,8 +429,8 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
             }
             const auto units = catalog.unitsOf(args[1]);
             if (!units)
-                throw Problem{QStringLiteral("unknown class \"%1\"; the classes are: %2")
-                                  .arg(args[1], catalog.classes().join(QStringLiteral(", ")))};
+                throw Problem{QStringLiteral("unknown class %1; the classes are: %2")
+                                  .arg(quoted(args[1]), shownList(catalog.classes()))};
             for (const QString& u : *units) {
                 const QStringList symbols =
                     catalog.find(u).unit ? catalog.find(u).unit->symbols : QStringList();
@@ -389,10 +447,15 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         out << convertText(names, args[1], args[2], args[3]) << '\n';
         return 0;
     } catch (const Problem& p) {
-        err << "quantix: " << p.text << '\n';
+        err << "quantix: " << messageText(p.text) << '\n';
     } catch (const qx::db::DbError& e) {
         err << "quantix: the conversion database in " << QDir::toNativeSeparators(dataDir)
             << " could not be read: " << e.number() << ' ' << e.description() << '\n';
+    } catch (const std::bad_alloc&) {
+        // What was written stays written; the message must not need memory of its own.
+        out.flush();
+        err << "quantix: out of memory: " << mode << " stopped before it was done\n";
+        err.flush();
     }
     return 1;
 }

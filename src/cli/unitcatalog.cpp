@@ -97,6 +97,7 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         const int i = unitAt.value(nameKey(row.cls) + QChar(1) + nameKey(row.unit), -1);
         if (i < 0)
             continue; // the unit was deleted: its aliases mean nothing
+        longestName_ = std::max(longestName_, row.alias.text.size());
         if (row.alias.symbol) {
             units_[i].symbols << row.alias.text;
             if (!bySymbol_.contains(qx::engine::symbolKey(row.alias.text), i))
@@ -106,6 +107,7 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         }
     }
     for (int i = 0; i < int(units_.size()); ++i) {
+        longestName_ = std::max({longestName_, units_[i].plural.size(), units_[i].singular.size()});
         byName_.insert(nameKey(units_[i].plural), i);
         if (nameKey(units_[i].singular) != nameKey(units_[i].plural))
             byName_.insert(nameKey(units_[i].singular), i);

@@ -40,6 +40,8 @@ public:
     explicit UnitCatalog(qx::db::Connection& connection);
 
     Lookup find(const QString& name) const;
+    // The length of the longest name, symbol or other name of a unit, in characters.
+    qsizetype longestName() const { return longestName_; }
     // Up to `count` names and symbols closest to a name that was not found, a few edits away
     // at most (none for a text longer than any name could be); a symbol is shown with its
     // unit's name: "kPa (kilopascals)". A symbol equal to the name ignoring case comes first.
@@ -54,6 +56,7 @@ public:
 
 private:
     std::vector<CatalogUnit> units_;
+    qsizetype longestName_ = 0;
     QMultiHash<QString, int> byName_;   // folded plural and singular names -> unit
     QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
     QMultiHash<QString, int> byAlias_;  // folded aliases (other names, not symbols) -> unit

@@ -288,6 +288,171 @@ private slots:
         QVERIFY2(r.err.contains(QStringLiteral("line 12:")), qPrintable(r.err));
     }
 
+    // Values are read by one strict rule, the same on the command line and in a batch line:
+    // a text that is no plain number is refused with its own message, never read as another
+    // number. Each value converts from feet to inches; `answer` is the result, or empty
+    // where the value is refused with `message`.
+    void valuesRead_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        auto row = [](const char* name, const QString& value, const QString& answer,
+                      const QString& message = {}) {
+            QTest::newRow(name) << value << answer << message;
+        };
+        row("decimal", "2.5", "30");
+        row("point first", ".5", "6");
+        row("point last", "5.", "60");
+        row("sign", "+1", "12");
+        row("exponent as the window writes it", "1.5 E+1", "180");
+        row("fraction with blanks around the slash", "1 / 2", "6");
+        row("fraction with an exponent", "1e3/4", "3000");
+        row("fraction of decimals", "2.54/2.54", "12");
+        row("mixed number", "1 3/4", "21");
+        row("negative mixed number", "-2 1/2", "-30");
+        row("too small for a double reads as 0, as in the window", "1e-400", "0");
+        row("blanks only", "  ", "", "the value is empty");
+        row("nan", "nan", "", "\"nan\" is not a number");
+        row("infinity", "-inf", "", "\"-inf\" is not a number");
+        row("beyond a double", "1e309", "", "\"1e309\" is too large to calculate");
+        row("an integer of 10,000 digits", QString(10000, u'9'), "",
+            "\"" + QString(60, u'9') + "…\" is too large");
+        row("fraction beyond a double", "1e308/0.1", "", "is too large to calculate");
+        row("comma as grouping", "1,500", "", "\"1,500\" holds a comma");
+        row("comma as grouping twice", "1,000,000", "", "\"1,000,000\" holds a comma");
+        row("comma as decimal point", "1,5", "", "\"1,5\" holds a comma");
+        row("two numbers", "2 3", "", "\"2 3\" is not a number (a blank may stand only");
+        row("blank after the sign", "- 5", "", "\"- 5\" is not a number");
+        row("mixed number with a decimal whole part", "1.5 3/4", "", "is not a number");
+        row("two points before a slash", "1..2/3", "", "\"1..2/3\" is not a number");
+        row("two points in the numerator", "1.2.3/4", "", "\"1.2.3/4\" is not a number");
+        row("a point as denominator", "1/.", "", "\"1/.\" is not a number");
+        row("a second slash", "1/2/3", "", "is not a number");
+        row("division by zero", "1/0.0", "", "\"1/0.0\" divides by zero");
+        row("mixed number over zero", "1 1/0", "", "divides by zero");
+    }
+    void valuesRead() {
+        QFETCH(QString, value);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        const Run single = run(shipped_.path(), {"--convert", value, "feet", "inches"});
+        QCOMPARE(single.out, answer.isEmpty() ? QString() : answer + '\n');
+        QCOMPARE(single.code, answer.isEmpty() ? 1 : 0);
+        if (!message.isEmpty())
+            QVERIFY2(single.err.contains(message), qPrintable(single.err));
+        // The same value in a batch line, cut by blanks and by tabs.
+        for (const QString& line : {value + " feet inches\n", value + "\tfeet\tinches\n"}) {
+            const Run batch = run(shipped_.path(), {"--convert", "-"}, line);
+            QCOMPARE(batch.out, answer + '\n');
+            QCOMPARE(batch.code, answer.isEmpty() ? 1 : 0);
+        }
+    }
+
+    // A batch line of many words costs a bounded number of look-ups; a line longer than the
+    // limit is refused by its number without holding it, and the lines after it still answer.
+    // The words cannot be cut into two units: each side of every cut is several words.
+    void longBatchLines_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("at the limit") << 4096 << "line 1: no two known units in \"ft ft ft";
+        QTest::newRow("one past the limit") << 4097 << "line 1: the line is longer than 4096";
+        QTest::newRow("twice the limit and one") << 2 * 4097 << "line 1: the line is longer";
+        QTest::newRow("100 kB") << 100 * 1024 << "line 1: the line is longer";
+        QTest::newRow("4 MB") << 4 * 1024 * 1024 << "line 1: the line is longer";
+    }
+    void longBatchLines() {
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        QString line = QStringLiteral("1");
+        while (line.size() < length - 2)
+            line += QStringLiteral(" ft");
+        line += QStringLiteral(" m").left(length - line.size());
+        QCOMPARE(line.size(), length);
+        const Run r = run(shipped_.path(), {"--convert", "-"}, line + "\n5 feet meters\n");
+        QCOMPARE(r.out, QStringLiteral("\n1.524\n"));
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith("quantix: " + message), qPrintable(r.err.left(500)));
+        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY2(r.err.size() < 200, qPrintable(r.err.left(500)));
+    }
+
+    // Input repeated in a message is shown with its control and format characters escaped
+    // and cut to a readable length, so no escape sequence reaches the terminal.
+    void messagesQuoteInputSafely_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+        const QString esc = QStringLiteral("\x1b[2J");
+        QTest::newRow("escape sequence in a value")
+            << QStringList{"--convert", esc + "5", "feet", "meters"} << QString()
+            << "\"\\u001B[2J5\" is not a number";
+        QTest::newRow("escape sequence in a unit")
+            << QStringList{"--convert", "5", "fe" + esc + "et", "meters"} << QString()
+            << "unknown unit \"fe\\u001B[2Jet\"";
+        QTest::newRow("right-to-left override and a line break")
+            << QStringList{"--convert", "5", "feet", QStringLiteral("\u202Em\nx")} << QString()
+            << "unknown unit \"\\u202Em\\nx\"";
+        QTest::newRow("escape sequence in a batch line")
+            << QStringList{"--convert", "-"} << "5 " + esc + "feet meters\n"
+            << "line 1: no two known units in \"\\u001B[2Jfeet meters\"";
+        QTest::newRow("a value of 8 MB, cut")
+            << QStringList{"--convert", QString(8 << 20, u'7') + esc, "feet", "meters"} << QString()
+            << "\"" + QString(60, u'7') + "…\" is not a number";
+        QTest::newRow("a long name in a batch line, cut")
+            << QStringList{"--convert", "-"} << "5 feet " + QString(4000, u'x') + "\n"
+            << "no two known units in \"feet " + QString(55, u'x') + "…\"";
+        QTest::newRow("cut never splits a character beyond 16 bits")
+            << QStringList{"--convert", QString(59, u'1') + QStringLiteral("\U0001D7D9"), "feet",
+                           "meters"}
+            << QString() << "\"" + QString(59, u'1') + "…\" is not a number";
+    }
+    void messagesQuoteInputSafely() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        const Run r = run(shipped_.path(), args, input);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err.left(500)));
+        QVERIFY2(r.err.size() < 500, qPrintable(r.err.left(500)));
+        QVERIFY(r.err.endsWith('\n'));
+        for (const QChar c : r.err.chopped(1))
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
+                     qPrintable(r.err));
+    }
+
+    // Memory running out while a command works ends it with a message and status 1, keeping
+    // what it wrote: here reading standard input fails as an allocation would.
+    void outOfMemorySaysSo() {
+        class FailingInput : public QIODevice {
+        public:
+            qsizetype served = 0;
+            FailingInput() { open(QIODevice::ReadOnly); }
+            bool isSequential() const override { return true; }
+
+        protected:
+            qint64 readData(char* data, qint64 maxSize) override {
+                const QByteArray first("5 feet meters\n");
+                if (served == 0 && maxSize >= first.size()) {
+                    served = first.size();
+                    memcpy(data, first.constData(), size_t(first.size()));
+                    return first.size();
+                }
+                throw std::bad_alloc();
+            }
+            qint64 writeData(const char*, qint64) override { return -1; }
+        };
+        FailingInput device;
+        QString outText, errText;
+        QTextStream in(&device), out(&outText), err(&errText);
+        const int code = qx::cli::run({"--convert", "-"}, shipped_.path(), in, out, err);
+        out.flush();
+        err.flush();
+        QCOMPARE(code, 1);
+        QCOMPARE(outText, QStringLiteral("1.524\n"));
+        QCOMPARE(errText,
+                 QStringLiteral("quantix: out of memory: --convert stopped before it was done\n"));
+    }
+
     // The user's own units convert, and a name shared by two units is refused as ambiguous.
     void userUnitsAndAmbiguity() {
         QTemporaryDir dir;
@@ -313,6 +478,11 @@ private slots:
             user("spans", "span", 0.75);
             user("hands", "hand", 1.0 / 3);
             user("palms", "hand", 0.25);
+            // Longer than any shipped name: a batch line still finds it between blanks.
+            const QByteArray longName = QByteArray("rods of ") + QByteArray(200, 'x') + " long";
+            user(longName.constData(), longName.constData(), 2);
+            // A name holding an escape sequence, as an older database may hold one.
+            user("rods\x1b[2J", "rod\x1b[2J", 16.5);
         }
         const Run span = run(dir.path(), {"--convert", "2", "span", "inch"});
         QCOMPARE(span.err, QString());
@@ -324,6 +494,15 @@ private slots:
                 ambiguous.err.contains(QStringLiteral("palms")));
         // A plural name is the unit's identity and is never ambiguous.
         QCOMPARE(run(dir.path(), {"--convert", "1", "hands", "inches"}).out, QStringLiteral("4\n"));
+        const Run batch = run(dir.path(), {"--convert", "-"},
+                              "3 rods of " + QString(200, u'x') + " long inches\n");
+        QCOMPARE(batch.err, QString());
+        QCOMPARE(batch.out, QStringLiteral("72\n"));
+        // Such a name reaches no message as it is: the database's names are escaped too.
+        const Run escaped = run(dir.path(), {"--convert", "1", "rod\x1b[2J", "degrees Celsius"});
+        QCOMPARE(escaped.code, 1);
+        QVERIFY2(escaped.err.contains(QStringLiteral("rods\\u001B[2J")), qPrintable(escaped.err));
+        QVERIFY(!escaped.err.contains(QChar(0x1b)));
     }
 
     // The program itself answers without a display, never starts its window and loads no
