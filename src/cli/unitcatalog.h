@@ -5,6 +5,7 @@
 // case; a value converts through the same chain and special pairs as in the window.
 
 #include "database/connection.h"
+#include "engine/conversion.h"
 #include "engine/failure.h"
 
 #include <QHash>
@@ -56,9 +57,7 @@ private:
     QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
     QMultiHash<QString, int> byAlias_;  // folded aliases and symbols -> unit
     QHash<QString, QString> classes_;   // folded class name -> class as written
-    struct Primary {
-        double conversion = 0, addition = 0;
-    };
+    using Primary = qx::engine::PrimaryConversion;
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
     // What convert() finds for a pair of units, found once per pair.
     struct Route {
