@@ -82,7 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SummaryLayout layout = summaryLayout(u, in.choice(2), in.choice(2), in.choice(2));
     check(!qx::fuzz::showsNonNumber(layout.caption), "the caption shows no number", layout.caption);
 
-    const Factors f = calcFactors(u, P, A);
+    PrimaryConversion primary;
+    primary.factor = P;
+    primary.addition = A;
+    primary.kind = ConversionKind(in.choice(6));
+    primary.scale = in.choice(2) ? in.finiteDouble() : 1;
+    primary.reverseScale = in.choice(2) ? in.finiteDouble() : 1;
+    const Factors f = calcFactors(u, primary);
     if (f.failure != Failure::None)
         return 0;
     check(std::isfinite(f.forward) && std::isfinite(f.reverse), "computed factors are finite");

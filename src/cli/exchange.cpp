@@ -1,6 +1,7 @@
 #include "cli/exchange.h"
 
 #include "cli/unitcatalog.h"
+#include "database/conversionkinds.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
@@ -63,6 +64,7 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
     ExchangeResult result;
     const auto units = connection.query(qx::db::sql::kUserUnitRows);
     const auto primaries = connection.query(qx::db::sql::kUserPrimaryRows);
+    const auto kinds = qx::db::readConversionKinds(connection);
 
     // Classes in the order their first unit was added; primary units first within a class.
     QStringList classOrder;
@@ -132,14 +134,29 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
                     nameKey(field(primaries, q, "Input").toString()) == nameKey(out) &&
                     nameKey(field(primaries, q, "Output").toString()) == nameKey(in))
                     reverse = q;
-            text += QStringLiteral("\nconvert: %1\nto: %2\nfactor: %3\naddition: %4\n")
-                        .arg(in, out, exact(field(primaries, p, "Conversion").toDouble()),
-                             exact(field(primaries, p, "Addition").toDouble()));
+            // A conversion that is not linear gives its kind (and takes no additions).
+            const auto kind =
+                kinds.value(nameKey(field(primaries, p, "conversion name").toString()));
+            const bool linear = kind.kind == qx::engine::ConversionKind::Linear;
+            text += QStringLiteral("\nconvert: %1\nto: %2\n").arg(in, out);
+            if (!linear)
+                text += QStringLiteral("kind: %1\n").arg(qx::engine::conversionKindName(kind.kind));
+            text += QStringLiteral("factor: %1\n")
+                        .arg(exact(field(primaries, p, "Conversion").toDouble()));
+            if (linear)
+                text += QStringLiteral("addition: %1\n")
+                            .arg(exact(field(primaries, p, "Addition").toDouble()));
+            if (kind.kind == qx::engine::ConversionKind::CircleArea ||
+                kind.kind == qx::engine::ConversionKind::CircleDiameter)
+                text += QStringLiteral("scale: %1\nreverse-scale: %2\n")
+                            .arg(exact(kind.scale), exact(kind.reverseScale));
             ++result.primaryConversions;
             if (reverse >= 0) {
-                text += QStringLiteral("reverse-factor: %1\nreverse-addition: %2\n")
-                            .arg(exact(field(primaries, reverse, "Conversion").toDouble()),
-                                 exact(field(primaries, reverse, "Addition").toDouble()));
+                text += QStringLiteral("reverse-factor: %1\n")
+                            .arg(exact(field(primaries, reverse, "Conversion").toDouble()));
+                if (linear)
+                    text += QStringLiteral("reverse-addition: %1\n")
+                                .arg(exact(field(primaries, reverse, "Addition").toDouble()));
                 ++result.primaryConversions;
             }
         }
@@ -299,10 +316,15 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             const QString from = nfc(p.from), to = nfc(p.to);
             const QString description =
                 QStringLiteral("Base %1 conversion is %2 <--> %3").arg(c, from, to);
-            qx::db::insertPrimaryConversion(connection, c, from, to, p.factor.nearest,
-                                            p.addition.nearest, description);
-            qx::db::insertPrimaryConversion(connection, c, to, from, p.reverseFactor.nearest,
-                                            p.reverseAddition.nearest, description);
+            qx::db::insertPrimaryConversion(connection, c, from, to,
+                                            {p.factor.nearest, p.addition.nearest, p.kind,
+                                             p.scale.nearest, p.reverseScale.nearest},
+                                            description);
+            qx::db::insertPrimaryConversion(connection, c, to, from,
+                                            {p.reverseFactor.nearest, p.reverseAddition.nearest,
+                                             qx::engine::reverseKind(p.kind),
+                                             p.reverseScale.nearest, p.scale.nearest},
+                                            description);
             result.primaryConversions += 2;
         }
         // Each primary unit with itself, described as the class's first pair is.

@@ -1,9 +1,10 @@
 #include "cli/unitcatalog.h"
 
+#include "database/conversionkinds.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "engine/aliases.h"
-#include "engine/chain.h"
+#include "engine/conversion.h"
 #include "engine/editdistance.h"
 #include "engine/names.h"
 #include "engine/nonlinear.h"
@@ -68,13 +69,17 @@ void sortForReaders(QStringList& names) {
 } // namespace
 
 UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
+    const auto kinds = qx::db::readConversionKinds(connection);
     const auto primaries = connection.query(qx::db::sql::kPrimaryFactorsByKey);
     for (int i = 0; i < primaries.rowCount(); ++i) {
         // A NULL factor stays out: converting through it reports the missing conversion.
         if (primaries.valueAt(i, 1).isNull())
             continue;
-        primaries_.insert(nameKey(primaries.valueAt(i, 0).toString()),
-                          {primaries.valueAt(i, 1).toDouble(), primaries.valueAt(i, 2).toDouble()});
+        const QString key = nameKey(primaries.valueAt(i, 0).toString());
+        qx::engine::PrimaryConversion p = kinds.value(key);
+        p.factor = primaries.valueAt(i, 1).toDouble();
+        p.addition = primaries.valueAt(i, 2).toDouble();
+        primaries_.insert(key, p);
     }
     auto rows = connection.query(qx::db::sql::kAllUnitRecords);
     units_.reserve(rows.rowCount());
@@ -222,30 +227,11 @@ Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
         c.problem = route.problem;
         return c;
     }
-    const QString& key = route.key;
-    const Primary* primary = &route.primary;
-    qx::engine::ChainValues chain;
-    chain.inputUnits = from.plural;
-    chain.outputUnits = to.plural;
-    chain.inputConversion = from.inConversion;
-    chain.inputAddition = from.inAddition;
-    chain.primaryConversion = primary->conversion;
-    chain.primaryAddition = primary->addition;
-    chain.outputConversion = to.outConversion;
-    chain.outputAddition = to.outAddition;
-    const auto special = qx::engine::specialFactor(key, value, from.inConversion);
-    if (special.matched) {
-        if (special.failure != qx::engine::Failure::None) {
-            c.failure = special.failure;
-            return c;
-        }
-        chain.primaryConversion = special.factor;
-    }
-    c.value = qx::engine::runChain(chain, value);
-    if (std::isinf(c.value))
-        c.failure = qx::engine::Failure::Overflow;
-    else if (std::isnan(c.value))
-        c.failure = qx::engine::Failure::NegativeRoot;
+    const auto result =
+        qx::engine::convert(value, {from.inConversion, from.inAddition, 0, 0},
+                            {0, 0, to.outConversion, to.outAddition}, route.primary);
+    c.failure = result.failure;
+    c.value = result.value;
     return c;
 }
 

@@ -6,6 +6,7 @@
 // suggestions. A value converts through the same chain and special pairs as in the window.
 
 #include "database/connection.h"
+#include "engine/conversion.h"
 #include "engine/failure.h"
 
 #include <QHash>
@@ -61,9 +62,7 @@ private:
     QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
     QMultiHash<QString, int> byAlias_;  // folded aliases (other names, not symbols) -> unit
     QHash<QString, QString> classes_;   // folded class name -> class as written
-    struct Primary {
-        double conversion = 0, addition = 0;
-    };
+    using Primary = qx::engine::PrimaryConversion;
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
     // What convert() finds for a pair of units, found once per pair.
     struct Route {

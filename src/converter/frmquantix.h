@@ -7,6 +7,7 @@
 
 #include "database/connection.h"
 #include "database/datasource.h"
+#include "engine/conversion.h"
 #include "engine/factors.h"
 #include "engine/keyfilter.h"
 #include "engine/resultformat.h"
@@ -232,6 +233,9 @@ public:
     QString strConversionName;
     double dblPrimaryConversion = 0;
     double varPrimaryAddition = 0;
+    // The primary conversion in force as stored (its factor before a non-linear kind turns it
+    // into dblPrimaryConversion), with its kind.
+    qx::engine::PrimaryConversion primaryConversion_;
     double dblInputNumber = 1;
     double dblResult = 0;
     bool booConvertError = false;

@@ -4,9 +4,10 @@
 // error label with yellow marks.
 
 #include "converter/frmquantix.h"
+#include "database/conversionkinds.h"
 #include "database/error.h"
 #include "database/statements.h"
-#include "engine/chain.h"
+#include "engine/conversion.h"
 #include "engine/names.h"
 #include "engine/nonlinear.h"
 #include "engine/numbertext.h"
@@ -33,16 +34,18 @@ void frmQuantix::Calc_Primary_Conversion() {
     dataConversions.setStatement(qx::db::sql::kPrimaryByKey, {strConversionName});
     dataConversions.refresh();
     const auto& r = dataConversions.results();
-    dblPrimaryConversion = r.number(QStringLiteral("Conversion"));
-    varPrimaryAddition = r.number(QStringLiteral("Addition"));
-    const auto special = engine::specialFactor(
-        strConversionName, engine::numericValue(txtInputNumber->text(), QLocale()),
+    primaryConversion_.factor = r.number(QStringLiteral("Conversion"));
+    primaryConversion_.addition = r.number(QStringLiteral("Addition"));
+    if (dbConversions)
+        qx::db::readConversionKind(*dbConversions, strConversionName, primaryConversion_);
+    dblPrimaryConversion = primaryConversion_.factor;
+    varPrimaryAddition = primaryConversion_.addition;
+    const auto factor = engine::effectiveFactor(
+        primaryConversion_, engine::numericValue(txtInputNumber->text(), QLocale()),
         dblUserInputConversion);
-    if (special.matched) {
-        if (special.failure != engine::Failure::None)
-            throw CalculationFailure{special.failure};
-        dblPrimaryConversion = special.factor;
-    }
+    if (!factor.ok())
+        throw CalculationFailure{factor.failure};
+    dblPrimaryConversion = factor.value;
 }
 
 void frmQuantix::cmdConvert_Click() {
@@ -156,20 +159,12 @@ void frmQuantix::convert() {
     if (!booUserDecimals)
         Calc_Decimals();
     Calc_Primary_Conversion();
-    engine::ChainValues chain;
-    chain.inputUnits = strUserInputUnits;
-    chain.outputUnits = strUserOutputUnits;
-    chain.inputConversion = dblUserInputConversion;
-    chain.inputAddition = dblUserInputAddition;
-    chain.primaryConversion = dblPrimaryConversion;
-    chain.primaryAddition = varPrimaryAddition;
-    chain.outputConversion = dblUserOutputConversion;
-    chain.outputAddition = dblUserOutputAddition;
-    const double result = engine::runChain(chain, dblInputNumber);
-    // With finite factors and a finite input, NaN only comes of an infinite step (infinity
-    // times 0, or minus infinity): an overflow too.
-    if (!std::isfinite(result))
-        throw CalculationFailure{engine::Failure::Overflow};
+    const engine::ConversionResult converted =
+        engine::convert(dblInputNumber, {dblUserInputConversion, dblUserInputAddition, 0, 0},
+                        {0, 0, dblUserOutputConversion, dblUserOutputAddition}, primaryConversion_);
+    if (!converted.ok())
+        throw CalculationFailure{converted.failure};
+    const double result = converted.value;
     dblResult = result;
 
     // Factors, summary and the formatted result.

@@ -35,7 +35,10 @@ engine::UnitPair frmQuantix::unitPair() const {
 void frmQuantix::Calc_Factors() {
     Calc_Primary_Conversion();
     const engine::UnitPair pair = unitPair();
-    const engine::Factors f = engine::calcFactors(pair, dblPrimaryConversion, varPrimaryAddition);
+    engine::PrimaryConversion primary = primaryConversion_;
+    primary.factor = dblPrimaryConversion;
+    primary.addition = varPrimaryAddition;
+    const engine::Factors f = engine::calcFactors(pair, primary);
     if (f.failure != engine::Failure::None)
         throw CalculationFailure{f.failure};
     dblForwardFactor = f.forward;

@@ -1,5 +1,6 @@
 #include "database/carryover.h"
 
+#include "database/conversionkinds.h"
 #include "database/nocase.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
@@ -45,6 +46,7 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     const Results primaries = from.query(sql::kUserPrimaryRows);
     if (units.isEmpty() && primaries.isEmpty())
         return out;
+    const auto kinds = readConversionKinds(from);
 
     QSet<QString> plurals = column(into, sql::kAllPlurals);
     QSet<QString> singulars = column(into, sql::kAllSingulars);
@@ -185,8 +187,12 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
             return primaries.valueAt(i, primaries.columnIndex(QString::fromLatin1(field)))
                 .toDouble();
         };
-        insertPrimaryConversion(into, cls, input, output, number("Conversion"), number("Addition"),
-                                description);
+        engine::PrimaryConversion primary = kinds.value(engine::nameKey(
+            primaries.valueAt(i, primaries.columnIndex(QStringLiteral("conversion name")))
+                .toString()));
+        primary.factor = number("Conversion");
+        primary.addition = number("Addition");
+        insertPrimaryConversion(into, cls, input, output, primary, description);
         ++out.primaryConversions;
     }
     transaction.commit();

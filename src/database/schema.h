@@ -47,6 +47,22 @@ inline const QString kCreateUnitaliasesIfMissing =
     QString(kCreateUnitaliases)
         .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
 
+// The kind of each primary conversion that is not linear (engine/conversion.h): one row per
+// direction, under the conversion's name as in Primaryconversion. [Scale] and [Reverse scale]
+// are the circle kinds' constants (1 for the other kinds). A conversion without a row is linear.
+inline const QString kCreateConversionkinds =
+    QStringLiteral("CREATE TABLE Conversionkinds ("
+                   "[conversion name] TEXT COLLATE NOCASE, "
+                   "[Kind] TEXT, "
+                   "[Scale] DOUBLE DEFAULT 1, "
+                   "[Reverse scale] DOUBLE DEFAULT 1)");
+inline const QString kCreateConversionkindsIfMissing =
+    QString(kCreateConversionkinds)
+        .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
+inline const QString kInsertConversionkind =
+    QStringLiteral("INSERT INTO Conversionkinds ([conversion name], [Kind], [Scale], "
+                   "[Reverse scale]) VALUES (?, ?, ?, ?)");
+
 inline const QString kInsertUnitalias =
     QStringLiteral("INSERT INTO Unitaliases ([input units], [Class], [Alias], [Symbol], "
                    "[Ambiguous]) VALUES (?, ?, ?, ?, ?)");

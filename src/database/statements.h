@@ -181,6 +181,18 @@ inline const QString kPrimaryFactorsByKey =
 inline const QString kAliasTableExists =
     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                    "name = 'Unitaliases' COLLATE NOCASE");
+inline const QString kKindTableExists =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                   "name = 'Conversionkinds' COLLATE NOCASE");
+// The kind of one primary conversion by its name, and every kind row.
+inline const QString kKindByKey = QStringLiteral(
+    "SELECT [Kind], [Scale], [Reverse scale] FROM Conversionkinds WHERE [conversion name] = ?");
+inline const QString kAllKinds = QStringLiteral(
+    "SELECT [conversion name], [Kind], [Scale], [Reverse scale] FROM Conversionkinds");
+// The kinds of conversions that no longer exist (after the user's conversions are deleted).
+inline const QString kDeleteOrphanedKinds = QStringLiteral(
+    "DELETE FROM Conversionkinds WHERE [conversion name] NOT IN (SELECT [conversion name] FROM "
+    "primaryconversion)");
 inline const QString kAllAliases =
     QStringLiteral("SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
                    "ORDER BY rowid");

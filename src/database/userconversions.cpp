@@ -1,5 +1,6 @@
 #include "database/userconversions.h"
 
+#include "database/conversionkinds.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
@@ -51,6 +52,7 @@ bool deleteUserUnit(Connection& c, const QString& plural) {
     const QVariant cls = unit.valueAt(0, 0);
     c.exec(sql::kDeleteUserUnit, {plural});
     c.exec(sql::kDeleteOrphanedUserPrimaryConversions, {cls});
+    deleteOrphanedKinds(c);
     // Its symbols and aliases go with it, so a later unit of that name does not inherit them.
     deleteUnitAliases(c, plural);
     t.commit();
@@ -65,6 +67,7 @@ UserRowCounts deleteAllUserRows(Connection& c) {
     gone.units = changes(c);
     c.exec(sql::kDeleteUserPrimaryConversions);
     gone.primaryConversions = changes(c);
+    deleteOrphanedKinds(c);
     t.commit();
     return gone;
 }

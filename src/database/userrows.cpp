@@ -1,5 +1,6 @@
 #include "database/userrows.h"
 
+#include "database/conversionkinds.h"
 #include "database/nocase.h"
 #include "database/statements.h"
 #include "engine/names.h"
@@ -68,9 +69,17 @@ void insertUnit(Connection& connection, const UnitRow& unit) {
 void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
                              const QString& output, double conversion, double addition,
                              const QString& description) {
+    insertPrimaryConversion(connection, cls, input, output, {conversion, addition}, description);
+}
+
+void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
+                             const QString& output, const qx::engine::PrimaryConversion& primary,
+                             const QString& description) {
     const QString c = storedName(cls), i = storedName(input), o = storedName(output);
-    connection.exec(sql::kInsertPrimaryConversion,
-                    {c + i + o, i, o, conversion, addition, storedName(description), c, 1});
+    connection.exec(
+        sql::kInsertPrimaryConversion,
+        {c + i + o, i, o, primary.factor, primary.addition, storedName(description), c, 1});
+    insertConversionKind(connection, c + i + o, primary);
 }
 
 AddOutcome addClass(Connection& connection, const NewClass& a) {

@@ -6,6 +6,7 @@
 // click, a second copy of the program) never add them twice. Shipped rows are only read.
 
 #include "database/connection.h"
+#include "engine/conversion.h"
 
 #include <QString>
 
@@ -76,6 +77,10 @@ AddOutcome addUnit(Connection& connection, const UnitRow& unit);
 void insertUnit(Connection& connection, const UnitRow& unit);
 void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
                              const QString& output, double conversion, double addition,
+                             const QString& description);
+// The same for a conversion of any kind (engine/conversion.h): its row of Conversionkinds too.
+void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
+                             const QString& output, const qx::engine::PrimaryConversion& primary,
                              const QString& description);
 
 } // namespace qx::db

@@ -1,6 +1,6 @@
 #include "engine/factors.h"
 
-#include "engine/chain.h"
+#include "engine/conversion.h"
 #include "engine/nonlinear.h"
 #include "engine/pictures.h"
 
@@ -9,39 +9,6 @@
 namespace qx::engine {
 
 namespace {
-
-enum class Form { Linear, Area, Diameter };
-
-struct CircleRow {
-    const char* in;
-    const char* out;
-    Form forward;     // reverse is the other form
-    double forwardBy; // constant of the forward factor
-    double reverseBy; // constant of the reverse factor
-};
-
-// The diameter/area pairs by primary unit; one unit of the input is converted exactly.
-const CircleRow kCircleRows[] = {
-    {"feet dbh", "sq ft (BA/tree)", Form::Area, 1, 1},
-    {"sq ft (BA/tree)", "feet dbh", Form::Diameter, 1, 1},
-    {"feet diameter", "sq ft (circular)", Form::Area, 1, 1},
-    {"sq ft (circular)", "feet diameter", Form::Diameter, 1, 1},
-    {"meters diameter", "sq m (circular)", Form::Area, 1, 1},
-    {"sq m (circular)", "meters diameter", Form::Diameter, 1, 1},
-    {"meters diameter", "sq ft (circular)", Form::Area, kSqMetersToSqFeet, kFeetToMeters},
-    {"sq m (circular)", "feet diameter", Form::Diameter, kMetersToFeet, kSqFeetToSqMeters},
-    {"feet diameter", "sq m (circular)", Form::Area, kSqFeetToSqMeters, kMetersToFeet},
-    {"sq ft (circular)", "meters diameter", Form::Diameter, kFeetToMeters, kSqMetersToSqFeet},
-};
-
-const CircleRow* circleRow(const QString& in, const QString& out) {
-    for (const CircleRow& row : kCircleRows) {
-        if (in.compare(QLatin1String(row.in), Qt::CaseInsensitive) == 0 &&
-            out.compare(QLatin1String(row.out), Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
-}
 
 const QChar kDegree(0x00B0);
 const QChar kBlank(u' ');
@@ -70,42 +37,54 @@ bool isKelvinOrRankine(const QString& plural) {
 
 } // namespace
 
-Factors calcFactors(const UnitPair& u, double P, double A, const QLocale& loc) {
+Factors calcFactors(const UnitPair& u, const PrimaryConversion& primary, const QLocale& loc) {
     Factors f;
     const double k = u.inputConversion;
     const double o = u.outputConversion;
+    const double P = primary.factor;
+    const double A = primary.addition;
     const double pi = kRoundedPi;
-    const bool inSlope = u.inputUnits == kSlopeUnit;
-    const bool outSlope = u.outputUnits == kSlopeUnit;
 
     const double x = 1 / o; // one output unit in its primary unit
     if (o == 0)
         f.failure = Failure::DivisionByZero;
-    if (inSlope == outSlope) {
-        if (const CircleRow* row = circleRow(u.inputPrimary, u.outputPrimary)) {
-            const double areaForm = k * ((std::pow(k / 2, 2) * pi) / k) * o;
-            const double diameterForm = k * ((2 * std::pow(k / pi, 0.5)) / k) * o;
-            const double reverseArea = std::pow(x / 2, 2) * pi / x / (o * k);
-            const double reverseDiameter = std::pow(x / pi, 0.5) * 2 / x / (o * k);
-            const bool area = row->forward == Form::Area;
-            f.forward = (area ? areaForm : diameterForm) * row->forwardBy;
-            f.reverse = (area ? reverseDiameter : reverseArea) * row->reverseBy;
-            if ((area ? x : k) / pi < 0)
-                f.failure = Failure::NegativeRoot;
-        } else {
-            f.forward = o * k * P;
-            if (o * k * P == 0)
-                f.failure = Failure::DivisionByZero;
-            f.reverse = 1 / (o * k * P);
-        }
-    } else if (outSlope) {
+    switch (primary.kind) {
+    case ConversionKind::CircleArea:
+    case ConversionKind::CircleDiameter: {
+        const double areaForm = k * ((std::pow(k / 2, 2) * pi) / k) * o;
+        const double diameterForm = k * ((2 * std::pow(k / pi, 0.5)) / k) * o;
+        const double reverseArea = std::pow(x / 2, 2) * pi / x / (o * k);
+        const double reverseDiameter = std::pow(x / pi, 0.5) * 2 / x / (o * k);
+        const bool area = primary.kind == ConversionKind::CircleArea;
+        f.forward = (area ? areaForm : diameterForm) * primary.scale;
+        f.reverse = (area ? reverseDiameter : reverseArea) * primary.reverseScale;
+        if ((area ? x : k) / pi < 0)
+            f.failure = Failure::NegativeRoot;
+        break;
+    }
+    case ConversionKind::Tangent:
         f.forward = std::tan(pi / 180 * k) * 100;
         f.reverse = std::atan(0.01) * (180 / pi) * (1 / k);
         if (k == 0)
             f.failure = Failure::DivisionByZero;
-    } else {
+        break;
+    case ConversionKind::Arctangent:
         f.forward = std::atan(0.01) * (180 / pi) * o;
         f.reverse = std::tan(x * pi / 180) * 100;
+        break;
+    case ConversionKind::Reciprocal:
+        // One input unit and one output unit convert to the same number: K * o / k.
+        f.forward = P / k * o;
+        f.reverse = P * o / k;
+        if (k == 0 || P == 0)
+            f.failure = Failure::DivisionByZero;
+        break;
+    case ConversionKind::Linear:
+        f.forward = o * k * P;
+        if (o * k * P == 0)
+            f.failure = Failure::DivisionByZero;
+        f.reverse = 1 / (o * k * P);
+        break;
     }
     if (f.failure == Failure::None && !(std::isfinite(f.forward) && std::isfinite(f.reverse)))
         f.failure = (k == 0) ? Failure::DivisionByZero : Failure::Overflow;

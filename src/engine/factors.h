@@ -5,6 +5,7 @@
 // temperature-like pairs. The special pairs (slope, circular area, basal area) get the factor
 // of converting exactly one unit, whatever number is in the input box.
 
+#include "engine/conversion.h"
 #include "engine/failure.h"
 
 #include <QLocale>
@@ -34,13 +35,13 @@ struct Factors {
     QString inPluralLabel, outPluralLabel; // shown after a factor, with any offset note
 };
 
-// The factors of the pair, given the primary factor P and addition A of its primary
-// conversion (as looked up for the current input, special pairs included).
-//  - Forward: o * k * P; for the ten diameter/area pairs the area or diameter of a circle of one
-//    input unit (primary units compared ignoring case); tan(pi / 180 * k) * 100 when only the
-//    output is "% (slope)", atan(0.01) * (180 / pi) * o when only the input is.
-//  - Reverse: 1 / (o * k * P), or the matching circle form of one output unit, or the slope
-//    forms with u = 1 / o.
+// The factors of the pair, given its primary conversion (factor P as looked up for the current
+// input, addition A, and kind).
+//  - Forward: o * k * P; for the circle kinds the area or diameter of a circle of one input
+//    unit times the conversion's scale; tan(pi / 180 * k) * 100 for a tangent conversion,
+//    atan(0.01) * (180 / pi) * o for an arctangent one; P / k * o for a reciprocal one.
+//  - Reverse: 1 / (o * k * P), or the matching circle form of one output unit times the
+//    reverse scale, or the slope forms with u = 1 / o; P * o / k for a reciprocal.
 //  - Shown with "#,##0.0## ### ### #" (trailing blanks removed) within +-1E7 and from +-1E-8,
 //    else "#.0### e+"; always "#,##0.0##" in the class temperature.
 //  - Labels: " " + name; a plural beginning "degree" gives the singular label "°" + singular
@@ -53,7 +54,7 @@ struct Factors {
 //    -(outputAddition * reverse + inputAddition) - reverse * A * o, to the input plural label.
 // Failure: DivisionByZero when o * k * P (or o) is 0, NegativeRoot for a negative circle area,
 // Overflow for any other factor beyond a double.
-Factors calcFactors(const UnitPair& units, double primaryConversion, double primaryAddition,
+Factors calcFactors(const UnitPair& units, const PrimaryConversion& primary,
                     const QLocale& locale = QLocale());
 
 // The text of the factor panel: "1" + in singular + " = " + forward + out plural, a line break

@@ -2,6 +2,7 @@
 // with any problem is refused whole, naming the file and line, with nothing written.
 
 #include "cli/commandline.h"
+#include "database/carryover.h"
 #include "database/userconversions.h"
 #include "database/userrows.h"
 #include "support/files.h"
@@ -113,6 +114,56 @@ private slots:
         QCOMPARE(again.code, 1);
         QVERIFY2(again.err.contains(QStringLiteral("exists already")), qPrintable(again.err));
         QCOMPARE(userRows(into).size(), 8);
+    }
+
+    void kindsTravel() {
+        // A user's class whose primary conversion is not linear converts by its kind after an
+        // import, goes out with an export and in again, and is carried into a new database;
+        // deleting the user's rows takes the kind rows with them.
+        QTemporaryDir from, into, carried;
+        QVERIFY(qx::test::copyShippedDatabase(from));
+        QVERIFY(qx::test::copyShippedDatabase(into));
+        QVERIFY(qx::test::copyShippedDatabase(carried));
+        const QString source = from.filePath(QStringLiteral("source.units"));
+        QVERIFY(writeFile(source, "class: Thrift\n\nconvert: zogs per jar\nto: jars per 100 zogs\n"
+                                  "kind: reciprocal\nfactor: 100\n\nunit: zogs per jar\n"
+                                  "singular: zog per jar\nprimary: yes\n\n"
+                                  "unit: jars per 100 zogs\nsingular: jar per 100 zogs\n"
+                                  "primary: yes\n"));
+        QCOMPARE(cli(from.path(), {QStringLiteral("--import"), source}).err, QString());
+        const QStringList convert{QStringLiteral("--convert"), QStringLiteral("25"),
+                                  QStringLiteral("zogs per jar"),
+                                  QStringLiteral("jars per 100 zogs")};
+        QCOMPARE(cli(from.path(), convert).out, QStringLiteral("4\n"));
+        const Run zero =
+            cli(from.path(), {QStringLiteral("--convert"), QStringLiteral("0"),
+                              QStringLiteral("zogs per jar"), QStringLiteral("jars per 100 zogs")});
+        QCOMPARE(zero.code, 1);
+        QVERIFY2(zero.err.contains(QStringLiteral("ivision by zero")), qPrintable(zero.err));
+
+        const QString file = from.filePath(QStringLiteral("mine.units"));
+        QCOMPARE(cli(from.path(), {QStringLiteral("--export"), file}).code, 0);
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(exported.readAll());
+        QVERIFY2(text.contains(QStringLiteral("kind: reciprocal\nfactor: 100\n")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("addition")), qPrintable(text));
+        QCOMPARE(cli(into.path(), {QStringLiteral("--import"), file}).err, QString());
+        QCOMPARE(cli(into.path(), convert).out, QStringLiteral("4\n"));
+
+        {
+            auto old = open(from);
+            auto fresh = open(carried);
+            carryUserRows(old, fresh);
+        }
+        QCOMPARE(cli(carried.path(), convert).out, QStringLiteral("4\n"));
+
+        auto c = open(into);
+        deleteAllUserRows(c);
+        const auto kinds = c.query(QStringLiteral(
+            "SELECT count(*) FROM Conversionkinds WHERE [conversion name] LIKE 'thrift%'"));
+        QCOMPARE(kinds.valueAt(0, 0).toInt(), 0);
     }
 
     void aliasesTravel() {

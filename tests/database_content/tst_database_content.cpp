@@ -3,9 +3,12 @@
 // knows, compared through the whole conversion chain.
 
 #include "database/connection.h"
+#include "database/conversionkinds.h"
 #include "database/nocase.h"
 #include "database/settings.h"
-#include "engine/chain.h"
+#include "engine/conversion.h"
+#include "engine/names.h"
+#include "support/shippedkinds.h"
 #include "unitsource/writer.h"
 
 #include <QDir>
@@ -42,23 +45,7 @@ struct Primary {
     double conversion = 0, addition = 0;
     QString description, cls;
     QVariant user;
-};
-
-// The keys of the non-linear pairs: their stored factor is replaced by one computed from the
-// number converted, so the linear checks leave them out.
-const QSet<QString> kSpecialKeys{
-    QStringLiteral("circularcirc. degrees% (slope)"),
-    QStringLiteral("circular% (slope)circ. degrees"),
-    QStringLiteral("dbh (forestry)feet dbhsq ft (ba/tree)"),
-    QStringLiteral("dbh (forestry)sq ft (ba/tree)feet dbh"),
-    QStringLiteral("circular areafeet diametersq ft (circular)"),
-    QStringLiteral("circular areasq ft (circular)feet diameter"),
-    QStringLiteral("circular areameters diametersq m (circular)"),
-    QStringLiteral("circular areasq m (circular)meters diameter"),
-    QStringLiteral("circular areafeet diametersq m (circular)"),
-    QStringLiteral("circular areameters diametersq ft (circular)"),
-    QStringLiteral("circular areasq ft (circular)meters diameter"),
-    QStringLiteral("circular areasq m (circular)feet diameter"),
+    qx::engine::PrimaryConversion kind; // kind and scales from Conversionkinds
 };
 
 const QStringList kClasses{
@@ -198,27 +185,22 @@ private:
         const auto it = byKey_.constFind((in.cls + in.usmetric + out.usmetric).toLower());
         return it == byKey_.cend() ? nullptr : &primaries_[*it];
     }
+    // A pair whose primary conversion is not linear: the linear checks leave it out.
     bool nonLinear(const Unit& in, const Unit& out) const {
-        const bool inSlope = in.plural == qx::engine::kSlopeUnit;
-        const bool outSlope = out.plural == qx::engine::kSlopeUnit;
-        return inSlope != outSlope ||
-               kSpecialKeys.contains((in.cls + in.usmetric + out.usmetric).toLower());
+        const Primary* p = primaryConversion(in, out);
+        return p && p->kind.kind != qx::engine::ConversionKind::Linear;
     }
     // The conversion of x from one unit to another as the converter window runs it.
     std::optional<double> convert(const Unit& in, const Unit& out, double x) const {
         const Primary* p = primaryConversion(in, out);
         if (!p)
             return std::nullopt;
-        qx::engine::ChainValues v;
-        v.inputUnits = in.plural;
-        v.outputUnits = out.plural;
-        v.inputConversion = in.inConv;
-        v.inputAddition = in.inAdd;
-        v.primaryConversion = p->conversion;
-        v.primaryAddition = p->addition;
-        v.outputConversion = out.outConv;
-        v.outputAddition = out.outAdd;
-        return qx::engine::runChain(v, x);
+        qx::engine::PrimaryConversion primary = p->kind;
+        primary.factor = p->conversion;
+        primary.addition = p->addition;
+        return qx::engine::convert(x, {in.inConv, in.inAdd, 0, 0}, {0, 0, out.outConv, out.outAdd},
+                                   primary)
+            .value;
     }
     QList<const Unit*> primariesOf(const QString& cls) const {
         QList<const Unit*> out;
@@ -297,6 +279,7 @@ void TestDatabaseContent::initTestCase() {
         byClass_[u.cls].append(int(units_.size()));
         units_.append(u);
     }
+    const auto kinds = qx::db::readConversionKinds(*db_);
     auto prim = db_->query(QStringLiteral("SELECT * FROM Primaryconversion"));
     for (int r = 0; r < prim.rowCount(); ++r) {
         const auto field = [&](const char* name) {
@@ -311,6 +294,7 @@ void TestDatabaseContent::initTestCase() {
         p.description = field("Description").toString();
         p.cls = field("Class").toString();
         p.user = field("User");
+        p.kind = kinds.value(qx::engine::nameKey(p.key));
         byKey_.insert(p.key.toLower(), int(primaries_.size()));
         primaries_.append(p);
     }
@@ -697,24 +681,43 @@ void TestDatabaseContent::primaryUnits() {
     }
 }
 
+// The conversions that are not linear are exactly the twelve slope and circle pairs, of the
+// kinds and scales the engine's tests convert through; each has its Primaryconversion row.
 void TestDatabaseContent::specialPairRows() {
-    QStringList missing;
-    for (const QString& key : kSpecialKeys) {
-        if (!byKey_.contains(key))
-            missing << quoted(key);
+    QStringList missing, wrong;
+    const auto kinds = qx::db::readConversionKinds(*db_);
+    for (auto it = qx::test::shippedKinds().cbegin(); it != qx::test::shippedKinds().cend(); ++it) {
+        if (!byKey_.contains(it.key()))
+            missing << quoted(it.key());
+        const auto k = kinds.constFind(it.key());
+        if (k == kinds.cend() || k->kind != it->kind || k->scale != it->scale ||
+            k->reverseScale != it->reverseScale)
+            wrong << quoted(it.key());
+    }
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+        if (!qx::test::shippedKinds().contains(it.key()))
+            wrong << quoted(it.key());
     }
     missing.sort();
+    wrong.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no Primaryconversion row for ") +
                                            missing.join(QLatin1String(", "))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("kind not as expected: ") +
+                                         wrong.join(QLatin1String(", "))));
 }
 
-// A slope unit other than "% (slope)" would go through the chain's slope variants wrongly.
+// The slope of a tangent conversion is the result itself, without the output unit's factors:
+// no unit but the primary unit is defined against its output primary unit.
 void TestDatabaseContent::noSlopeUnitsButPercent() {
-    for (const Unit& u : units_) {
-        if (u.plural != qx::engine::kSlopeUnit)
-            QVERIFY2(u.usmetric != qx::engine::kSlopeUnit,
-                     qPrintable(QStringLiteral("%1 is defined against %2")
-                                    .arg(quoted(u.plural), quoted(qx::engine::kSlopeUnit))));
+    for (const Primary& p : primaries_) {
+        if (p.kind.kind != qx::engine::ConversionKind::Tangent)
+            continue;
+        for (const Unit& u : units_) {
+            if (u.plural != p.output && u.cls == p.cls)
+                QVERIFY2(u.usmetric != p.output,
+                         qPrintable(QStringLiteral("%1 is defined against %2")
+                                        .arg(quoted(u.plural), quoted(p.output))));
+        }
     }
 }
 

@@ -1,12 +1,14 @@
-// The conversion chain: evaluation order, additions, the "% (slope)" variants, and a unit
-// converted to itself.
+// The conversion chain: evaluation order, additions, the slope kinds, and a unit converted to
+// itself.
 
-#include "engine/chain.h"
+#include "engine/conversion.h"
 
 #include <QTest>
 #include <cmath>
 
 using namespace qx::engine;
+
+Q_DECLARE_METATYPE(ConversionKind)
 
 class TestChain : public QObject {
     Q_OBJECT
@@ -29,55 +31,68 @@ void TestChain::chain_data() {
     QTest::addColumn<double>("outAdd");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected");
-    const QString slope = kSlopeUnit;
+    QTest::addColumn<ConversionKind>("kind");
+    const QString slope = QStringLiteral("% (slope)");
     QTest::newRow("212 to 100 by 5/9 and -160/9")
         << "degrees Fahrenheit"
-        << "degrees Celsius" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 1.0 << 0.0 << 212.0 << 100.0;
+        << "degrees Celsius" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 1.0 << 0.0 << 212.0 << 100.0
+        << ConversionKind::Linear;
     QTest::newRow("100 to 212 by 1.8 and 32")
         << "degrees Celsius"
-        << "degrees Fahrenheit" << 1.0 << 0.0 << 1.8 << 32.0 << 1.0 << 0.0 << 100.0 << 212.0;
+        << "degrees Fahrenheit" << 1.0 << 0.0 << 1.8 << 32.0 << 1.0 << 0.0 << 100.0 << 212.0
+        << ConversionKind::Linear;
     QTest::newRow("input addition before the factor")
         << "odd"
-        << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0;
+        << "feet" << 2.0 << 10.0 << 1.0 << 0.0 << 1.0 << 0.0 << 5.0 << 30.0
+        << ConversionKind::Linear;
     // The primary addition is a value in the output's primary unit: the output factor scales it.
     QTest::newRow("primary addition scaled by the output factor")
         << "feet"
-        << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 72.0;
+        << "inches" << 1.0 << 0.0 << 1.0 << 5.0 << 12.0 << 0.0 << 1.0 << 72.0
+        << ConversionKind::Linear;
     QTest::newRow("212 F to Reaumur (o 4/5)")
         << "degrees Fahrenheit"
-        << "degrees Reaumur" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 0.8 << 0.0 << 212.0 << 80.0;
+        << "degrees Reaumur" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 0.8 << 0.0 << 212.0 << 80.0
+        << ConversionKind::Linear;
     QTest::newRow("212 F to Romer (o 21/40, b 7.5)")
         << "degrees Fahrenheit"
         << "degrees Romer" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << 21.0 / 40 << 7.5 << 212.0
-        << 60.0;
+        << 60.0 << ConversionKind::Linear;
     QTest::newRow("212 F to Delisle (o -3/2, b 150)")
         << "degrees Fahrenheit"
-        << "degrees Delisle" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << -1.5 << 150.0 << 212.0
-        << 0.0;
+        << "degrees Delisle" << 1.0 << 0.0 << 5.0 / 9 << -160.0 / 9 << -1.5 << 150.0 << 212.0 << 0.0
+        << ConversionKind::Linear;
     QTest::newRow("Rankine to Newton (a -459.67, o 33/100)")
         << "degrees Rankine"
         << "degrees Newton" << 1.0 << -459.67 << 5.0 / 9 << -160.0 / 9 << 0.33 << 0.0 << 671.67
-        << 33.0;
+        << 33.0 << ConversionKind::Linear;
     QTest::newRow("output addition after the output factor")
         << "feet"
-        << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0;
+        << "odd" << 1.0 << 0.0 << 1.0 << 0.0 << 12.0 << 3.0 << 2.0 << 27.0
+        << ConversionKind::Linear;
     QTest::newRow("kelvin to degrees Fahrenheit")
         << "kelvin"
-        << "degrees Fahrenheit" << 1.0 << -273.15 << 1.8 << 32.0 << 1.0 << 0.0 << 273.15 << 32.0;
-    QTest::newRow("only output in % (slope): the primary factor is the result")
-        << "circ. degrees" << slope << 7.0 << 3.0 << 100.0 << 9.0 << 5.0 << 4.0 << 45.0 << 100.0;
-    QTest::newRow("only input in % (slope): input factors skipped")
-        << slope << "grads" << 7.0 << 3.0 << 45.0 << 1.0 << 2.0 << 0.5 << 100.0 << 91.5;
+        << "degrees Fahrenheit" << 1.0 << -273.15 << 1.8 << 32.0 << 1.0 << 0.0 << 273.15 << 32.0
+        << ConversionKind::Linear;
+    QTest::newRow("tangent: the slope is the result, no output factor or addition")
+        << "circ. degrees" << slope << 1.0 << 3.0 << 100.0 << 9.0 << 5.0 << 4.0 << 45.0 << 100.0
+        << ConversionKind::Tangent;
+    QTest::newRow("arctangent: the slope as typed, input factors skipped")
+        << slope << "grads" << 7.0 << 3.0 << 45.0 << 1.0 << 2.0 << 0.5 << 100.0 << 91.5
+        << ConversionKind::Arctangent;
     QTest::newRow("both in % (slope): normal chain")
-        << slope << slope << 1.0 << 0.0 << 1.0 << 0.0 << 1.0 << 0.0 << 12.5 << 12.5;
-    QTest::newRow("slope names compared exactly")
-        << "% (Slope)"
-        << "grads" << 2.0 << 0.0 << 3.0 << 0.0 << 1.0 << 0.0 << 1.0 << 6.0;
+        << slope << slope << 1.0 << 0.0 << 1.0 << 0.0 << 1.0 << 0.0 << 12.5 << 12.5
+        << ConversionKind::Linear;
+    QTest::newRow("names play no part: linear") << "% (Slope)"
+                                                << "grads" << 2.0 << 0.0 << 3.0 << 0.0 << 1.0 << 0.0
+                                                << 1.0 << 6.0 << ConversionKind::Linear;
 }
 
 void TestChain::chain() {
     QFETCH(QString, inUnits);
     QFETCH(QString, outUnits);
+    Q_UNUSED(inUnits); // the rows name their units for the reader only
+    Q_UNUSED(outUnits);
     QFETCH(double, k);
     QFETCH(double, inAdd);
     QFETCH(double, p);
@@ -86,8 +101,10 @@ void TestChain::chain() {
     QFETCH(double, outAdd);
     QFETCH(double, x);
     QFETCH(double, expected);
-    const ChainValues v{inUnits, outUnits, k, inAdd, p, a, o, outAdd};
-    const double r = runChain(v, x);
+    QFETCH(ConversionKind, kind);
+    const ConversionResult c = convert(x, {k, inAdd, 0, 0}, {0, 0, o, outAdd}, {p, a, kind});
+    QCOMPARE(c.failure, Failure::None);
+    const double r = c.value;
     QVERIFY2(std::fabs(r - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
              qPrintable(QString::number(r, 'g', 17)));
 }
@@ -115,8 +132,9 @@ void TestChain::unitToItself() {
     QFETCH(double, outConversion);
     QFETCH(double, outAddition);
     QFETCH(double, x);
-    const ChainValues v{"unit", "unit", inConversion, inAddition, 1, 0, outConversion, outAddition};
-    const double r = runChain(v, x);
+    const double r = convert(x, {inConversion, inAddition, 0, 0},
+                             {0, 0, outConversion, outAddition}, {1, 0, ConversionKind::Linear})
+                         .value;
     QVERIFY2(std::fabs(r - x) <= 1e-9 * std::max(1.0, std::fabs(x)),
              qPrintable(QString::number(r, 'g', 17)));
 }

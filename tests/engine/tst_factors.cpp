@@ -2,12 +2,21 @@
 // pairs' one-unit factors, and their failures.
 
 #include "engine/factors.h"
+#include "engine/nonlinear.h"
+#include "support/shippedkinds.h"
 
 #include <QTest>
 
 using namespace qx::engine;
 
 namespace {
+
+// The pair's primary conversion with factor p and addition a, of the kind the shipped data
+// gives its primary units.
+PrimaryConversion kindOf(const UnitPair& u, double p, double a) {
+    return qx::test::shippedConversion(
+        primaryConversionKey(u.currentClass, u.inputPrimary, u.outputPrimary), p, a);
+}
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
@@ -160,7 +169,7 @@ void TestFactors::lines() {
     QFETCH(double, p);
     QFETCH(double, a);
     QFETCH(QString, expected);
-    const Factors f = calcFactors(units, p, a, kEnglish);
+    const Factors f = calcFactors(units, kindOf(units, p, a), kEnglish);
     QCOMPARE(f.failure, Failure::None);
     QCOMPARE(factorLines(f), expected);
 }
@@ -193,7 +202,7 @@ void TestFactors::failures() {
     QFETCH(UnitPair, units);
     QFETCH(double, p);
     QFETCH(Failure, failure);
-    const Factors f = calcFactors(units, p, 0, kEnglish);
+    const Factors f = calcFactors(units, kindOf(units, p, 0), kEnglish);
     QCOMPARE(f.failure, failure);
 }
 

@@ -1,8 +1,9 @@
-// The twelve special pairs: their pseudo-factors run through the chain agree with the closed
-// formulas (slope and angle, area and diameter of a circle), both ways.
+// The non-linear kinds of conversion, for the twelve pairs of the shipped data: converted, they
+// agree with the closed formulas (slope and angle, area and diameter of a circle), both ways.
 
-#include "engine/chain.h"
+#include "engine/conversion.h"
 #include "engine/nonlinear.h"
+#include "support/shippedkinds.h"
 
 #include <QTest>
 #include <cmath>
@@ -13,25 +14,22 @@ namespace {
 
 struct Pair {
     QString cls, inPrimary, outPrimary; // as a unit stores them (any case)
-    QString inUnits, outUnits;          // plural names: "% (slope)" picks the chain variant
+    QString inUnits, outUnits;          // plural names, for reading the rows
     double k = 1, o = 1, b = 0, a = 0;  // input factor, output factor and addition, primary add.
 };
 
-// x in the input unit converted to the output unit: look-up, special factor, chain.
+PrimaryConversion kindOf(const QString& key) {
+    return qx::test::shippedKinds().value(key);
+}
+
+// x in the input unit converted to the output unit: look-up, kind, conversion.
 double convert(const Pair& p, double x, Failure* failure = nullptr) {
-    const QString key = primaryConversionKey(p.cls, p.inPrimary, p.outPrimary);
-    const SpecialFactor s = specialFactor(key, x, p.k);
+    PrimaryConversion primary = kindOf(primaryConversionKey(p.cls, p.inPrimary, p.outPrimary));
+    primary.addition = p.a;
+    const ConversionResult r = qx::engine::convert(x, {p.k, 0, 0, 0}, {0, 0, p.o, p.b}, primary);
     if (failure)
-        *failure = s.failure;
-    ChainValues v;
-    v.inputUnits = p.inUnits;
-    v.outputUnits = p.outUnits;
-    v.inputConversion = p.k;
-    v.primaryConversion = s.matched ? s.factor : 1;
-    v.primaryAddition = p.a;
-    v.outputConversion = p.o;
-    v.outputAddition = p.b;
-    return runChain(v, x);
+        *failure = r.failure;
+    return r.value;
 }
 
 Pair reversed(const Pair& p, double kBack, double oBack) {
@@ -82,8 +80,9 @@ private slots:
     void beyondTheRangeOfADouble();
     void nothingToMeasure_data();
     void nothingToMeasure();
-    void notSpecial_data();
-    void notSpecial();
+    void kindNames();
+    void reciprocal_data();
+    void reciprocal();
     void keyIsLowerCase();
 };
 
@@ -125,19 +124,18 @@ void TestSpecial::closedFormula_data() {
     QTest::newRow("pi sq m is 2 meters diameter") << sqmToMeters << pi << 2.0 << 1.0 << 1.0;
     const Pair feetToSqm{kArea, "feet diameter", "sq m (circular)", "feet diameter",
                          "sq m (circular)"};
-    QTest::newRow("2 feet diameter in sq m")
-        << feetToSqm << 2.0 << pi * kSqFeetToSqMeters << 1.0 << 1.0;
+    QTest::newRow("2 feet diameter in sq m") << feetToSqm << 2.0 << pi * 0.09290304 << 1.0 << 1.0;
     const Pair metersToSqft{kArea, "meters diameter", "sq ft (circular)", "meters diameter",
                             "sq ft (circular)"};
     QTest::newRow("2 meters diameter in sq ft")
-        << metersToSqft << 2.0 << pi * kSqMetersToSqFeet << 1.0 << 1.0;
+        << metersToSqft << 2.0 << pi * 10.7639104167097 << 1.0 << 1.0;
     const Pair sqftToMeters{kArea, "sq ft (circular)", "meters diameter", "sq ft (circular)",
                             "meters diameter"};
-    QTest::newRow("pi sq ft in meters diameter")
-        << sqftToMeters << pi << 2 * kFeetToMeters << 1.0 << 1.0;
+    QTest::newRow("pi sq ft in meters diameter") << sqftToMeters << pi << 2 * 0.3048 << 1.0 << 1.0;
     const Pair sqmToFeet{kArea, "sq m (circular)", "feet diameter", "sq m (circular)",
                          "feet diameter"};
-    QTest::newRow("pi sq m in feet diameter") << sqmToFeet << pi << 2 * kMetersToFeet << 1.0 << 1.0;
+    QTest::newRow("pi sq m in feet diameter")
+        << sqmToFeet << pi << 2 * 3.28083989501312 << 1.0 << 1.0;
     const Pair dbh{kDbh, "feet dbh", "sq ft (BA/tree)", "feet dbh", "sq ft (BA/tree)"};
     QTest::newRow("1 foot dbh") << dbh << 1.0 << circleArea(1) << 1.0 << 1.0;
     const Pair inchesDbh{kDbh,         "feet dbh",        "sq ft (BA/tree)",
@@ -196,10 +194,10 @@ void TestSpecial::zeroDiameter() {
     QFETCH(QString, cls);
     QFETCH(QString, inPrimary);
     QFETCH(QString, outPrimary);
-    const SpecialFactor s = specialFactor(primaryConversionKey(cls, inPrimary, outPrimary), 0, 2);
-    QVERIFY(s.matched);
+    const ConversionResult s =
+        effectiveFactor(kindOf(primaryConversionKey(cls, inPrimary, outPrimary)), 0, 2);
     QCOMPARE(s.failure, Failure::None);
-    QCOMPARE(s.factor, 0.0);
+    QCOMPARE(s.value, 0.0);
     const Pair p{cls, inPrimary, outPrimary, inPrimary, outPrimary, 2, 3, 5, 7};
     QCOMPARE(convert(p, 0), 5 + 7 * 3.0);
 }
@@ -220,11 +218,10 @@ void TestSpecial::negativeArea_data() {
 void TestSpecial::negativeArea() {
     QFETCH(QString, key);
     QFETCH(bool, fails);
-    const SpecialFactor s = specialFactor(key, -2, 1);
-    QVERIFY(s.matched);
+    const ConversionResult s = effectiveFactor(kindOf(key), -2, 1);
     QCOMPARE(s.failure, fails ? Failure::NegativeRoot : Failure::None);
     if (!fails)
-        QVERIFY(std::isfinite(s.factor));
+        QVERIFY(std::isfinite(s.value));
 }
 
 // An overflow is an overflow, never a NaN taken for the root of a negative number.
@@ -247,8 +244,7 @@ void TestSpecial::beyondTheRangeOfADouble() {
     QFETCH(QString, key);
     QFETCH(double, x);
     QFETCH(double, k);
-    const SpecialFactor s = specialFactor(key, x, k);
-    QVERIFY(s.matched);
+    const ConversionResult s = effectiveFactor(kindOf(key), x, k);
     QCOMPARE(s.failure, Failure::Overflow);
 }
 
@@ -269,26 +265,60 @@ void TestSpecial::nothingToMeasure() {
     QFETCH(QString, key);
     QFETCH(double, x);
     QFETCH(double, k);
-    const SpecialFactor s = specialFactor(key, x, k);
-    QVERIFY(s.matched);
+    const ConversionResult s = effectiveFactor(kindOf(key), x, k);
     QCOMPARE(s.failure, Failure::None);
-    QCOMPARE(s.factor, 0.0);
+    QCOMPARE(s.value, 0.0);
 }
 
-void TestSpecial::notSpecial_data() {
-    QTest::addColumn<QString>("key");
-    QTest::newRow("linear") << "lengthfeetmeters";
-    QTest::newRow("same primary") << "circular areafeet diameterfeet diameter";
-    QTest::newRow("slope to slope") << "circular% (slope)% (slope)";
-    QTest::newRow("not lower-cased") << "Circular areafeet diametersq ft (circular)";
-    QTest::newRow("empty") << "";
+// The kinds read from unit files and the database by name (either spelling), and each kind's
+// reverse; a linear conversion keeps its factor whatever the number.
+void TestSpecial::kindNames() {
+    for (const auto kind :
+         {ConversionKind::Linear, ConversionKind::Tangent, ConversionKind::Arctangent,
+          ConversionKind::CircleArea, ConversionKind::CircleDiameter, ConversionKind::Reciprocal}) {
+        QCOMPARE(conversionKindNamed(conversionKindName(kind)), kind);
+        QCOMPARE(reverseKind(reverseKind(kind)), kind);
+    }
+    QCOMPARE(conversionKindNamed(u"Circle-Area"), ConversionKind::CircleArea);
+    QCOMPARE(conversionKindNamed(u"slope"), std::nullopt);
+    QCOMPARE(reverseKind(ConversionKind::Tangent), ConversionKind::Arctangent);
+    QCOMPARE(reverseKind(ConversionKind::CircleArea), ConversionKind::CircleDiameter);
+    QCOMPARE(reverseKind(ConversionKind::Reciprocal), ConversionKind::Reciprocal);
+    const ConversionResult linear = effectiveFactor({0.3048, 0, ConversionKind::Linear}, 5, 2);
+    QCOMPARE(linear.value, 0.3048);
 }
 
-void TestSpecial::notSpecial() {
-    QFETCH(QString, key);
-    const SpecialFactor s = specialFactor(key, 5, 1);
-    QVERIFY(!s.matched);
-    QCOMPARE(s.failure, Failure::None);
+// A reciprocal conversion: y = K / x between the primary units, with the units' factors on
+// either side; 0 has no reciprocal.
+void TestSpecial::reciprocal_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("K");
+    QTest::addColumn<double>("o");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("25 km/L is 4 L/100 km") << 25.0 << 1.0 << 100.0 << 1.0 << 4.0;
+    QTest::newRow("4 L/100 km is 25 km/L") << 4.0 << 1.0 << 100.0 << 1.0 << 25.0;
+    QTest::newRow("input factor first") << 5.0 << 2.0 << 100.0 << 1.0 << 10.0;
+    QTest::newRow("output factor last") << 5.0 << 1.0 << 100.0 << 3.0 << 60.0;
+    QTest::newRow("negative") << -8.0 << 1.0 << 100.0 << 1.0 << -12.5;
+}
+
+void TestSpecial::reciprocal() {
+    QFETCH(double, x);
+    QFETCH(double, k);
+    QFETCH(double, K);
+    QFETCH(double, o);
+    QFETCH(double, expected);
+    const PrimaryConversion p{K, 0, ConversionKind::Reciprocal};
+    const ConversionResult r = qx::engine::convert(x, {k, 0, 0, 0}, {0, 0, o, 0}, p);
+    QCOMPARE(r.failure, Failure::None);
+    QVERIFY2(close(r.value, expected), qPrintable(QString::number(r.value, 'g', 17)));
+    const ConversionResult zero = qx::engine::convert(0, {k, 0, 0, 0}, {0, 0, o, 0}, p);
+    QCOMPARE(zero.failure, Failure::DivisionByZero);
+    const ConversionResult huge = qx::engine::convert(1e-320, {1e-10, 0, 0, 0}, {0, 0, o, 0}, p);
+    QCOMPARE(huge.failure, Failure::DivisionByZero); // the product underflows to 0
+    const ConversionResult over = qx::engine::convert(1e-300, {1, 0, 0, 0}, {0, 0, 1e300, 0}, p);
+    QCOMPARE(over.failure, Failure::Overflow);
 }
 
 void TestSpecial::keyIsLowerCase() {

@@ -175,6 +175,7 @@ private slots:
     void unitRows();
     void primaryRows_data();
     void primaryRows();
+    void kinds();
     void readsLayout();
     void storesNamesComposed();
     void databaseRows();
@@ -471,6 +472,42 @@ void TestGenerator::primaryRows() {
                                                                    : QStringLiteral("Temperature"));
 }
 
+// The kind of a conversion and its reverse: a reciprocal's reverse has the same constant, a
+// circle kind's reverse is the other circle kind with the scales swapped.
+void TestGenerator::kinds() {
+    using qx::engine::ConversionKind;
+    const QStringList head{"class: Shapes", "unit: a",        "singular: a",    "primary: yes",
+                           "source: S",     "definition: D.", "unit: b",        "singular: b",
+                           "primary: yes",  "source: S",      "definition: D.", "unit: c",
+                           "singular: c",   "primary: yes",   "source: S",      "definition: D."};
+    Sources src;
+    src.write(
+        QStringLiteral("shapes.units"),
+        QStringList(head + QStringList{"convert: a", "to: b", "kind: reciprocal", "factor: 100",
+                                       "convert: a", "to: c", "kind: circle-area", "factor: 1",
+                                       "scale: 0.3048^2", "reverse-scale: 3.28083989501312",
+                                       "convert: b", "to: c", "factor: 2"}));
+    const Catalogue c = src.read();
+    const auto* ab = findPrimary(c, QStringLiteral("Shapesab"));
+    const auto* ba = findPrimary(c, QStringLiteral("Shapesba"));
+    const auto* ac = findPrimary(c, QStringLiteral("Shapesac"));
+    const auto* ca = findPrimary(c, QStringLiteral("Shapesca"));
+    const auto* bc = findPrimary(c, QStringLiteral("Shapesbc"));
+    QVERIFY(ab && ba && ac && ca && bc);
+    QCOMPARE(ab->kind, ConversionKind::Reciprocal);
+    QCOMPARE(ba->kind, ConversionKind::Reciprocal);
+    QCOMPARE(ab->conversion, 100.0);
+    QCOMPARE(ba->conversion, 100.0);
+    QCOMPARE(ac->kind, ConversionKind::CircleArea);
+    QCOMPARE(ca->kind, ConversionKind::CircleDiameter);
+    QCOMPARE(ac->scale, 0.09290304);
+    QCOMPARE(ac->reverseScale, 3.28083989501312);
+    QCOMPARE(ca->scale, 3.28083989501312);
+    QCOMPARE(ca->reverseScale, 0.09290304);
+    QCOMPARE(bc->kind, ConversionKind::Linear);
+    QCOMPARE(findPrimary(c, QStringLiteral("Shapesaa"))->kind, ConversionKind::Linear);
+}
+
 void TestGenerator::readsLayout() {
     // Continuation lines, comments inside a block, "\n" in a definition, a key without a
     // blank after its colon, CRLF line ends and a byte-order mark.
@@ -746,6 +783,19 @@ void TestGenerator::refusals_data() {
     QTest::newRow("to: names no unit")
         << QStringList(meters + QStringList{"convert: meters", "to: parsecs", "factor: 1"}) << none
         << "a.units" << 8 << "'to: parsecs' names no primary unit";
+    QTest::newRow("unknown kind") << QStringList(meters + feet +
+                                                 QStringList{"convert: feet", "to: meters",
+                                                             "kind: slope", "factor: 1"})
+                                  << none << "a.units" << 14 << "unknown kind \"slope\"";
+    QTest::newRow("a reciprocal takes no addition")
+        << QStringList(meters + feet +
+                       QStringList{"convert: feet", "to: meters", "kind: reciprocal", "factor: 100",
+                                   "addition: 1"})
+        << none << "a.units" << 16 << "a reciprocal conversion takes no 'addition:'";
+    QTest::newRow("a scale only for the circle kinds")
+        << QStringList(meters + feet +
+                       QStringList{"convert: feet", "to: meters", "factor: 0.3048", "scale: 2"})
+        << none << "a.units" << 15 << "'scale:' is given only for the circle kinds";
     QTest::newRow("convert: without to:")
         << QStringList(meters + QStringList{"convert: meters", "factor: 1"}) << none << "a.units"
         << 7 << "without 'to:'";

@@ -96,6 +96,9 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                     const bool forward = c->from == a.plural;
                     row.conversion = forward ? c->factor.nearest : c->reverseFactor.nearest;
                     row.addition = forward ? c->addition.nearest : c->reverseAddition.nearest;
+                    row.kind = forward ? c->kind : qx::engine::reverseKind(c->kind);
+                    row.scale = forward ? c->scale.nearest : c->reverseScale.nearest;
+                    row.reverseScale = forward ? c->reverseScale.nearest : c->scale.nearest;
                     row.description = QStringLiteral("Base %1 conversion is %2 <--> %3")
                                           .arg(cls.className, c->from, c->to);
                     line = c->line;

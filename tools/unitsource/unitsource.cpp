@@ -62,6 +62,9 @@ const QSet<QString>& convertKeys() {
                                     QStringLiteral("addition"),
                                     QStringLiteral("reverse-factor"),
                                     QStringLiteral("reverse-addition"),
+                                    QStringLiteral("kind"),
+                                    QStringLiteral("scale"),
+                                    QStringLiteral("reverse-scale"),
                                     QStringLiteral("source")};
     return keys;
 }
@@ -484,6 +487,7 @@ private:
             report(b.line, QStringLiteral("'convert:' block without 'factor:'"));
         else
             readFactors(b, true, c.factor, c.addition, c.reverseFactor, c.reverseAddition);
+        readKind(b, c);
         c.source = b.get(QStringLiteral("source")).value;
         if (from < 0 || to < 0)
             return;
@@ -504,6 +508,53 @@ private:
         }
         pairLines_.insert(pair, b.line);
         cls.converts.append(c);
+    }
+
+    // The kind of a primary conversion (linear unless given), and the circle kinds' scales.
+    // The kinds other than linear take no addition; a reciprocal's reverse has the same
+    // constant (y = K / x gives x = K / y).
+    void readKind(const Block& b, ConvertSource& c) {
+        using qx::engine::ConversionKind;
+        if (b.has(QStringLiteral("kind"))) {
+            const Field k = b.get(QStringLiteral("kind"));
+            const auto kind = qx::engine::conversionKindNamed(k.value);
+            if (!kind) {
+                report(k.line, QStringLiteral("unknown kind %1: linear, tangent, arctangent, "
+                                              "circle-area, circle-diameter or reciprocal")
+                                   .arg(quoted(k.value)));
+                return;
+            }
+            c.kind = *kind;
+        }
+        const bool circle =
+            c.kind == ConversionKind::CircleArea || c.kind == ConversionKind::CircleDiameter;
+        for (const char* key : {"scale", "reverse-scale"}) {
+            const QString name = QLatin1String(key);
+            if (!b.has(name))
+                continue;
+            const Field f = b.get(name);
+            if (!circle) {
+                report(f.line,
+                       QStringLiteral("'%1:' is given only for the circle kinds").arg(name));
+                continue;
+            }
+            if (auto v = evaluate(f, name)) {
+                if (v->exact.isZero())
+                    report(f.line, QStringLiteral("the %1 is zero").arg(name));
+                else
+                    (name == QLatin1String("scale") ? c.scale : c.reverseScale) = *v;
+            }
+        }
+        if (c.kind == ConversionKind::Linear)
+            return;
+        for (const char* key : {"addition", "reverse-addition"}) {
+            if (b.has(QLatin1String(key)))
+                report(b.get(QLatin1String(key)).line,
+                       QStringLiteral("a %1 conversion takes no '%2:'")
+                           .arg(qx::engine::conversionKindName(c.kind), QLatin1String(key)));
+        }
+        if (c.kind == ConversionKind::Reciprocal && !b.has(QStringLiteral("reverse-factor")))
+            c.reverseFactor = c.factor;
     }
 
     void checkPairs(const ClassSource& cls) {

@@ -11,6 +11,7 @@
 // that a single run reports everything.
 
 #include "engine/aliases.h"
+#include "engine/conversion.h"
 #include "unitsource/exact.h"
 
 #include <QList>
@@ -74,6 +75,8 @@ struct ConvertSource {
     int line = 0;     // of "convert:"
     QString from, to; // spelled as in the primary units' blocks
     Value factor, addition, reverseFactor, reverseAddition;
+    qx::engine::ConversionKind kind = qx::engine::ConversionKind::Linear;
+    Value scale{Exact(1), 1.0}, reverseScale{Exact(1), 1.0}; // the circle kinds' constants
     QString source;
 };
 
@@ -111,6 +114,8 @@ struct PrimaryRow {
     QString conversionName; // class + input + output, no separators
     QString input, output;
     double conversion = 1, addition = 0;
+    qx::engine::ConversionKind kind = qx::engine::ConversionKind::Linear;
+    double scale = 1, reverseScale = 1;
     QString description;
     QString className;
 };

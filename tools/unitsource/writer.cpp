@@ -1,6 +1,7 @@
 #include "unitsource/writer.h"
 
 #include "database/connection.h"
+#include "database/conversionkinds.h"
 #include "database/error.h"
 #include "database/schema.h"
 
@@ -36,6 +37,7 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreateAllconversions);
         db.exec(db::kCreatePrimaryconversion);
         db.exec(db::kCreateUnitaliases);
+        db.exec(db::kCreateConversionkinds);
         for (const UnitRow& u : catalogue.units) {
             db.exec(kInsertUnit,
                     {u.index, u.inputUnits, u.inputUnit, u.inputConversion, u.inputAddition,
@@ -48,6 +50,8 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         for (const PrimaryRow& p : catalogue.primaries) {
             db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,
                                      p.description, p.className, 0});
+            db::insertConversionKind(db, p.conversionName,
+                                     {p.conversion, p.addition, p.kind, p.scale, p.reverseScale});
         }
         transaction.commit();
     } catch (...) {
