@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/quantix_<version>_amd64.deb from a Release build
 # (CPack's DEB generator; dependencies found by dpkg-shlibdeps), then checks it: the
-# AppStream metadata with appstreamcli, the package with lintian (no errors allowed), and
+# AppStream metadata with appstreamcli, every program file for relro and bind-now with
+# readelf, the package with lintian (no errors allowed), and
 # the program from the package's files extracted with dpkg-deb -x, with a fresh HOME.
 #
 #   scripts/package.sh                 build and check
@@ -21,12 +22,16 @@ esac
 scripts/install-deps.sh package
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Debian's hardening flags (stack protector, fortified functions, read-only relocations).
+# Debian's hardening flags (stack protector, fortified functions, read-only relocations
+# bound at start-up), for the program and for the libraries it loads alike.
+ldflags="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUANTIX_SYSTEM_INSTALL=ON \
       -DQUANTIX_TESTS=OFF -DQUANTIX_BENCH=OFF "${launcher[@]}" \
       -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
-cmake --build build-package -j"$(nproc)"
+      -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+      -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
+# JOBS narrows the build on a shared machine.
+cmake --build build-package -j"${JOBS:-$(nproc)}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb=build-package/quantix_${version}_amd64.deb
 rm -f "$deb"
@@ -43,6 +48,21 @@ echo "== appstreamcli validate"
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 echo "== desktop-file-validate"
 desktop-file-validate "$work/root/usr/share/applications/quantix.desktop"
+
+echo "== hardening"
+# Every program file: relocations read-only (GNU_RELRO) and bound at start-up (BIND_NOW).
+hardening_faults=0
+while IFS= read -r -d '' f; do
+  file -b "$f" | grep -q '^ELF' || continue
+  if ! readelf -lW "$f" | grep -q GNU_RELRO ||
+     ! readelf -dW "$f" | grep -Eq 'BIND_NOW|\(FLAGS_1\).* NOW( |$)'; then
+    echo "package.sh: ${f#"$work/root"} is linked without -z relro -z now" >&2
+    hardening_faults=1
+  else
+    echo "${f#"$work/root"}: relro, bind now"
+  fi
+done < <(find "$work/root" -type f -print0)
+[ "$hardening_faults" -eq 0 ] || exit 1
 
 echo "== lintian"
 # lintian exits non-zero when it finds an error; warnings are listed and allowed.

@@ -4,10 +4,13 @@
 //
 // Reads every *.units file of the folder, refuses sources that break a rule of the format
 // (each refusal printed as "file:line: what is wrong", exit status 1) and otherwise writes
-// the encrypted database with the password of the settings file.
+// the encrypted database with the password of the settings file. The line it prints ends
+// with the digest of what the database holds (database/shippedcontents.h): two runs on the
+// same sources print the same digest although their files differ.
 
 #include "database/error.h"
 #include "database/settings.h"
+#include "database/shippedcontents.h"
 #include "unitsource/writer.h"
 
 #include <QCoreApplication>
@@ -42,10 +45,12 @@ int main(int argc, char* argv[]) {
     const QString password = qx::db::Settings::load(ini.absolutePath()).password;
     try {
         const auto catalogue = qx::units::generateDatabase(unitsFolder, output, password);
-        print(stdout, QStringLiteral("%1: %2 units, %3 primary conversions")
+        const QByteArray contents = qx::db::contentsDigest(output, password);
+        print(stdout, QStringLiteral("%1: %2 units, %3 primary conversions, contents %4")
                           .arg(output)
                           .arg(catalogue.units.size())
-                          .arg(catalogue.primaries.size()));
+                          .arg(catalogue.primaries.size())
+                          .arg(QString::fromLatin1(contents)));
     } catch (const qx::units::SourceError& e) {
         for (const QString& line : e.lines())
             print(stderr, line);

@@ -206,6 +206,18 @@ inline const QString kSearchUnits =
     QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions ORDER BY "
                    "[input units] COLLATE READER");
 
+// What a shipped database holds (database/shippedcontents.h): the definition of every
+// table and index, and every row of the three tables in the order stored.
+inline const QString kSchemaDefinitions =
+    QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE "
+                   "'sqlite\\_%' ESCAPE '\\' ORDER BY type, name");
+inline const QString kAllconversionsInOrder =
+    QStringLiteral("SELECT * FROM allconversions ORDER BY rowid");
+inline const QString kPrimaryconversionInOrder =
+    QStringLiteral("SELECT * FROM primaryconversion ORDER BY rowid");
+inline const QString kUnitaliasesInOrder =
+    QStringLiteral("SELECT * FROM Unitaliases ORDER BY rowid");
+
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");
 

@@ -4,6 +4,7 @@
 #include "database/connection.h"
 #include "database/error.h"
 #include "database/settings.h"
+#include "database/shippedcontents.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -22,11 +23,14 @@ namespace {
 const QString kDatabase = QStringLiteral("conversions.mdb");
 const QString kDefaults = QStringLiteral("conv_def.txt");
 
-// Which shipped database a copy was made from.
+// Which shipped database a copy was made from: what it holds (shippedcontents.h), and its
+// size and modification time, which spare reading it again while the file stays as it was.
+// A record written before the contents were kept has the file's SHA-256 instead.
 struct Stamp {
+    QByteArray contents; // hex
     qint64 size = -1;
     qint64 modified = -1;
-    QByteArray sha256; // hex
+    QByteArray sha256; // hex; records of earlier versions only
     bool sameFile(const Stamp& other) const {
         return size == other.size && modified == other.modified;
     }
@@ -34,7 +38,10 @@ struct Stamp {
 
 Stamp fileStamp(const QString& path) {
     const QFileInfo info(path);
-    return {info.size(), info.lastModified().toMSecsSinceEpoch(), {}};
+    Stamp s;
+    s.size = info.size();
+    s.modified = info.lastModified().toMSecsSinceEpoch();
+    return s;
 }
 
 QByteArray sha256Of(const QString& path) {
@@ -45,6 +52,15 @@ QByteArray sha256Of(const QString& path) {
     return hash.result().toHex();
 }
 
+// The shipped database's digest; empty when it cannot be read.
+QByteArray contentsOf(const QString& programDir, const QString& shipped) {
+    try {
+        return contentsDigest(shipped, Settings::load(programDir).password);
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
 Stamp readStamp(const QString& path) {
     Stamp s;
     QFile file(path);
@@ -53,7 +69,9 @@ Stamp readStamp(const QString& path) {
     for (const QByteArray& line : file.readAll().split('\n')) {
         const qsizetype eq = line.indexOf('=');
         const QByteArray key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
-        if (key == "size")
+        if (key == "contents")
+            s.contents = value;
+        else if (key == "size")
             s.size = value.toLongLong();
         else if (key == "modified")
             s.modified = value.toLongLong();
@@ -65,9 +83,8 @@ Stamp readStamp(const QString& path) {
 
 bool writeStamp(const QString& path, const Stamp& s) {
     QSaveFile file(path);
-    const QByteArray text = "size=" + QByteArray::number(s.size) +
-                            "\nmodified=" + QByteArray::number(s.modified) +
-                            "\nsha256=" + s.sha256 + '\n';
+    const QByteArray text = "contents=" + s.contents + "\nsize=" + QByteArray::number(s.size) +
+                            "\nmodified=" + QByteArray::number(s.modified) + '\n';
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
@@ -209,18 +226,26 @@ UserDatabaseReport prepareUserDatabase(const QString& programDir, const QString&
         QSaveFile copy(userPath);
         if (!copy.open(QIODevice::WriteOnly) || !copyInto(shipped, copy) || !copy.commit())
             return {}; // nothing stays; the start-up check reports the missing database
-        now.sha256 = sha256Of(shipped);
+        now.contents = contentsOf(programDir, shipped);
         writeStamp(stampPath, now);
         UserDatabaseReport r;
         r.outcome = UserDatabaseReport::Outcome::Created;
         return r;
     }
     const Stamp recorded = readStamp(stampPath);
-    if (recorded.sameFile(now))
+    if (recorded.sameFile(now) && !recorded.contents.isEmpty())
         return {};
-    now.sha256 = sha256Of(shipped);
-    if (!recorded.sha256.isEmpty() && recorded.sha256 == now.sha256) {
-        writeStamp(stampPath, now); // the same database, only touched
+    // The file was rebuilt, touched or replaced: taken up only if it holds something else.
+    now.contents = contentsOf(programDir, shipped);
+    if (now.contents.isEmpty()) // unreadable: taking it up fails and says why
+        return recorded.sameFile(now) ? UserDatabaseReport{}
+                                      : takeUpNewer(programDir, shipped, dataDir, now);
+    const bool sameContents = !recorded.contents.isEmpty() && recorded.contents == now.contents;
+    // A record of an earlier version: the very file it was made from, or one that may differ.
+    const bool sameOldFile = recorded.contents.isEmpty() && !recorded.sha256.isEmpty() &&
+                             recorded.sha256 == sha256Of(shipped);
+    if (sameContents || sameOldFile) {
+        writeStamp(stampPath, now);
         return {};
     }
     return takeUpNewer(programDir, shipped, dataDir, now);

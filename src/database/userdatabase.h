@@ -10,7 +10,12 @@
 // rename. Any failure on that path leaves the older copy in use, unchanged.
 //
 // shipped-database.txt in the data folder records which shipped database the copy was made
-// from (its size, modification time and SHA-256).
+// from: the digest of what it holds (shippedcontents.h), and the file's size and
+// modification time, which spare reading it again while the file stays as it was. A
+// shipped database is taken up only where it holds other rows than the recorded one, so a
+// rebuild from the same unit sources (a file that differs byte for byte) is not. A record of
+// an earlier version holds the file's SHA-256 instead: that very file is still the same
+// database, any other is taken up.
 
 #include <QString>
 

@@ -1,11 +1,12 @@
 #pragma once
 // Format pictures: the fixed, grouped and scientific number forms that the converter shows
 // (the factor lines of the summary panel and the result in the output box). Every picture
-// starts from the value's 15 significant digits and rounds half away from zero, so 2.345 at
-// two decimals is 2.35 although its double lies a little below 2.345. The thousands separator
-// and decimal point are those of the given locale. Near the largest double the digits round
-// toward zero instead, so every text reads back as a finite number; infinity and NaN have no
-// picture and give an empty text.
+// starts from the value's 15 significant digits and rounds half away from zero, so 2.675 at
+// two decimals is 2.68 and 1.005 is 1.01, although their doubles lie a little below those
+// decimals (2.67499999999999982..., 1.00499999999999989...) and rounding the doubles
+// themselves gives 2.67 and 1.00. The thousands separator and decimal point are those of the
+// given locale. Near the largest double the digits round toward zero instead, so every text
+// reads back as a finite number; infinity and NaN have no picture and give an empty text.
 
 #include <QLocale>
 #include <QString>

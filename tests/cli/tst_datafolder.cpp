@@ -1,7 +1,8 @@
 // The user's data folder where the program folder is read-only: the choice of folder, the
 // first copy, a unit imported into the user's copy, a newer shipped database taken up with
 // the user's unit carried and a backup kept, a damaged copy that is never overwritten, and
-// a writable program folder that keeps everything beside the program.
+// a writable program folder that keeps everything beside the program; a shipped database
+// rebuilt with the same rows that is not taken for a new one.
 //
 // The real program runs on a copy of the program folder with a fresh HOME. The copy is made
 // read-only; root may write it all the same, so as root the program runs as "nobody".
@@ -10,6 +11,7 @@
 #include "converter/startup.h"
 #include "database/datafolder.h"
 #include "database/settings.h"
+#include "database/shippedcontents.h"
 #include "database/userdatabase.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
@@ -329,6 +331,101 @@ private slots:
         QCOMPARE(QDir(inst.dataFolder())
                      .entryList({QStringLiteral("*.bak"), QStringLiteral("*.new")}, QDir::Files),
                  QStringList());
+    }
+
+    // The shipped database changes on the disk; the next start takes it up only where it
+    // holds other rows. A rebuild from the same sources (a file that differs byte for byte)
+    // and a touched file are the database the copy came from. A record of an earlier
+    // version (the file's size, time and checksum) is read too: its own file is still the
+    // same database, any other file is taken up with the user's unit carried.
+    void shippedDatabaseTakenUpOnlyWhenItsRowsChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("earlierRecord");
+        QTest::addColumn<bool>("takenUp");
+        const QString rebuild = QStringLiteral("rebuild"), touch = QStringLiteral("touch"),
+                      unit = QStringLiteral("unit");
+        QTest::newRow("rebuilt from the same sources") << rebuild << false << false;
+        QTest::newRow("touched") << touch << false << false;
+        QTest::newRow("a unit more") << unit << false << true;
+        QTest::newRow("earlier record, touched") << touch << true << false;
+        QTest::newRow("earlier record, rebuilt") << rebuild << true << true;
+        QTest::newRow("earlier record, a unit more") << unit << true << true;
+    }
+    void shippedDatabaseTakenUpOnlyWhenItsRowsChange() {
+        QFETCH(QString, change);
+        QFETCH(bool, earlierRecord);
+        QFETCH(bool, takenUp);
+        Installation inst;
+        QVERIFY(inst.make(false));
+        const QString data = inst.dataFolder();
+        const QString record = data + QLatin1Char('/') + shippedStampFileName();
+        const auto later = [&](int seconds) {
+            QFile f(inst.shipped());
+            return f.open(QIODevice::ReadWrite) &&
+                   f.setFileTime(QFileInfo(inst.shipped()).lastModified().addSecs(seconds),
+                                 QFileDevice::FileModificationTime);
+        };
+        QCOMPARE(prepareUserDatabase(inst.program, data).outcome,
+                 UserDatabaseReport::Outcome::Created);
+        {
+            auto c = Connection::open(inst.userDatabase(), kPassword);
+            qx::test::FixtureUnit paces{QStringLiteral("double paces"),
+                                        QStringLiteral("double pace"),
+                                        QStringLiteral("meters"),
+                                        QStringLiteral("Length"),
+                                        1.5,
+                                        0,
+                                        1 / 1.5,
+                                        0};
+            paces.user = QStringLiteral("yes");
+            qx::test::addUnit(c, paces);
+        }
+        if (earlierRecord) {
+            const QFileInfo info(inst.shipped());
+            QVERIFY(
+                writeFile(record, "size=" + QByteArray::number(info.size()) + "\nmodified=" +
+                                      QByteArray::number(info.lastModified().toMSecsSinceEpoch()) +
+                                      "\nsha256=" + checksum(inst.shipped()).toHex() + '\n'));
+        }
+
+        const QByteArray shippedBefore = checksum(inst.shipped());
+        if (change == QLatin1String("rebuild")) {
+            QProcess mkdb;
+            mkdb.setProcessChannelMode(QProcess::MergedChannels);
+            mkdb.start(QStringLiteral(QX_MKDB),
+                       {QStringLiteral(QUANTIX_SOURCE_DIR "/data/units"),
+                        inst.program + QStringLiteral("/quantix.ini"), inst.shipped()});
+            QVERIFY(mkdb.waitForFinished(120000));
+            QVERIFY2(mkdb.exitCode() == 0, mkdb.readAll().constData());
+            QVERIFY(checksum(inst.shipped()) != shippedBefore);
+        } else if (change == QLatin1String("unit")) {
+            inst.shipNewer(QStringLiteral("broomsticks"), QStringLiteral("broomstick"), 1.7018);
+        }
+        QVERIFY(later(60));
+        const QByteArray userBefore = checksum(inst.userDatabase());
+        const auto report = prepareUserDatabase(inst.program, data);
+        QCOMPARE(report.outcome, takenUp ? UserDatabaseReport::Outcome::Updated
+                                         : UserDatabaseReport::Outcome::Unchanged);
+        QCOMPARE(report.hasMessage(), takenUp);
+        QCOMPARE(QDir(data).entryList({QStringLiteral("*.bak")}).size(), takenUp ? 1 : 0);
+        if (!takenUp)
+            QCOMPARE(checksum(inst.userDatabase()), userBefore);
+        {
+            auto c = Connection::open(inst.userDatabase(), kPassword);
+            const QString sql =
+                QStringLiteral("SELECT count(*) FROM Allconversions WHERE [input units] = ?");
+            QCOMPARE(qx::test::count(c, sql, {QStringLiteral("double paces")}), 1);
+            QCOMPARE(qx::test::count(c, sql, {QStringLiteral("broomsticks")}),
+                     change == QLatin1String("unit") ? 1 : 0);
+        }
+
+        // The record now holds what the shipped database holds: touched once more, it is
+        // still the database the copy came from.
+        QVERIFY(readFile(record).contains("contents=" + contentsDigest(inst.shipped(), kPassword)));
+        QVERIFY(later(60));
+        QCOMPARE(prepareUserDatabase(inst.program, data).outcome,
+                 UserDatabaseReport::Outcome::Unchanged);
+        QCOMPARE(QDir(data).entryList({QStringLiteral("*.bak")}).size(), takenUp ? 1 : 0);
     }
 
     // Where the program folder is writable, everything stays beside the program.

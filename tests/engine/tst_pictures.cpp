@@ -115,6 +115,10 @@ void TestPictures::decimalLevel_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("expected");
     QTest::newRow("2.345 at level 3 rounds up") << 2.345 << 3 << kEnglish << "2.35";
+    // Their doubles lie below the decimal: rounding the double itself would give 2.67, 1.00.
+    QTest::newRow("2.675 at level 3 rounds up") << 2.675 << 3 << kEnglish << "2.68";
+    QTest::newRow("1.005 at level 3 rounds up") << 1.005 << 3 << kEnglish << "1.01";
+    QTest::newRow("-2.675 at level 3 rounds away from zero") << -2.675 << 3 << kEnglish << "-2.68";
     QTest::newRow("exact half away from zero") << 0.125 << 3 << kEnglish << "0.13";
     QTest::newRow("negative half away from zero") << -1234.5 << 1 << kEnglish << "-1,235";
     QTest::newRow("level 1 has no point") << 1234.0 << 1 << kEnglish << "1,234";

@@ -3,10 +3,12 @@
 
 #include "database/connection.h"
 #include "database/error.h"
+#include "database/shippedcontents.h"
 #include "unitsource/exact.h"
 #include "unitsource/unitsource.h"
 #include "unitsource/writer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -185,6 +187,7 @@ private slots:
     void refusals();
     void reportsEveryRefusal();
     void commandLine();
+    void sameSourcesSameContents();
 };
 
 void TestGenerator::exactValues_data() {
@@ -1027,6 +1030,88 @@ void TestGenerator::commandLine() {
                  .query(QStringLiteral("SELECT * FROM Allconversions"))
                  .rowCount(),
              int(kLength.filter(QStringLiteral("unit: ")).size()));
+}
+
+namespace {
+
+struct Generated {
+    int code = -1;
+    QString out;
+    QByteArray printedContents, contents, checksum;
+};
+
+// One run of the generator, in a process of its own as a build runs it.
+Generated generate(const QString& units, const QString& ini, const QString& db,
+                   const QString& password) {
+    Generated g;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(QX_MKDB), {units, ini, db});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return g;
+    g.code = p.exitCode();
+    g.out = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype at = g.out.indexOf(QStringLiteral(", contents "));
+    if (at >= 0)
+        g.printedContents = g.out.mid(at + 11).trimmed().toLatin1();
+    g.contents = qx::db::contentsDigest(db, password);
+    QFile f(db);
+    if (f.open(QIODevice::ReadOnly))
+        g.checksum = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    return g;
+}
+
+} // namespace
+
+// Two builds from the same sources: files that differ byte for byte (each has a salt of
+// its own) but hold the same rows, so the same contents digest, which the generator prints.
+// Any change of a row changes it.
+void TestGenerator::sameSourcesSameContents() {
+    const QString units = QStringLiteral(QUANTIX_SOURCE_DIR "/data/units");
+    const QString ini = QStringLiteral(QUANTIX_SOURCE_DIR "/data/quantix.ini");
+    const QString password = QStringLiteral("wren");
+    QTemporaryDir out;
+    const Generated first =
+        generate(units, ini, out.filePath(QStringLiteral("first.mdb")), password);
+    const Generated second =
+        generate(units, ini, out.filePath(QStringLiteral("second.mdb")), password);
+    QVERIFY2(first.code == 0 && second.code == 0, qPrintable(first.out + second.out));
+    QVERIFY(first.checksum != second.checksum);
+    QCOMPARE(first.contents.size(), 64);
+    QCOMPARE(first.contents, second.contents);
+    QCOMPARE(first.printedContents, first.contents);
+    QCOMPARE(second.printedContents, second.contents);
+
+    // A factor, a name, a definition changed in a small source: each gives another digest.
+    Sources src;
+    QFile iniFile(out.filePath(QStringLiteral("quantix.ini")));
+    QVERIFY(iniFile.open(QIODevice::WriteOnly));
+    iniFile.write("[Database]\nPassword=wren\n");
+    iniFile.close();
+    const auto changed = [](const QString& from, const QString& to) {
+        QStringList lines = kLength;
+        const qsizetype at = lines.indexOf(from);
+        if (at >= 0)
+            lines[at] = to;
+        return lines;
+    };
+    const QList<QStringList> variants{
+        kLength,
+        changed(QStringLiteral("factor: 1200/3937"), QStringLiteral("factor: 1200/3938")),
+        changed(QStringLiteral("unit: international feet"), QStringLiteral("unit: intl feet")),
+        changed(QStringLiteral("definition: The survey foot."),
+                QStringLiteral("definition: The US survey foot.")),
+    };
+    QList<QByteArray> digests;
+    for (const QStringList& lines : variants) {
+        QVERIFY(digests.isEmpty() || lines != kLength);
+        src.write(QStringLiteral("length.units"), lines);
+        const Generated g = generate(src.path(), iniFile.fileName(),
+                                     out.filePath(QStringLiteral("small.mdb")), password);
+        QVERIFY2(g.code == 0, qPrintable(g.out));
+        QVERIFY2(!digests.contains(g.contents), qPrintable(lines.join(QLatin1Char('|'))));
+        digests << g.contents;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
