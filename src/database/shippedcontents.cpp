@@ -69,6 +69,7 @@ QByteArray contentsDigest(Connection& db) {
         {QStringLiteral("Allconversions"), sql::kAllconversionsInOrder},
         {QStringLiteral("Primaryconversion"), sql::kPrimaryconversionInOrder},
         {QStringLiteral("Unitaliases"), sql::kUnitaliasesInOrder},
+        {QStringLiteral("Conversionkinds"), sql::kConversionkindsInOrder},
     };
     for (const auto& [table, statement] : read) {
         if (!tables.contains(table, Qt::CaseInsensitive))

@@ -217,6 +217,8 @@ inline const QString kPrimaryconversionInOrder =
     QStringLiteral("SELECT * FROM primaryconversion ORDER BY rowid");
 inline const QString kUnitaliasesInOrder =
     QStringLiteral("SELECT * FROM Unitaliases ORDER BY rowid");
+inline const QString kConversionkindsInOrder =
+    QStringLiteral("SELECT * FROM Conversionkinds ORDER BY rowid");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");
