@@ -371,6 +371,9 @@ private:
     QString strAllUnitsSQL_;
     // Rows read by Preload(), by statement; emptied by the load.
     QHash<QString, qx::db::Results> preloaded_;
+    // Where the file stood before Preload() read it; the load drops the rows when it moved.
+    std::optional<qx::db::DataState> preloadState_;
+    void dropStalePreload();
     qx::db::Results loadResults(const QString& sql);
     void loadSource(qx::db::DataSource& source);
     QString factorLines_;
