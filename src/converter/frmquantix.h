@@ -248,6 +248,10 @@ public:
     void mnuEditCopy_Click();
     void mnuEditCopyOutput_Click();
     void mnuEditPaste_Click();
+    // Paste to INPUT of a text from any road (the Edit menu and the paste keys with the
+    // clipboard, the box's context menu, the middle button's selection, a drop): a number
+    // replaces the input, anything else is refused with a message and the input stays.
+    void pasteToInput(const QString& text);
     void mnuFilePrint_Click();
     // Saved defaults: Save #1/#2, Use default #1/#2, File > Clear Defaults.
     void cmdSaveOne_Click();
@@ -337,6 +341,7 @@ private:
     void setInputBox(const qx::engine::InputBox& box);
     void keypadAppend(const qx::engine::InputBox& box);
     bool txtInputNumber_KeyPress(QKeyEvent* event);
+    bool txtInputNumber_Key(char16_t code); // one key code through the filter; true: consumed
     void txtInputNumber_Change();
 
     // Saved defaults, clipboard and menu commands (frmquantix_defaults.cpp,
