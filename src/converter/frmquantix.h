@@ -252,6 +252,10 @@ public:
     void mnuEditCopy_Click();
     void mnuEditCopyOutput_Click();
     void mnuEditPaste_Click();
+    // Paste to INPUT of a text from any road (the Edit menu and the paste keys with the
+    // clipboard, the box's context menu, the middle button's selection, a drop): a number
+    // replaces the input, anything else is refused with a message and the input stays.
+    void pasteToInput(const QString& text);
     void mnuFilePrint_Click();
     // Saved defaults: Save #1/#2, Use default #1/#2, File > Clear Defaults.
     void cmdSaveOne_Click();
@@ -341,6 +345,7 @@ private:
     void setInputBox(const qx::engine::InputBox& box);
     void keypadAppend(const qx::engine::InputBox& box);
     bool txtInputNumber_KeyPress(QKeyEvent* event);
+    bool txtInputNumber_Key(char16_t code); // one key code through the filter; true: consumed
     void txtInputNumber_Change();
 
     // Saved defaults, clipboard and menu commands (frmquantix_defaults.cpp,
@@ -375,6 +380,9 @@ private:
     QString strAllUnitsSQL_;
     // Rows read by Preload(), by statement; emptied by the load.
     QHash<QString, qx::db::Results> preloaded_;
+    // Where the file stood before Preload() read it; the load drops the rows when it moved.
+    std::optional<qx::db::DataState> preloadState_;
+    void dropStalePreload();
     qx::db::Results loadResults(const QString& sql);
     void loadSource(qx::db::DataSource& source);
     QString factorLines_;

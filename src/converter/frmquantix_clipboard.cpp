@@ -4,7 +4,9 @@
 
 #include "converter/frmquantix.h"
 #include "engine/clipboardtext.h"
+#include "engine/pasterule.h"
 #include "platform/messagebox.h"
+#include "platform/pasteguard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,19 +158,15 @@ void frmQuantix::mnuEditCopyOutput_Click() {
 }
 
 void frmQuantix::mnuEditPaste_Click() {
-    const QString clip = QApplication::clipboard()->text();
-    const qx::engine::PasteReading pasted = qx::engine::readPaste(clip);
-    if (pasted.refused) {
-        // A number whose separators read neither way is never pasted as another number.
-        const QString shown =
-            clip.trimmed().size() > 40 ? clip.trimmed().left(40) + u'\u2026' : clip.trimmed();
-        platform::messageBox(
-            this, {QStringLiteral("Please Note:"),
-                   QStringLiteral("\"%1\" cannot be pasted as a number: its points and commas "
-                                  "neither group the digits in threes nor mark one decimal "
-                                  "point.\r\n\r\nThe input is left as it was.")
-                       .arg(shown),
-                   platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+    pasteToInput(QApplication::clipboard()->text());
+}
+
+void frmQuantix::pasteToInput(const QString& text) {
+    const qx::engine::PastedNumber pasted = qx::engine::pasteIntoInput(text, QLocale());
+    if (pasted.refusal != qx::engine::PasteRefusal::None) {
+        platform::messageBox(this, {QStringLiteral("Please Note:"),
+                                    qx::engine::pasteRefusalText(pasted, text),
+                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
         return;
     }
     // Each change runs the box's change handling (value, range check, keypad).

@@ -4,7 +4,9 @@
 #include "converter/frmquantix.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
+#include "engine/pasterule.h"
 #include "platform/messagebox.h"
+#include "platform/pasteguard.h"
 #include "platform/problemmark.h"
 
 #include <QAction>
@@ -33,9 +35,9 @@ engine::InputBox boxOf(const QLineEdit* edit) {
     return box;
 }
 
-// The character code of a key press, as the filter knows keys; 0 for keys that type no
-// character (arrows, Delete, Home), which the box handles itself.
-char16_t keyCode(const QKeyEvent* e) {
+// The code of a key press that the filter knows besides typed characters (Backspace, Enter,
+// the clipboard keys); 0 for any other key.
+char16_t commandCode(const QKeyEvent* e) {
     if (e->matches(QKeySequence::Copy))
         return engine::kKeyCtrlC;
     if (e->matches(QKeySequence::Cut))
@@ -49,12 +51,8 @@ char16_t keyCode(const QKeyEvent* e) {
     case Qt::Key_Enter:
         return engine::kKeyEnter;
     default:
-        break;
-    }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;
-    const QString t = e->text();
-    return t.isEmpty() || !t.at(0).isPrint() ? 0 : t.at(0).unicode();
+    }
 }
 
 } // namespace
@@ -76,9 +74,19 @@ void frmQuantix::keypadAppend(const engine::InputBox& box) {
 }
 
 bool frmQuantix::txtInputNumber_KeyPress(QKeyEvent* event) {
-    const char16_t code = keyCode(event);
-    if (code == 0)
+    if (const char16_t code = commandCode(event))
+        return txtInputNumber_Key(code);
+    // Every character the box would insert passes the filter, whatever modifier is held
+    // (Alt+Q types "q" with no key code of its own).
+    const QString typed = platform::insertedText(event);
+    if (typed.isEmpty())
         return false; // the box moves the caret or deletes forward itself
+    for (QChar c : typed)
+        txtInputNumber_Key(c.unicode());
+    return true;
+}
+
+bool frmQuantix::txtInputNumber_Key(char16_t code) {
     const auto result = engine::filterKey(boxOf(txtInputNumber), code, QLocale());
     if (result.outcome == engine::KeyOutcome::Clipboard) {
         // Copy, cut and paste go through the box's own clipboard handling.
@@ -137,6 +145,14 @@ void frmQuantix::connectEntry() {
     connect(cmdChangeSign, &QPushButton::clicked, this,
             [this] { keypadAppend(engine::changeSign(boxOf(txtInputNumber))); });
     connect(txtInputNumber, &QLineEdit::textChanged, this, [this] { txtInputNumber_Change(); });
+    // Pasted, dropped and composed text: first installed, so the window's own filters (and
+    // the Edit menu's claim on the paste keys) see the events before it.
+    platform::guardPaste(txtInputNumber,
+                         {[](const QString& text) {
+                              return engine::pasteIntoInput(text, QLocale()).refusal ==
+                                     engine::PasteRefusal::None;
+                          },
+                          [this](const QString& text) { pasteToInput(text); }});
     txtInputNumber->installEventFilter(this);
     txtOutput->installEventFilter(this);
     lblSigDigPlus->installEventFilter(this);

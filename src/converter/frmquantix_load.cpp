@@ -52,6 +52,7 @@ void frmQuantix::Form_Load() {
             if (!dbConversions)
                 dbConversions = openProgramDatabase(programDir_, dataDir_);
         },
+        [&] { dropStalePreload(); },
         [&] { rsUnitNames = loadResults(sql::kAllUnitNames); },
         [&] { InitialSQLFill(); },
         [&] {
@@ -111,6 +112,7 @@ void frmQuantix::Form_Load() {
         }
     }
     preloaded_.clear();
+    preloadState_.reset();
     centreOnScreen();
     // The window's first activation follows its load.
     Form_Activate();
@@ -120,6 +122,12 @@ void frmQuantix::Preload() {
     if (loaded_ || !dbConversions)
         return;
     using namespace qx::db;
+    // Taken before the reads: a write that lands while they run shows as a change too.
+    try {
+        preloadState_ = dbConversions->dataState();
+    } catch (...) {
+        return; // without it the rows could not be trusted at the load; it reads them itself
+    }
     const QString statements[] = {sql::kAllUnitNames, sql::kDistinctClasses,
                                   sql::kAllPrimaryConversions,
                                   sql::kAllUnitsSelect + sql::kAllUnitsOrder};
@@ -132,6 +140,20 @@ void frmQuantix::Preload() {
     }
     // Styles and fonts are applied now rather than when the window is first shown.
     ensurePolished();
+}
+
+void frmQuantix::dropStalePreload() {
+    // The load shows the database as it is now: rows read while the splash waited are used
+    // only when nothing was written since (another process's import, the sqlcipher shell).
+    if (preloaded_.isEmpty())
+        return;
+    bool unchanged = false;
+    try {
+        unchanged = preloadState_ && dbConversions && dbConversions->dataState() == *preloadState_;
+    } catch (...) {
+    }
+    if (!unchanged)
+        preloaded_.clear();
 }
 
 qx::db::Results frmQuantix::loadResults(const QString& sql) {

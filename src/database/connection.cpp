@@ -202,6 +202,13 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
     return r;
 }
 
+DataState Connection::dataState() {
+    DataState state;
+    state.dataVersion = query(QStringLiteral("PRAGMA data_version")).valueAt(0, 0).toLongLong();
+    state.ownChanges = sqlite3_total_changes(handle_.get());
+    return state;
+}
+
 void Connection::checkWritable() {
     if (sqlite3_db_readonly(handle_.get(), "main") == 1)
         throw DbError(SQLITE_READONLY, QStringLiteral("The database file is read-only."));

@@ -12,6 +12,15 @@ struct sqlite3;
 
 namespace qx::db {
 
+// Where the file stands: two states read from one connection are equal only when nothing
+// was written to the file in between, by this connection (and those sharing its handle) or
+// by any other connection or process.
+struct DataState {
+    qint64 dataVersion = -1; // SQLite's PRAGMA data_version: commits by other connections
+    qint64 ownChanges = -1;  // rows changed through this handle
+    bool operator==(const DataState&) const = default;
+};
+
 class Connection {
 public:
     // Opens an existing database for reading and writing; never creates one.
@@ -33,6 +42,10 @@ public:
     // A snapshot of the statement's rows. A statement that selects "rowid AS __rowid" gives
     // each row its rowid (Results::rowidAt) instead of a column.
     Results query(const QString& sql, const QVariantList& params = {});
+
+    // Where the file stands now (see DataState): rows read earlier are still those of the file
+    // when the state is the same as it was before they were read.
+    DataState dataState();
 
     // Fails unless the file can be written: used by the start-up check.
     void checkWritable();

@@ -33,7 +33,23 @@ void UnitNameList::setText(const QString& text) {
     lineEdit()->setText(text);
 }
 
+void UnitNameList::nameTheEditor() {
+    // A screen reader reaching the box with Tab announces the box, not the list around it:
+    // it carries the list's name.
+    if (lineEdit() && lineEdit()->accessibleName() != accessibleName())
+        lineEdit()->setAccessibleName(accessibleName());
+}
+
+bool UnitNameList::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        nameTheEditor();
+    return QComboBox::event(event);
+}
+
 bool UnitNameList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::Show))
+        nameTheEditor();
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Keys that type (letters, Backspace, Enter) count; keys that move the focus or the

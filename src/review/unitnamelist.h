@@ -2,7 +2,8 @@
 // The review window's list of the user's units. The user can type into it: each key press
 // reports the text as it stood before the key (the unit typed so far is loaded while the
 // next letter goes in), and an entry chosen from the drop-down or confirmed with Enter is
-// reported as a choice. Entries are matched ignoring case.
+// reported as a choice. Entries are matched ignoring case. The box the user types into is
+// known to a screen reader by the list's name.
 
 #include <QComboBox>
 
@@ -26,7 +27,11 @@ signals:
     void chosen();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nameTheEditor(); // the line edit takes the list's accessible name
 };
 
 } // namespace qx::review

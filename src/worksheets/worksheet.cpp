@@ -6,9 +6,11 @@
 #include "database/settings.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
+#include "engine/pasterule.h"
 #include "engine/worksheetmath.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/pasteguard.h"
 #include "platform/problemmark.h"
 
 #include <QApplication>
@@ -109,6 +111,13 @@ void Worksheet::finishSetUp(QWidget* classControl, QWidget* outputControl) {
     numberBoxes_ = {txtConversionMult, txtConversionAddition, txtInverseMult, txtInverseAdd,
                     txtInputTest};
     for (QLineEdit* b : numberBoxes_) {
+        // Pasted, dropped and composed text passes the number rule; installed first, so the
+        // key filter below sees the keys (and drops Ctrl+V) before it.
+        platform::guardPaste(b, {[](const QString& text) {
+                                     return engine::pasteIntoFactorBox(text).refusal ==
+                                            engine::PasteRefusal::None;
+                                 },
+                                 [this, b](const QString& text) { pasteNumber(b, text); }});
         b->installEventFilter(this);
         selectOnFocus(b);
     }
@@ -206,6 +215,19 @@ void Worksheet::limitName(QLineEdit* box) {
 void Worksheet::selectOnFocus(QWidget* box) {
     selectOnFocus_ << box;
     box->installEventFilter(this);
+}
+
+void Worksheet::pasteNumber(QLineEdit* box, const QString& text) {
+    const engine::PastedNumber pasted = engine::pasteIntoFactorBox(text);
+    if (pasted.refusal != engine::PasteRefusal::None) {
+        platform::messageBox(this, {QStringLiteral("Please Note:"),
+                                    engine::pasteRefusalText(pasted, text),
+                                    platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});
+        return;
+    }
+    // The number replaces the box's text; its change handling runs.
+    box->setText(pasted.text);
+    box->setCursorPosition(int(pasted.text.size()));
 }
 
 void Worksheet::Only_Numbers(int& KeyAscii) {

@@ -39,6 +39,9 @@ public:
     // The key filter of the factor and test boxes: sets the key code to 0 when the key is to
     // be dropped.
     void Only_Numbers(int& KeyAscii);
+    // A text pasted or dropped into a factor or test box: a number replaces the box's text,
+    // anything else is refused with a message.
+    void pasteNumber(QLineEdit* box, const QString& text);
     // Both equation lines, the inverse-row names, the test line and the enabling rules.
     // False when a value left the double range (the lines keep their last text).
     bool RefreshWorksheet();

@@ -303,7 +303,11 @@ private slots:
         QAccessibleInterface* u = QAccessible::queryAccessibleInterface(units);
         QCOMPARE(u->text(QAccessible::Name), QStringLiteral("User-Defined Units"));
         QCOMPARE(u->text(QAccessible::Value), QStringLiteral("cubits"));
-        QCOMPARE(u->indexOfChild(QAccessible::queryAccessibleInterface(units->lineEdit())), 0);
+        QAccessibleInterface* typed = QAccessible::queryAccessibleInterface(units->lineEdit());
+        QCOMPARE(u->indexOfChild(typed), 0);
+        // The box a screen reader reaches with Tab carries the list's name.
+        QCOMPARE(typed->role(), QAccessible::EditableText);
+        QCOMPARE(typed->text(QAccessible::Name), QStringLiteral("User-Defined Units"));
     }
 
     // The texts that change are announced as they change: the entries chosen, the units the

@@ -223,8 +223,9 @@ private slots:
     }
 
     // Suggestions for an unknown name cost time in proportion to the catalogue, whatever the
-    // name's length: a 200 kB name, as an argument or in a batch line, is answered with no
-    // suggestion (no unit's name comes near it), and a mistyped one still gets its own.
+    // name's length: a 200 kB name as an argument, a 4,000-character one in a batch line, is
+    // answered with no suggestion (no unit's name comes near it), and a mistyped one still gets
+    // its own.
     void longUnknownNameAnswered() {
         const QString name = QStringLiteral("feet") + QString(200 * 1024, QLatin1Char('x'));
         const Run r = run(shipped_.path(), {QStringLiteral("--convert"), "1", name, "m"});
@@ -232,8 +233,10 @@ private slots:
         QCOMPARE(r.out, QString());
         QVERIFY(r.err.contains(QStringLiteral("unknown unit")));
         QVERIFY(!r.err.contains(QStringLiteral("closest")));
+        // A batch line holds at most 4096 characters: the longest unknown name it can hold.
+        const QString inBatch = name.left(4000);
         const Run batch = run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
-                              QStringLiteral("1\t%1\tm\n5\tfeat\tm\n").arg(name));
+                              QStringLiteral("1\t%1\tm\n5\tfeat\tm\n").arg(inBatch));
         QCOMPARE(batch.out, QStringLiteral("\n\n"));
         QVERIFY(batch.err.contains(QStringLiteral("line 1: unknown unit")));
         QVERIFY2(batch.err.contains(

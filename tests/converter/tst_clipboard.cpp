@@ -111,7 +111,7 @@ private slots:
     }
 
     // Ctrl+V replaces the input with the clipboard's number, wherever the caret is, and
-    // also when the box is empty.
+    // also when the box is empty; a text that is not a number leaves the input as it was.
     void pasteKey_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("clip");
@@ -131,7 +131,16 @@ private slots:
                                        << "42" << 42.0;
         QTest::newRow("abc") << "3"
                              << "abc"
-                             << "abc" << 0.0;
+                             << "3" << 3.0;
+        QTest::newRow("number and words") << "3"
+                                          << "9 apples"
+                                          << "3" << 3.0;
+        QTest::newRow("exponent as a program writes it") << ""
+                                                         << "1.5e-3"
+                                                         << "1.5 E-3" << 1.5e-3;
+        QTest::newRow("fraction") << "8"
+                                  << "3/4"
+                                  << "3/4" << 3.0;
     }
     void pasteKey() {
         QFETCH(QString, before);
@@ -143,34 +152,40 @@ private slots:
         press(cw.w->txtInputNumber, 'v');
         QCOMPARE(cw.w->txtInputNumber->text(), after);
         QCOMPARE(cw.w->dblInputNumber, value);
+        QCOMPARE(cw.boxes.size(), after == before && before != clip ? 1 : 0);
         // Ctrl+V in the output box pastes into the input box too.
-        cw.w->txtInputNumber->setText(QStringLiteral("9"));
+        cw.w->txtInputNumber->setText(before);
         press(cw.w->txtOutput, 'v');
         QCOMPARE(cw.w->txtInputNumber->text(), after);
     }
 
     // What the clipboard holds decides whether Paste to INPUT is offered; pasting what is
-    // not a number, or no text at all, never fails.
+    // not a number is refused with a message, and pasting no text at all empties the input.
     void pasteEnabling_data() {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("abc") << "abc" << true;
-        QTest::newRow("2.5 E+12") << "2.5 E+12" << true;
-        QTest::newRow("separators") << "1,234,567.125" << true;
-        QTest::newRow("sentence") << "twelve apples" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("huge text") << QString(2'000'000, QLatin1Char('x')) << false;
+        QTest::addColumn<QString>("pasted"); // the input afterwards (it was empty)
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("abc") << "abc" << true << "" << true;
+        QTest::newRow("2.5 E+12") << "2.5 E+12" << true << "2.5 E+12" << false;
+        QTest::newRow("separators") << "1,234,567.125" << true << "1234567.125" << false;
+        QTest::newRow("sentence") << "twelve apples" << false << "" << true;
+        QTest::newRow("empty") << "" << false << "" << false;
+        QTest::newRow("huge text") << QString(2'000'000, QLatin1Char('x')) << false << "" << true;
     }
     void pasteEnabling() {
         QFETCH(QString, clip);
         QFETCH(bool, enabled);
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
         clipboard()->setText(clip);
         QTest::mouseClick(cw.w->txtInputNumber, Qt::LeftButton);
         QCOMPARE(cw.w->mnuEditPaste->isEnabled(), enabled);
         cw.w->mnuEditPaste_Click();
-        QCOMPARE(cw.w->txtInputNumber->text(),
-                 clip.left(cw.w->txtInputNumber->maxLength()).remove(QLatin1Char(',')));
-        QVERIFY(cw.boxes.isEmpty());
+        QCOMPARE(cw.w->txtInputNumber->text(), pasted);
+        QCOMPARE(cw.boxes.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(cw.boxes[0].text.size() < 200); // the text is shown cut short
     }
 
     void imageOnTheClipboard() {

@@ -24,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace qx::converter;
 using qx::platform::BoundList;
@@ -427,6 +428,41 @@ private slots:
                  plain.dataConversions.results().rowCount());
         QCOMPARE(preloaded.lblResultBox->text(), plain.lblResultBox->text());
         QCOMPARE(preloaded.cmdUseDefOne->text(), plain.cmdUseDefOne->text());
+    }
+
+    // Rows read while the splash waits are used at the tick only when the database has not
+    // changed since: a unit another program adds (or deletes) in that second is in (or gone
+    // from) both unit lists and the class list.
+    void preloadReadAgainWhenAnotherConnectionWrote() {
+        auto check = checkDatabase(folder());
+        QVERIFY(check.ok());
+        frmQuantix w(folder(), std::move(check.connection));
+        w.Preload();
+        // Another connection of its own, as another process (an import, the sqlcipher shell).
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(dbPath()).constData(), &other,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        const char* writes =
+            "PRAGMA key = 'wren';"
+            "INSERT INTO Allconversions ([Index], [input units], [input unit], [input conversion],"
+            " [input addition], [output conversion], [output addition], [Primary],"
+            " [Primary unit], [Class], [USmetric], [Comments], [User]) VALUES (0, 'knots',"
+            " 'knot', 1, 0, 1, 0, 1, 'knots', 'Speed', 'knots', '', 'no');"
+            "DELETE FROM Allconversions WHERE [input units] = 'inches';";
+        char* error = nullptr;
+        const int rc = sqlite3_exec(other, writes, nullptr, nullptr, &error);
+        const QString message = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close_v2(other);
+        QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+
+        w.Form_Load();
+        QVERIFY(w.dbcInputUnits->findText(QStringLiteral("knots")) >= 0);
+        QVERIFY(w.dbcOutputUnits->findText(QStringLiteral("knots")) >= 0);
+        QCOMPARE(w.dbcInputUnits->findText(QStringLiteral("inches")), -1);
+        QCOMPARE(w.dbcOutputUnits->findText(QStringLiteral("inches")), -1);
+        QVERIFY(w.dbcUnitClass->findText(QStringLiteral("Speed")) >= 0);
     }
 
     // The real program, run as the user runs it: the splash is painted, then the converter
