@@ -74,6 +74,12 @@ const QStringList kClasses{
     QStringLiteral("Absorbed Dose"),
     QStringLiteral("Amount of Substance"),
     QStringLiteral("Area"),
+    QStringLiteral("Heat Flux Density"),
+    QStringLiteral("Solid Angle"),
+    QStringLiteral("Specific Energy"),
+    QStringLiteral("Specific Heat Capacity"),
+    QStringLiteral("Temperature Difference"),
+    QStringLiteral("Thermal Conductivity"),
     QStringLiteral("Concentration (Amount)"),
     QStringLiteral("Dynamic Viscosity"),
     QStringLiteral("Kinematic Viscosity"),
@@ -850,6 +856,12 @@ void TestDatabaseContent::everydayConversions_data() {
     QTest::newRow("standard gravity -> ft/s2")
         << "standard gravities"
         << "feet per second squared" << 1.0 << 9.80665 / 0.3048;
+    QTest::newRow("a rise of 4 C -> F") << "degrees Celsius (difference)"
+                                        << "degrees Fahrenheit (difference)" << 4.0 << 7.2;
+    QTest::newRow("a rise of 9 F -> K") << "degrees Fahrenheit (difference)"
+                                        << "kelvins (difference)" << 9.0 << 5.0;
+    QTest::newRow("Btu/lb -> kJ/kg") << "Btu (IT) per pound"
+                                     << "kilojoules per kilogram" << 1.0 << 2.326;
     QTest::newRow("100 lbf ft -> N m")
         << "pound-force feet"
         << "newton meters" << 100.0 << 100 * 0.45359237 * 9.80665 * 0.3048;
