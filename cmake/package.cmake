@@ -76,7 +76,7 @@ choose a measurement class, an input and an output unit, type a number and
 read the result in decimal or scientific form, with the two conversion
 factors between the units.
 
-Its database holds over 1,000 units in 16 classes, every factor exact to
+Its database holds over 1,400 units in 50 classes, every factor exact to
 the precision of a double and traced to its source. Users add classes and
 units of their own, kept in their own data folder. The command line
 converts, lists, exports and imports units without a desktop.")

@@ -256,8 +256,8 @@ private slots:
         const Run classes = run(shipped_.path(), {"--list"});
         QCOMPARE(classes.code, 0);
         const QStringList c = classes.out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(c.size(), 16);
-        QCOMPARE(c.first(), QStringLiteral("Area"));
+        QCOMPARE(c.size(), 50);
+        QCOMPARE(c.first(), QStringLiteral("Absorbed Dose"));
         QVERIFY(c.contains(QStringLiteral("Pressure/Stress")));
         const Run units = run(shipped_.path(), {"--list", "temperature"});
         QCOMPARE(units.code, 0);

@@ -70,20 +70,20 @@ private slots:
             auto c = open(from);
             NewClass luminance;
             luminance.cls = QStringLiteral("Lumière");
-            luminance.inputUnits = QStringLiteral("nits");
-            luminance.inputUnit = QStringLiteral("nit");
+            luminance.inputUnits = QStringLiteral("glims");
+            luminance.inputUnit = QStringLiteral("glim");
             luminance.inputComments = QStringLiteral("One candela per square meter.\nSI.");
-            luminance.outputUnits = QStringLiteral("foot-lamberts");
-            luminance.outputUnit = QStringLiteral("foot-lambert");
+            luminance.outputUnits = QStringLiteral("foot-glims");
+            luminance.outputUnit = QStringLiteral("foot-glim");
             luminance.conversion = 0.29186350800000002;
             luminance.addition = 0.1;
             luminance.inverseConversion = 3.4262590996353905;
             luminance.inverseAddition = -1.0 / 3;
             QCOMPARE(addClass(c, luminance), AddOutcome::Added);
             UnitRow u;
-            u.plural = QStringLiteral("kilonits");
-            u.singular = QStringLiteral("kilonit");
-            u.primaryUnit = QStringLiteral("nits");
+            u.plural = QStringLiteral("kiloglims");
+            u.singular = QStringLiteral("kiloglim");
+            u.primaryUnit = QStringLiteral("glims");
             u.cls = QStringLiteral("Lumière");
             u.inputConversion = 1000;
             u.outputConversion = 0.001;
@@ -176,8 +176,8 @@ private slots:
         const QString source = from.filePath(QStringLiteral("source.units"));
         QVERIFY(writeFile(source, "class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
                                   "factor: 0.75\nsymbol: spn, SPN\nambiguous-symbol: pt\n"
-                                  "alias: hand-span, hand-spans\n\nclass: Luminance\n\nunit: nits\n"
-                                  "singular: nit\nprimary: yes\nsymbol: cd/m², nt\n"));
+                                  "alias: hand-span, hand-spans\n\nclass: Glow\n\nunit: glims\n"
+                                  "singular: glim\nprimary: yes\nsymbol: gl/m², glw\n"));
         const Run first = cli(from.path(), {QStringLiteral("--import"), source});
         QCOMPARE(first.err, QString());
         const QString file = from.filePath(QStringLiteral("mine.units"));
@@ -188,14 +188,14 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("symbol: spn, SPN\nambiguous-symbol: pt\n"
                                               "alias: hand-span, hand-spans\n")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("symbol: cd/m², nt\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("symbol: gl/m², glw\n")), qPrintable(text));
         const Run second = cli(into.path(), {QStringLiteral("--import"), file});
         QCOMPARE(second.err, QString());
         const auto aliases = [](const QTemporaryDir& dir) {
             QStringList rows;
             const Results r = open(dir).query(
                 QStringLiteral("SELECT * FROM Unitaliases WHERE [input units] IN ('zogs', "
-                               "'nits') ORDER BY rowid"));
+                               "'glims') ORDER BY rowid"));
             for (int i = 0; i < r.rowCount(); ++i) {
                 QStringList fields;
                 for (int col = 0; col < r.columnCount(); ++col)
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(aliases(into),
                  QStringList({"zogs|Length|spn|1|0", "zogs|Length|SPN|1|0", "zogs|Length|pt|1|1",
                               "zogs|Length|hand-span|0|0", "zogs|Length|hand-spans|0|0",
-                              "nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
+                              "glims|Glow|gl/m²|1|0", "glims|Glow|glw|1|0"}));
         // The imported symbol converts on the command line (this database has no shipped
         // symbols: its table was made by the import).
         const Run converted = cli(into.path(), {QStringLiteral("--convert"), QStringLiteral("4"),
@@ -220,7 +220,7 @@ private slots:
             auto c = open(into);
             QVERIFY(deleteUserUnit(c, QStringLiteral("zogs")));
         }
-        QCOMPARE(aliases(into), QStringList({"nits|Luminance|cd/m²|1|0", "nits|Luminance|nt|1|0"}));
+        QCOMPARE(aliases(into), QStringList({"glims|Glow|gl/m²|1|0", "glims|Glow|glw|1|0"}));
         {
             auto c = open(into);
             deleteAllUserRows(c);

@@ -77,6 +77,16 @@ private slots:
         QTest::newRow("feet to meters") << "feet"
                                         << "meters"
                                         << "1" << 0.3048 << "0.30";
+        // Classes with one primary unit, where every pair goes through it.
+        QTest::newRow("1 MB to MiB") << "megabytes"
+                                     << "mebibytes"
+                                     << "1" << 1e6 / 1048576 << "0.95";
+        QTest::newRow("3000 rpm to Hz") << "revolutions per minute"
+                                        << "hertz"
+                                        << "3000" << 50.0 << "50.00";
+        QTest::newRow("a rise of 4 C to F") << "degrees Celsius (difference)"
+                                            << "degrees Fahrenheit (difference)"
+                                            << "4" << 7.2 << "7.20";
     }
     void conversions() {
         QFETCH(QString, in);

@@ -51,7 +51,7 @@ private slots:
                                           << "pounds-force per sq inch";
         QTest::newRow("symbol into To") << true << "km/h"
                                         << "kilometers per hour";
-        QTest::newRow("words out of order") << false << "inch pounds"
+        QTest::newRow("words out of order") << false << "pounds inch force"
                                             << "inch-pounds-force";
         QTest::newRow("words with a degree sign") << true << "water 4 °C"
                                                   << "meters of water (4 °C)";

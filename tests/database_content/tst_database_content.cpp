@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,7 +50,41 @@ struct Primary {
 };
 
 const QStringList kClasses{
+    QStringLiteral("Acceleration"),
+    QStringLiteral("Areal Density"),
+    QStringLiteral("Data Rate"),
+    QStringLiteral("Data Size"),
+    QStringLiteral("Density"),
+    QStringLiteral("Frequency/Rotation"),
+    QStringLiteral("Linear Density"),
+    QStringLiteral("Torque"),
+    QStringLiteral("Absorbed Dose"),
+    QStringLiteral("Amount of Substance"),
     QStringLiteral("Area"),
+    QStringLiteral("Heat Flux Density"),
+    QStringLiteral("Solid Angle"),
+    QStringLiteral("Specific Energy"),
+    QStringLiteral("Specific Heat Capacity"),
+    QStringLiteral("Temperature Difference"),
+    QStringLiteral("Thermal Conductivity"),
+    QStringLiteral("Concentration (Amount)"),
+    QStringLiteral("Dynamic Viscosity"),
+    QStringLiteral("Kinematic Viscosity"),
+    QStringLiteral("Ratio"),
+    QStringLiteral("Equivalent Dose"),
+    QStringLiteral("Illuminance"),
+    QStringLiteral("Luminance"),
+    QStringLiteral("Radiation Exposure"),
+    QStringLiteral("Radioactivity"),
+    QStringLiteral("Capacitance"),
+    QStringLiteral("Electric Charge"),
+    QStringLiteral("Electric Conductance"),
+    QStringLiteral("Electric Current"),
+    QStringLiteral("Electric Resistance"),
+    QStringLiteral("Inductance"),
+    QStringLiteral("Magnetic Flux"),
+    QStringLiteral("Magnetic Flux Density"),
+    QStringLiteral("Voltage"),
     QStringLiteral("Circular"),
     QStringLiteral("Circular Area"),
     QStringLiteral("Basal Area (Forestry)"),
@@ -67,6 +102,9 @@ const QStringList kClasses{
     QStringLiteral("Weight/Mass"),
 };
 
+// The class of frequency and rotational speed, where a revolution per second is one hertz.
+const QString kRotationClass = QStringLiteral("Frequency/Rotation");
+
 QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
@@ -79,6 +117,9 @@ public:
     struct Answer {
         std::optional<double> value;
         QString text; // what GNU units printed
+        // A number left with the radian ("0.104719755119660 radian", "/ radian"): its power.
+        std::optional<double> angleValue;
+        int radianPower = 0;
     };
 
     static QString program() { return QStandardPaths::findExecutable(QStringLiteral("units")); }
@@ -116,6 +157,14 @@ public:
                 const double v = a.text.toDouble(&ok);
                 if (ok && pending.size() == 1)
                     a.value = v;
+                static const QRegularExpression angle(QStringLiteral("^(\\S+) (/ )?radian$"));
+                if (const auto m = angle.match(a.text); pending.size() == 1 && m.hasMatch()) {
+                    const double n = m.captured(1).toDouble(&ok);
+                    if (ok) {
+                        a.angleValue = n;
+                        a.radianPower = m.capturedLength(2) > 0 ? -1 : 1;
+                    }
+                }
                 answers.append(a);
                 pending.clear();
             } else if (!line.isEmpty()) {
@@ -164,6 +213,8 @@ private slots:
     void temperaturePrimaryConversions();
     void temperatureScales_data();
     void temperatureScales();
+    void everydayConversions_data();
+    void everydayConversions();
 
     void agreesWithGnuUnits();
     void aliasRows();
@@ -786,6 +837,54 @@ void TestDatabaseContent::temperatureScales() {
     QVERIFY2(std::fabs(*result - expected) <= 1e-9, qPrintable(QString::number(*result, 'g', 17)));
 }
 
+// Everyday conversions in the classes of data, rotation, density and mechanics, through the
+// whole chain.
+void TestDatabaseContent::everydayConversions_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("1 MB -> MiB") << "megabytes"
+                                 << "mebibytes" << 1.0 << 1e6 / 1048576;
+    QTest::newRow("500 GB -> GiB") << "gigabytes"
+                                   << "gibibytes" << 500.0 << 500e9 / 1073741824;
+    QTest::newRow("100 Mbit/s -> MB/s") << "megabits per second"
+                                        << "megabytes per second" << 100.0 << 12.5;
+    QTest::newRow("3000 rpm -> Hz") << "revolutions per minute"
+                                    << "hertz" << 3000.0 << 50.0;
+    QTest::newRow("3000 rpm -> rad/s") << "revolutions per minute"
+                                       << "radians per second" << 3000.0 << 100 * M_PI;
+    QTest::newRow("1000 kg/m3 -> g/cm3") << "kilograms per cubic meter"
+                                         << "grams per cubic centimeter" << 1000.0 << 1.0;
+    QTest::newRow("standard gravity -> ft/s2")
+        << "standard gravities"
+        << "feet per second squared" << 1.0 << 9.80665 / 0.3048;
+    QTest::newRow("a rise of 4 C -> F") << "degrees Celsius (difference)"
+                                        << "degrees Fahrenheit (difference)" << 4.0 << 7.2;
+    QTest::newRow("a rise of 9 F -> K") << "degrees Fahrenheit (difference)"
+                                        << "kelvins (difference)" << 9.0 << 5.0;
+    QTest::newRow("Btu/lb -> kJ/kg") << "Btu (IT) per pound"
+                                     << "kilojoules per kilogram" << 1.0 << 2.326;
+    QTest::newRow("100 lbf ft -> N m")
+        << "pound-force feet"
+        << "newton meters" << 100.0 << 100 * 0.45359237 * 9.80665 * 0.3048;
+}
+
+void TestDatabaseContent::everydayConversions() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    const Unit* in = unit(from);
+    const Unit* out = unit(to);
+    QVERIFY2(in && out, qPrintable(from + QStringLiteral(" / ") + to));
+    QCOMPARE(in->cls, out->cls);
+    const auto result = convert(*in, *out, value);
+    QVERIFY(result);
+    QVERIFY2(std::fabs(*result - expected) <= 1e-13 * std::fabs(expected),
+             qPrintable(QString::number(*result, 'g', 17)));
+}
+
 void TestDatabaseContent::agreesWithGnuUnits() {
     if (GnuUnits::program().isEmpty())
         QFAIL("GNU units is not installed: the factors are checked against it. Install the Debian "
@@ -845,7 +944,12 @@ void TestDatabaseContent::agreesWithGnuUnits() {
     for (int i = 0; i < questions.size(); ++i) {
         const Question& q = questions[i];
         const Unit& u = *q.unit;
-        const auto& a = answers[i];
+        auto a = answers[i];
+        // GNU units takes Hz as 1/s and keeps the radian as a unit, so a rotational speed in
+        // hertz comes out as a number of radians. Here one revolution per second is one hertz
+        // (a rotation's frequency), so 2π radians count as one revolution.
+        if (!a.value && a.angleValue && u.cls == kRotationClass)
+            a.value = *a.angleValue / std::pow(2 * M_PI, a.radianPower);
         const QString what = QStringLiteral("%1 (%2) in %3")
                                  .arg(quoted(u.plural), u.where, quoted(q.primary->plural));
         if (!a.value) {
