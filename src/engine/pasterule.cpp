@@ -50,7 +50,8 @@ PastedNumber pasteIntoInput(const QString& text, const QLocale& locale) {
     const QString mantissa = match.captured(2);
     QString result = sign + mantissa;
     if (match.hasCaptured(4)) {
-        const QString expSign = match.captured(3).isEmpty() ? QStringLiteral("+") : match.captured(3);
+        const QString expSign =
+            match.captured(3).isEmpty() ? QStringLiteral("+") : match.captured(3);
         result += QStringLiteral(" E") + expSign + match.captured(4);
     } else if (match.hasCaptured(5)) {
         result += u'/' + match.captured(5);

@@ -84,8 +84,8 @@ private:
     // refused: the box would take the part dragged and then lose it again as it moves.
     bool offer(QDropEvent* e) {
         const QMimeData* data = e->mimeData();
-        const bool taken = !box_->isReadOnly() && e->source() != box_ && data && !data->text().isEmpty() &&
-                           rule_.accepts && rule_.accepts(data->text());
+        const bool taken = !box_->isReadOnly() && e->source() != box_ && data &&
+                           !data->text().isEmpty() && rule_.accepts && rule_.accepts(data->text());
         if (taken)
             e->acceptProposedAction();
         else

@@ -165,7 +165,7 @@ private slots:
         row("1", "PN", "N", 1, {"pN (piconewtons)"});
         row("1", "w", "h", 1, {"W (watts)"});
         row("1", "U", "m", 1, {"u (unified atomic mass units)"});
-        row("1", "MB", "m²", 1, {"mb (millibarns)", "mb (millibars)"});
+        row("1", "mB", "m²", 1, {"mb (millibarns)", "mb (millibars)"});
         row("1", "Mb", "m²", 1, {"mb (millibarns)", "mb (millibars)"});
         row("1", "MM", "m", 1, {"mm (millimeters)", "Mm (megameters)"});
         row("1", "KWH", "kJ", 1, {"kWh (kilowatt-hours)"});

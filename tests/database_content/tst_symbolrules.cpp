@@ -29,32 +29,57 @@ const QList<QStringList> kDistinctByCase{
     {"mdyn", "Mdyn"},
     {"meV", "MeV"},
     {"mJ", "MJ"},
-    {"mm", "Mm"},
     {"mN", "MN"},
     {"mPa", "MPa"},
-    {"ms", "Ms"},
     {"mW", "MW"},
     {"mWh", "MWh"},
+    {"mV", "MV"},
+    {"mHz", "MHz"},
+    {"mΩ", "MΩ"},
+    {"mohm", "Mohm"},
     {"mg", "Mg", "MG"}, // MG: million gallons (US), a volume
     {"ml", "mL", "Ml", "ML"},
     {"ml/d", "mL/d", "Ml/d", "ML/d"},
     {"ml/h", "mL/h", "Ml/h", "ML/h"},
     {"ml/min", "mL/min", "Ml/min", "ML/min"},
     {"ml/s", "mL/s", "Ml/s", "ML/s"},
+    {"mGal", "MGal"}, // milligal (acceleration); million gallons (US), a volume
     // The prefixes pico (p) and peta (P).
     {"pg", "Pg"},
     {"pJ", "PJ"},
     {"pW", "PW"},
+    // Prefixed symbols of different quantities: the other unit's class tells them apart.
+    {"mm", "Mm", "mM"}, // millimeter, megameter; millimolar
+    {"ms", "Ms", "mS"}, // millisecond, megasecond; millisiemens
+    {"nm", "NM", "nM"}, // nanometer, nautical mile (aviation); nanomolar
+    {"Mt", "MT", "mT"}, // megatonne, metric ton (commodity trade); millitesla
+    {"um", "uM"},       // micrometer; micromolar (plain-keyboard spellings)
+    {"μm", "μM"},       // the same with the Greek mu
+    {"us", "uS"},       // microsecond; microsiemens (plain-keyboard spellings)
+    {"μs", "μS"},       // the same with the Greek mu
+    {"pc", "pC"},       // parsec; picocoulomb
+    {"nt", "nT"},       // nit; nanotesla
+    {"mb", "MB"},       // millibar and millibarn; megabyte
+    {"pb", "PB"},       // picobarn; petabyte
+    {"kB", "KB"},       // kilobyte; KB, marked ambiguous (kilobyte or kibibyte)
     // Symbols of different quantities: the other unit's class tells them apart.
-    {"c", "C"},   // speed of light; degree Celsius
-    {"kn", "kN"}, // knot; kilonewton
-    {"ps", "PS"}, // picosecond; metric horsepower (Pferdestärke)
-    {"q", "Q"},   // quintal; quarter-millimeter
-    {"r", "R"},   // revolution; degree Rankine
+    {"a", "A"},     // are and year (ambiguous); ampere
+    {"b", "B"},     // barn; byte
+    {"c", "C"},     // speed of light; degree Celsius
+    {"g", "G"},     // gram; gauss
+    {"gal", "Gal"}, // gallon; galileo
+    {"h", "H"},     // hour; henry
+    {"kn", "kN"},   // knot; kilonewton
+    {"m", "M"},     // meter; molar
+    {"p", "P"},     // pond (gram-force); poise
+    {"ps", "PS"},   // picosecond; metric horsepower (Pferdestärke)
+    {"q", "Q"},     // quintal; quarter-millimeter
+    {"r", "R"},     // revolution; degree Rankine
+    {"s", "S"},     // second; siemens
+    {"st", "St"},   // stone; stokes
+    {"t", "T"},     // tonne; tesla
     // Conventions of a trade beside an SI symbol of the same class.
     {"cal", "Cal"}, // the food Calorie is the kilocalorie
-    {"Mt", "MT"},   // megatonne; the metric ton of commodity trade
-    {"nm", "NM"},   // nanometer; the nautical mile of aviation
 };
 
 QString sorted(QStringList texts) {

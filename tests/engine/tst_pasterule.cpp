@@ -23,26 +23,66 @@ private slots:
         QTest::addColumn<PasteRefusal>("refusal");
         const auto none = PasteRefusal::None, words = PasteRefusal::NotANumber,
                    separators = PasteRefusal::Separators;
-        QTest::newRow("decimal") << "C" << "-0.25" << "-0.25" << none;
-        QTest::newRow("plus sign dropped") << "C" << "+5" << "5" << none;
-        QTest::newRow("grouped") << "C" << " 1,234,567.5\n" << "1234567.5" << none;
-        QTest::newRow("exponent") << "C" << "1.5e12" << "1.5 E+12" << none;
-        QTest::newRow("exponent as written") << "C" << "2.5 E-3" << "2.5 E-3" << none;
-        QTest::newRow("fraction") << "C" << "3 / 4" << "3/4" << none;
-        QTest::newRow("mixed number") << "C" << "1 3/4" << "1 3/4" << none;
-        QTest::newRow("negative mixed number") << "C" << "-1 1/2" << "-1 1/2" << none;
-        QTest::newRow("German") << "de_DE" << "1.234,5" << "1234,5" << none;
-        QTest::newRow("German, point") << "de_DE" << "0.5" << "0,5" << none;
-        QTest::newRow("nothing") << "C" << "  " << "" << none;
-        QTest::newRow("word") << "C" << "abc" << "" << words;
-        QTest::newRow("number and word") << "C" << "9 apples" << "" << words;
-        QTest::newRow("letters after") << "C" << "12abc" << "" << words;
-        QTest::newRow("two numbers") << "C" << "1 2" << "" << words;
-        QTest::newRow("range") << "C" << "5-3" << "" << words;
-        QTest::newRow("decimal whole part") << "C" << "1.5 3/4" << "" << words;
-        QTest::newRow("exponent alone") << "C" << "E5" << "" << words;
-        QTest::newRow("sign alone") << "C" << "-" << "" << words;
-        QTest::newRow("two points") << "C" << "1.2.3" << "" << separators;
+        QTest::newRow("decimal") << "C"
+                                 << "-0.25"
+                                 << "-0.25" << none;
+        QTest::newRow("plus sign dropped") << "C"
+                                           << "+5"
+                                           << "5" << none;
+        QTest::newRow("grouped") << "C"
+                                 << " 1,234,567.5\n"
+                                 << "1234567.5" << none;
+        QTest::newRow("exponent") << "C"
+                                  << "1.5e12"
+                                  << "1.5 E+12" << none;
+        QTest::newRow("exponent as written") << "C"
+                                             << "2.5 E-3"
+                                             << "2.5 E-3" << none;
+        QTest::newRow("fraction") << "C"
+                                  << "3 / 4"
+                                  << "3/4" << none;
+        QTest::newRow("mixed number") << "C"
+                                      << "1 3/4"
+                                      << "1 3/4" << none;
+        QTest::newRow("negative mixed number") << "C"
+                                               << "-1 1/2"
+                                               << "-1 1/2" << none;
+        QTest::newRow("German") << "de_DE"
+                                << "1.234,5"
+                                << "1234,5" << none;
+        QTest::newRow("German, point") << "de_DE"
+                                       << "0.5"
+                                       << "0,5" << none;
+        QTest::newRow("nothing") << "C"
+                                 << "  "
+                                 << "" << none;
+        QTest::newRow("word") << "C"
+                              << "abc"
+                              << "" << words;
+        QTest::newRow("number and word") << "C"
+                                         << "9 apples"
+                                         << "" << words;
+        QTest::newRow("letters after") << "C"
+                                       << "12abc"
+                                       << "" << words;
+        QTest::newRow("two numbers") << "C"
+                                     << "1 2"
+                                     << "" << words;
+        QTest::newRow("range") << "C"
+                               << "5-3"
+                               << "" << words;
+        QTest::newRow("decimal whole part") << "C"
+                                            << "1.5 3/4"
+                                            << "" << words;
+        QTest::newRow("exponent alone") << "C"
+                                        << "E5"
+                                        << "" << words;
+        QTest::newRow("sign alone") << "C"
+                                    << "-"
+                                    << "" << words;
+        QTest::newRow("two points") << "C"
+                                    << "1.2.3"
+                                    << "" << separators;
     }
     void input() {
         QFETCH(QString, locale);
@@ -64,13 +104,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<PasteRefusal>("refusal");
         const auto none = PasteRefusal::None, words = PasteRefusal::NotANumber;
-        QTest::newRow("decimal") << "0.3048" << "0.3048" << none;
-        QTest::newRow("decimal comma") << "0,3048" << "0.3048" << none;
-        QTest::newRow("grouped") << "1,234.5" << "1234.5" << none;
-        QTest::newRow("exponent") << " -1.5 E-3 " << "-1.5E-3" << none;
-        QTest::newRow("fraction") << "3/4" << "" << words;
-        QTest::newRow("unit") << "5 kg" << "" << words;
-        QTest::newRow("word") << "twelve" << "" << words;
+        QTest::newRow("decimal") << "0.3048"
+                                 << "0.3048" << none;
+        QTest::newRow("decimal comma") << "0,3048"
+                                       << "0.3048" << none;
+        QTest::newRow("grouped") << "1,234.5"
+                                 << "1234.5" << none;
+        QTest::newRow("exponent") << " -1.5 E-3 "
+                                  << "-1.5E-3" << none;
+        QTest::newRow("fraction") << "3/4"
+                                  << "" << words;
+        QTest::newRow("unit") << "5 kg"
+                              << "" << words;
+        QTest::newRow("word") << "twelve"
+                              << "" << words;
     }
     void factorBox() {
         QFETCH(QString, pasted);
