@@ -124,8 +124,11 @@ OpenDatabases& openDatabases() {
 } // namespace
 
 Connection::Connection(std::shared_ptr<sqlite3> handle, QString path)
-    : handle_(std::move(handle)), path_(std::move(path)) {}
+    : handle_(std::move(handle)), path_(std::move(path)),
+      statements_(std::make_unique<StatementCache>()) {}
 
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
 Connection Connection::open(const QString& path, const QString& password) {
@@ -165,14 +168,14 @@ Connection Connection::create(const QString& path, const QString& password) {
 }
 
 void Connection::exec(const QString& sql, const QVariantList& params) {
-    Statement stmt(handle_.get(), sql);
+    Statement stmt(handle_.get(), sql, statements_.get());
     stmt.bind(params);
     while (stmt.step()) {
     }
 }
 
 Results Connection::query(const QString& sql, const QVariantList& params) {
-    Statement stmt(handle_.get(), sql);
+    Statement stmt(handle_.get(), sql, statements_.get());
     stmt.bind(params);
     Results r;
     const int n = stmt.columnCount();
