@@ -45,7 +45,12 @@ void BM_ImportUnits(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * units);
 }
-BENCHMARK(BM_ImportUnits)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ImportUnits)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace
 

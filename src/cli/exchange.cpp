@@ -330,6 +330,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         std::stable_sort(diagnostics.begin(), diagnostics.end(),
                          [](const auto& a, const auto& b) { return a.line < b.line; });
         result.refusals = qx::units::reportLines(diagnostics);
+        if (diagnostics.size() > qx::units::kReportedAtMost) // every line names the file
+            result.refusals.last() = path + QStringLiteral(": ") + result.refusals.last();
         return result;
     }
 

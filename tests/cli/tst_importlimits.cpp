@@ -67,7 +67,8 @@ QStringList fields(const QList<qx::units::ClassSource>& classes) {
     const auto number = [](double v) { return QString::number(v, 'g', 17); };
     for (const auto& cls : classes) {
         for (const auto& u : cls.units) {
-            const QString at = cls.className + QStringLiteral(" / ") + u.plural + QStringLiteral(": ");
+            const QString at =
+                cls.className + QStringLiteral(" / ") + u.plural + QStringLiteral(": ");
             out << at + QStringLiteral("singular ") + u.singular
                 << at + QStringLiteral("primary ") + (u.primary ? "yes" : "no")
                 << at + QStringLiteral("of ") + u.of
@@ -145,8 +146,8 @@ private slots:
         const QStringList exported = fields(readSections(qx::test::readFile(out)));
         QVERIFY(given.size() > 60);
         QCOMPARE(exported, given);
-        QVERIFY(given.contains(QStringLiteral(
-            "Length / zogs: source Zog Society, Handbook of Zogs (1911), p. 12")));
+        QVERIFY(given.contains(
+            QStringLiteral("Length / zogs: source Zog Society, Handbook of Zogs (1911), p. 12")));
         QVERIFY(given.contains(QStringLiteral(
             "Length / marked zogs: definition a definition that quotes\n\nSource: itself")));
 
@@ -260,7 +261,8 @@ private slots:
         QCOMPARE(reported.size(), lines);
         QVERIFY2(reported.first().contains(first), qPrintable(reported.first()));
         if (lines > qx::units::kReportedAtMost)
-            QVERIFY2(reported.last().startsWith(QStringLiteral("quantix: … and ")) &&
+            QVERIFY2(reported.last().startsWith(QStringLiteral("quantix: ") + in +
+                                                QStringLiteral(": … and ")) &&
                          reported.last().endsWith(QStringLiteral(" more")),
                      qPrintable(reported.last()));
         else

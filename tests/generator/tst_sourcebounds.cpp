@@ -38,8 +38,8 @@ QStringList manyUnits(int units, const std::function<QStringList(int)>& extra) {
 
 Diagnostics readAll(const QStringList& lines, qx::units::ClassSource* out = nullptr) {
     Diagnostics diagnostics;
-    const auto cls = qx::units::parseUnitFile(QStringLiteral("many.units"), join(lines),
-                                              diagnostics);
+    const auto cls =
+        qx::units::parseUnitFile(QStringLiteral("many.units"), join(lines), diagnostics);
     qx::units::buildCatalogue({cls}, diagnostics);
     if (out)
         *out = cls;
@@ -62,10 +62,10 @@ private slots:
             return terms.join(QLatin1String(op));
         };
         // Each power is within its bound; the product of forty is not.
-        QTest::newRow("product of powers") << repeat("9^99999", "*", 40)
-                                           << QStringLiteral("too large to be computed exactly");
-        QTest::newRow("quotient of powers") << repeat("7^99999", "/", 40)
-                                            << QStringLiteral("too large to be computed exactly");
+        QTest::newRow("product of powers")
+            << repeat("9^99999", "*", 40) << QStringLiteral("too large to be computed exactly");
+        QTest::newRow("quotient of powers")
+            << repeat("7^99999", "/", 40) << QStringLiteral("too large to be computed exactly");
         QTest::newRow("sum of fractions")
             << repeat("1/3^99999", "+", 2) + QStringLiteral("+") + repeat("1/5^99999", "+", 2) +
                    QStringLiteral("+") + repeat("1/7^99999", "+", 2) + QStringLiteral("+") +
@@ -119,8 +119,8 @@ private slots:
     }
 
     void textMarkedByAllIsAccepted() {
-        const Diagnostics d = readAll(
-            manyUnits(300, [](int) { return QStringList{QStringLiteral("ambiguous-symbol: zz")}; }));
+        const Diagnostics d = readAll(manyUnits(
+            300, [](int) { return QStringList{QStringLiteral("ambiguous-symbol: zz")}; }));
         QCOMPARE(d.size(), 0);
     }
 
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, reason);
         QStringList lines{QStringLiteral("class: Length"), QStringLiteral("unit: zogs"),
                           QStringLiteral("singular: zog"), QStringLiteral("primary: yes"),
-                          QStringLiteral("source: S"), QStringLiteral("definition: D.")};
+                          QStringLiteral("source: S"),     QStringLiteral("definition: D.")};
         const QString key = line.section(QLatin1Char(':'), 0, 0);
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
             return l.startsWith(key + QLatin1Char(':'));
@@ -203,8 +203,10 @@ private slots:
         // A mark after a letter is part of the name (composed where it can be).
         QStringList lines{QStringLiteral("class: Length"),
                           QStringLiteral("unit: zo") + QChar(0x0301) + QStringLiteral("gs"),
-                          QStringLiteral("singular: zog"), QStringLiteral("primary: yes"),
-                          QStringLiteral("source: S"), QStringLiteral("definition: D.")};
+                          QStringLiteral("singular: zog"),
+                          QStringLiteral("primary: yes"),
+                          QStringLiteral("source: S"),
+                          QStringLiteral("definition: D.")};
         QCOMPARE(readAll(lines).size(), 0);
     }
 
@@ -221,8 +223,8 @@ private slots:
         QTest::newRow("carriage return before an escape")
             << QByteArray("a\r\\nb") << QByteArray("S") << QStringLiteral("a\n\nb")
             << QStringLiteral("S");
-        QTest::newRow("escape") << QByteArray("a\\nb") << QByteArray("S")
-                                << QStringLiteral("a\nb") << QStringLiteral("S");
+        QTest::newRow("escape") << QByteArray("a\\nb") << QByteArray("S") << QStringLiteral("a\nb")
+                                << QStringLiteral("S");
     }
     void lineEndsInsideValues() {
         QFETCH(QByteArray, definition);
@@ -230,9 +232,10 @@ private slots:
         QFETCH(QString, storedDefinition);
         QFETCH(QString, storedSource);
         // Lines end with CR LF here: the line's own end is not part of the value.
-        const QByteArray content = "class: Length\r\nunit: zogs\r\nsingular: zog\r\nprimary: yes\r\n"
-                                   "source: " +
-                                   source + "\r\ndefinition: " + definition + "\r\n";
+        const QByteArray content =
+            "class: Length\r\nunit: zogs\r\nsingular: zog\r\nprimary: yes\r\n"
+            "source: " +
+            source + "\r\ndefinition: " + definition + "\r\n";
         Diagnostics d;
         const auto cls = qx::units::parseUnitFile(QStringLiteral("a.units"), content, d);
         QCOMPARE(d.size(), 0);
