@@ -177,6 +177,9 @@ void Connection::exec(const QString& sql, const QVariantList& params) {
 Results Connection::query(const QString& sql, const QVariantList& params) {
     Statement stmt(handle_.get(), sql, statements_.get());
     stmt.bind(params);
+    // The columns are read after the first step: a kept statement whose tables have changed
+    // since is prepared again by that step, and only then has the columns it gives now.
+    bool more = stmt.step();
     Results r;
     const int n = stmt.columnCount();
     int rowidColumn = -1;
@@ -189,7 +192,7 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
         r.index_.insert(name.toLower(), int(r.columns_.size()));
         r.columns_ << name;
     }
-    while (stmt.step()) {
+    for (; more; more = stmt.step()) {
         Results::Row row;
         row.values.reserve(r.columns_.size());
         for (int c = 0; c < n; ++c) {
