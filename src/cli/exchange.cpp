@@ -203,7 +203,14 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     };
     if (!file.isSequential() && file.size() > kMaxImportBytes)
         return tooLarge();
-    const QByteArray content = file.read(kMaxImportBytes + 1);
+    // A pipe gives its bytes as they come: read up to the end, or until past the limit.
+    QByteArray content;
+    while (content.size() <= kMaxImportBytes) {
+        const QByteArray chunk = file.read(kMaxImportBytes + 1 - content.size());
+        if (chunk.isEmpty())
+            break;
+        content += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
         result.refusals << QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
         return result;

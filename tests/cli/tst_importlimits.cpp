@@ -11,6 +11,12 @@
 
 #include <QTextStream>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using qx::test::writeFile;
 
@@ -268,6 +274,52 @@ private slots:
         else
             QVERIFY2(reported.first().contains(QStringLiteral("and 99")), // named 5, and the rest
                      qPrintable(reported.first()));
+    }
+
+    // A pipe (a FIFO, /dev/stdin) is read up to its end, in as many pieces as it gives, and
+    // refused once it passes the limit.
+    void pipeReadToItsEnd_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<bool>("oversized");
+        QTest::newRow("in pieces") << 300 << false;
+        QTest::newRow("past the limit") << 1 << true;
+    }
+    void pipeReadToItsEnd() {
+        QFETCH(int, units);
+        QFETCH(bool, oversized);
+        ::signal(SIGPIPE, SIG_IGN); // the writer is told by EPIPE that the reader stopped
+        QTemporaryDir dir;
+        QVERIFY(qx::test::copyShippedDatabase(dir));
+        const QString fifo = dir.filePath(QStringLiteral("in.units"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QByteArray content = lengthUnits(units, [](int) { return QByteArray(); });
+        if (oversized)
+            content += QByteArray("#\n").repeated(qx::cli::kMaxImportBytes);
+        auto writer = std::async(std::launch::async, [&] {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            // Three pieces with pauses, so the reader sees the pipe run dry between them.
+            const qsizetype piece = content.size() / 3 + 1;
+            for (qsizetype at = 0; at < content.size(); at += piece) {
+                const QByteArray part = content.mid(at, piece);
+                if (::write(fd, part.constData(), size_t(part.size())) < 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(fd);
+        });
+        const Run r = cli(dir.path(), {QStringLiteral("--import"), fifo});
+        writer.wait();
+        if (oversized) {
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains(fifo + QStringLiteral(": is larger than 16 MB")),
+                     qPrintable(r.err));
+        } else {
+            QCOMPARE(r.err, QString());
+            QVERIFY2(r.out.startsWith(QStringLiteral("Imported %1 unit(s)").arg(units)),
+                     qPrintable(r.out));
+        }
     }
 
     void oversizedFileRefused() {

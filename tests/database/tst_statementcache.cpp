@@ -32,7 +32,8 @@ class TestStatementCache : public QObject {
 private slots:
     void sameTextPreparedOnce() {
         QTemporaryDir dir;
-        auto c = qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
+        auto c =
+            qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
         c.exec(QStringLiteral("CREATE TABLE t (x)"));
         const int before = preparedStatements(c);
         const QString insert = QStringLiteral("INSERT INTO t VALUES (?)");
@@ -44,13 +45,14 @@ private slots:
         // Its parameters are cleared between uses: a failed bind leaves nothing behind.
         QVERIFY_THROWS_EXCEPTION(qx::db::DbError, c.exec(insert, {}));
         c.exec(insert, {7});
-        QCOMPARE(c.query(QStringLiteral("SELECT count(*) FROM t WHERE x = 7")).valueAt(0, 0).toInt(),
-                 2);
+        QCOMPARE(
+            c.query(QStringLiteral("SELECT count(*) FROM t WHERE x = 7")).valueAt(0, 0).toInt(), 2);
     }
 
     void boundedNumberKept() {
         QTemporaryDir dir;
-        auto c = qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
+        auto c =
+            qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
         for (int i = 0; i < 3 * qx::db::StatementCache::kMaxKept; ++i)
             QCOMPARE(c.query(QStringLiteral("SELECT %1").arg(i)).valueAt(0, 0).toInt(), i);
         QVERIFY(preparedStatements(c) <= qx::db::StatementCache::kMaxKept);
@@ -58,7 +60,8 @@ private slots:
 
     void keptStatementFollowsChangedTables() {
         QTemporaryDir dir;
-        auto c = qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
+        auto c =
+            qx::test::createFixture(dir.filePath(QStringLiteral("a.mdb")), QStringLiteral("k"));
         const QString select = QStringLiteral("SELECT * FROM t");
         c.exec(QStringLiteral("CREATE TABLE t (x)"));
         c.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
