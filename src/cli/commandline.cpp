@@ -349,6 +349,7 @@ int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& 
         out << "  renamed, as this version ships the name itself: " << r << '\n';
     for (const QString& n : carried.notCarried)
         out << "  not carried: " << n << '\n';
+    out.flush(); // the rows are carried: say so whatever happens next
 
     switch (qx::db::updateDefaultsFile(QDir(programDir).filePath(QStringLiteral("conv_def.txt")),
                                        carried)) {
@@ -361,6 +362,7 @@ int upgradeFrom(const QString& oldPath, const QString& programDir, QTextStream& 
     case qx::db::DefaultsUpdate::Unchanged:
         break;
     }
+    out.flush();
     return 0;
 }
 

@@ -58,6 +58,31 @@ QString unitKey(const QString& unit, const QString& cls) {
     return nameKey(cls) + QChar(1) + nameKey(unit);
 }
 
+// A unit's Comments hold its definition and, after a blank line, "Source: " and its source,
+// as the shipped units' do. A source is one line, so the last such mark is the source's;
+// a definition that holds the mark itself is followed by an empty one.
+const QString kSourceMark = QStringLiteral("\n\nSource: ");
+
+QString storedComments(const QString& definition, const QString& source) {
+    if (source.isEmpty() && !definition.contains(kSourceMark))
+        return definition;
+    return definition + kSourceMark + source;
+}
+
+struct Comments {
+    QString definition, source;
+};
+
+Comments splitComments(const QString& comments) {
+    const qsizetype at = comments.lastIndexOf(kSourceMark);
+    if (at < 0)
+        return {comments, {}};
+    const QString source = comments.mid(at + kSourceMark.size());
+    if (source.contains(QLatin1Char('\n')) || source.contains(QLatin1Char('\r')))
+        return {comments, {}};
+    return {comments.left(at), source};
+}
+
 } // namespace
 
 ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path) {
@@ -78,6 +103,20 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
     auto field = [](const qx::db::Results& r, int row, const char* name) {
         return r.valueAt(row, r.columnIndex(QString::fromLatin1(name)));
     };
+    // The primary conversions by class, and each by its class and its two units.
+    const auto pairKey = [](const QString& cls, const QString& in, const QString& out) {
+        return nameKey(cls) + QChar(1) + nameKey(in) + QChar(1) + nameKey(out);
+    };
+    QHash<QString, QList<int>> primariesOf;
+    QHash<QString, int> pairAt;
+    for (int p = 0; p < primaries.rowCount(); ++p) {
+        const QString cls = field(primaries, p, "Class").toString();
+        primariesOf[nameKey(cls)].append(p);
+        const QString key = pairKey(cls, field(primaries, p, "Input").toString(),
+                                    field(primaries, p, "Output").toString());
+        if (!pairAt.contains(key))
+            pairAt.insert(key, p);
+    }
     QHash<QString, QList<qx::engine::UnitAlias>> aliasesOf;
     if (units.rowCount() > 0)
         for (const auto& a : qx::db::readAliases(connection))
@@ -109,16 +148,16 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             }
             text += aliasLines(aliasesOf.value(unitKey(field(units, i, "input units").toString(),
                                                        field(units, i, "Class").toString())));
-            const QString definition = field(units, i, "Comments").toString();
-            if (!definition.isEmpty())
-                text += QStringLiteral("definition: %1\n").arg(oneLine(definition));
+            const Comments comments = splitComments(field(units, i, "Comments").toString());
+            if (!comments.source.isEmpty())
+                text += QStringLiteral("source: %1\n").arg(comments.source);
+            if (!comments.definition.isEmpty())
+                text += QStringLiteral("definition: %1\n").arg(oneLine(comments.definition));
             ++result.units;
         }
         // The class's primary conversions, each pair once with its reverse.
         QSet<QString> written;
-        for (int p = 0; p < primaries.rowCount(); ++p) {
-            if (nameKey(field(primaries, p, "Class").toString()) != nameKey(cls))
-                continue;
+        for (int p : std::as_const(primariesOf[nameKey(cls)])) {
             const QString in = field(primaries, p, "Input").toString();
             const QString out = field(primaries, p, "Output").toString();
             if (nameKey(in) == nameKey(out)) {
@@ -128,12 +167,7 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             if (written.contains(nameKey(out) + QChar(1) + nameKey(in)))
                 continue;
             written.insert(nameKey(in) + QChar(1) + nameKey(out));
-            int reverse = -1;
-            for (int q = 0; q < primaries.rowCount() && reverse < 0; ++q)
-                if (nameKey(field(primaries, q, "Class").toString()) == nameKey(cls) &&
-                    nameKey(field(primaries, q, "Input").toString()) == nameKey(out) &&
-                    nameKey(field(primaries, q, "Output").toString()) == nameKey(in))
-                    reverse = q;
+            const int reverse = pairAt.value(pairKey(cls, out, in), -1);
             // A conversion that is not linear gives its kind (and takes no additions).
             const auto kind =
                 kinds.value(nameKey(field(primaries, p, "conversion name").toString()));
@@ -177,11 +211,48 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         result.refusals << QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
         return result;
     }
-    const QByteArray content = file.readAll();
+    const auto tooLarge = [&] {
+        result.refusals << QStringLiteral("%1: is larger than %2 MB; a file of your own units "
+                                          "holds far less, so it is not read")
+                               .arg(path)
+                               .arg(kMaxImportBytes / (1024 * 1024));
+        return result;
+    };
+    if (!file.isSequential() && file.size() > kMaxImportBytes)
+        return tooLarge();
+    // A pipe gives its bytes as they come: read up to the end, or until past the limit.
+    QByteArray content;
+    while (content.size() <= kMaxImportBytes) {
+        const QByteArray chunk = file.read(kMaxImportBytes + 1 - content.size());
+        if (chunk.isEmpty())
+            break;
+        content += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
         result.refusals << QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
         return result;
     }
+    if (content.size() > kMaxImportBytes)
+        return tooLarge();
+    file.close();
+
+    // What the database holds, read once: the names and classes taken, and its primary units.
+    QSet<QString> pluralsTaken, singularsTaken, classesTaken;
+    QHash<QString, QString> primaryUnits; // unitKey(plural, class) -> plural as stored
+    const auto names = connection.query(qx::db::sql::kUnitNamesAndClasses);
+    for (int i = 0; i < names.rowCount(); ++i) {
+        pluralsTaken.insert(nameKey(names.valueAt(i, 0).toString()));
+        singularsTaken.insert(nameKey(names.valueAt(i, 1).toString()));
+        classesTaken.insert(nameKey(names.valueAt(i, 2).toString()));
+    }
+    const auto primaryClasses = connection.query(qx::db::sql::kDistinctPrimaryClasses);
+    for (int i = 0; i < primaryClasses.rowCount(); ++i)
+        classesTaken.insert(nameKey(primaryClasses.valueAt(i, 0).toString()));
+    const auto primaryRows = connection.query(qx::db::sql::kPrimaryUnitsAndClasses);
+    for (int i = 0; i < primaryRows.rowCount(); ++i)
+        primaryUnits.insert(
+            unitKey(primaryRows.valueAt(i, 0).toString(), primaryRows.valueAt(i, 1).toString()),
+            primaryRows.valueAt(i, 0).toString());
 
     // One class per section: a section runs from its "class:" line to the next one. Each is
     // read as a unit-source file of its own, numbered from its first line in the file (not
@@ -200,9 +271,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
-        auto r =
-            connection.query(qx::db::sql::kPrimaryUnitInClass, {qx::engine::storedName(name), cls});
-        return r.isEmpty() ? QString() : r.valueAt(0, 0).toString();
+        return primaryUnits.value(unitKey(name, cls));
     };
     QList<qx::units::ClassSource> classes;
     for (int s = 0; s + 1 < starts.size(); ++s) {
@@ -233,7 +302,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         if (cls.className.isEmpty())
             continue;
         const bool founds = !cls.primaries.isEmpty();
-        const bool exists = qx::db::classTaken(connection, cls.className);
+        const bool exists = classesTaken.contains(nameKey(cls.className));
         if (founds && exists)
             refuse(cls.classLine, QStringLiteral("the class \"%1\" exists already; a class with "
                                                  "primary units of its own must be new")
@@ -244,9 +313,9 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                       .arg(cls.className));
         givenOnce(classNames, cls.className, cls.classLine, QStringLiteral("class"));
         for (const auto& u : cls.units) {
-            if (qx::db::pluralTaken(connection, qx::engine::storedName(u.plural)))
+            if (pluralsTaken.contains(nameKey(u.plural)))
                 refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
-            if (qx::db::singularTaken(connection, qx::engine::storedName(u.singular)))
+            if (singularsTaken.contains(nameKey(u.singular)))
                 refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
                                    .arg(u.singular));
             givenOnce(plurals, u.plural, u.line, QStringLiteral("plural name"));
@@ -259,7 +328,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         QHash<QString, qsizetype> classOf;
         QList<qx::units::ClassSource> database;
         QHash<QString, QPair<qsizetype, qsizetype>> unitAt;
-        const auto all = connection.query(qx::db::sql::kUnitNamesAndClasses);
+        const auto& all = names;
         for (int i = 0; i < all.rowCount(); ++i) {
             const QString cls = all.valueAt(i, 2).toString();
             if (!classOf.contains(nameKey(cls))) {
@@ -284,13 +353,15 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     if (!diagnostics.isEmpty()) {
         std::stable_sort(diagnostics.begin(), diagnostics.end(),
                          [](const auto& a, const auto& b) { return a.line < b.line; });
-        for (const auto& d : diagnostics)
-            result.refusals << d.text();
+        result.refusals = qx::units::reportLines(diagnostics);
+        if (diagnostics.size() > qx::units::kReportedAtMost) // every line names the file
+            result.refusals.last() = path + QStringLiteral(": ") + result.refusals.last();
         return result;
     }
 
     const auto nfc = [](const QString& s) { return qx::engine::storedName(s); };
     qx::db::Transaction transaction(connection);
+    qlonglong index = qx::db::countUnits(connection);
     for (const auto& cls : classes) {
         for (const auto& u : cls.units) {
             qx::db::UnitRow row;
@@ -303,8 +374,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             row.primary = u.primary;
             row.primaryUnit = nfc(u.of);
             row.cls = nfc(cls.className);
-            row.comments = u.definition;
-            qx::db::insertUnit(connection, row);
+            row.comments = storedComments(u.definition, u.source);
+            qx::db::insertUnitAt(connection, row, index++);
             QList<qx::engine::UnitAlias> aliases;
             for (const auto& a : u.aliases)
                 aliases.append(a.alias);

@@ -16,6 +16,9 @@ struct ExchangeResult {
     QStringList refusals; // "file:line: what is wrong"; nothing was written when set
 };
 
+// The largest file an import reads: a file of one's own units takes kilobytes.
+inline constexpr qint64 kMaxImportBytes = 16 * 1024 * 1024;
+
 // Writes every user row to `path` (whole or not at all). Fails with the reason in refusals.
 ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path);
 ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& path);

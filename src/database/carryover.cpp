@@ -12,6 +12,11 @@
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx::db {
 
@@ -36,6 +41,35 @@ QString mine(const QString& name, QSet<QString>& taken) {
 
 QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
     return renames.value(engine::nameKey(name), name);
+}
+
+// The saved defaults as the converter window reads them: the first MiB of a regular file.
+// Anything else (a FIFO that would block, a device without end, a folder) is not read. The
+// file is opened without waiting and checked after opening, so what is checked is what is
+// read.
+std::optional<QString> readDefaultsFile(const QString& path) {
+    constexpr qsizetype kMaxBytes = 1 << 20;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes(kMaxBytes, Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < kMaxBytes) {
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(kMaxBytes - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += n;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -230,11 +264,10 @@ QString renameInDefaults(const QString& content, const CarryOver& carried) {
 DefaultsUpdate updateDefaultsFile(const QString& path, const CarryOver& carried) {
     if (carried.unitNames.isEmpty() && carried.classNames.isEmpty())
         return DefaultsUpdate::Unchanged;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    const std::optional<QString> read = readDefaultsFile(path);
+    if (!read)
         return DefaultsUpdate::Unchanged;
-    const QString text = QString::fromUtf8(in.readAll());
-    in.close();
+    const QString& text = *read;
     const QString renamed = renameInDefaults(text, carried);
     if (renamed == text)
         return DefaultsUpdate::Unchanged;

@@ -29,7 +29,8 @@ CarryOver carryUserRows(Connection& from, Connection& into);
 QString renameInDefaults(const QString& content, const CarryOver& carried);
 
 // Rewrites the saved-defaults file at `path` with the renamed names (written whole or not
-// at all). A missing file, or one without a renamed name, is left as it is.
+// at all). A missing file, one that is not a regular file, or one without a renamed name, is
+// left as it is; of a larger file the first MiB is read, as the converter window reads it.
 enum class DefaultsUpdate { Unchanged, Updated, Failed };
 DefaultsUpdate updateDefaultsFile(const QString& path, const CarryOver& carried);
 

@@ -124,8 +124,11 @@ OpenDatabases& openDatabases() {
 } // namespace
 
 Connection::Connection(std::shared_ptr<sqlite3> handle, QString path)
-    : handle_(std::move(handle)), path_(std::move(path)) {}
+    : handle_(std::move(handle)), path_(std::move(path)),
+      statements_(std::make_unique<StatementCache>()) {}
 
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
 Connection Connection::open(const QString& path, const QString& password) {
@@ -165,15 +168,18 @@ Connection Connection::create(const QString& path, const QString& password) {
 }
 
 void Connection::exec(const QString& sql, const QVariantList& params) {
-    Statement stmt(handle_.get(), sql);
+    Statement stmt(handle_.get(), sql, statements_.get());
     stmt.bind(params);
     while (stmt.step()) {
     }
 }
 
 Results Connection::query(const QString& sql, const QVariantList& params) {
-    Statement stmt(handle_.get(), sql);
+    Statement stmt(handle_.get(), sql, statements_.get());
     stmt.bind(params);
+    // The columns are read after the first step: a kept statement whose tables have changed
+    // since is prepared again by that step, and only then has the columns it gives now.
+    bool more = stmt.step();
     Results r;
     const int n = stmt.columnCount();
     int rowidColumn = -1;
@@ -186,7 +192,7 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
         r.index_.insert(name.toLower(), int(r.columns_.size()));
         r.columns_ << name;
     }
-    while (stmt.step()) {
+    for (; more; more = stmt.step()) {
         Results::Row row;
         row.values.reserve(r.columns_.size());
         for (int c = 0; c < n; ++c) {

@@ -21,6 +21,8 @@ struct DataState {
     bool operator==(const DataState&) const = default;
 };
 
+class StatementCache;
+
 class Connection {
 public:
     // Opens an existing database for reading and writing; never creates one.
@@ -32,8 +34,8 @@ public:
     // Creates (or truncates) a database file; used by the generator only.
     static Connection create(const QString& path, const QString& password);
 
-    Connection(Connection&&) noexcept = default;
-    Connection& operator=(Connection&&) noexcept = default;
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -60,6 +62,8 @@ private:
     Connection(std::shared_ptr<sqlite3> handle, QString path);
     std::shared_ptr<sqlite3> handle_;
     QString path_;
+    // Declared last, so that its statements are finalized before the handle is released.
+    std::unique_ptr<StatementCache> statements_;
 };
 
 // Groups writes that must land together; rolls back unless committed.

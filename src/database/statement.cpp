@@ -10,16 +10,59 @@ namespace {
 DbError lastError(sqlite3* db) {
     return DbError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& sql) {
+    QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw lastError(db);
+    }
+    return stmt;
+}
 } // namespace
 
-Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
-    QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
-        throw lastError(db_);
+StatementCache::~StatementCache() {
+    for (sqlite3_stmt* stmt : std::as_const(kept_))
+        sqlite3_finalize(stmt);
+}
+
+sqlite3_stmt* StatementCache::take(sqlite3* db, const QString& sql) {
+    const auto it = kept_.find(sql);
+    if (it == kept_.end())
+        return prepare(db, sql);
+    sqlite3_stmt* stmt = *it;
+    kept_.erase(it);
+    return stmt;
+}
+
+void StatementCache::give(const QString& sql, sqlite3_stmt* stmt) {
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (kept_.size() >= kMaxKept || kept_.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    kept_.insert(sql, stmt);
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, StatementCache* cache)
+    : db_(db), cache_(cache) {
+    if (cache_) {
+        stmt_ = cache_->take(db_, sql);
+        sql_ = sql;
+    } else {
+        stmt_ = prepare(db_, sql);
+    }
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    if (cache_)
+        cache_->give(sql_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
 }
 
 void Statement::bind(const QVariantList& params) {

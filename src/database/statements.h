@@ -165,6 +165,9 @@ inline const QString kAllClassNames = QStringLiteral("SELECT DISTINCT [class] FR
 inline const QString kPrimaryUnitKeys = QStringLiteral(
     "SELECT [class] || char(1) || [input units] FROM allconversions WHERE [primary] = 1");
 // The names and class of every unit.
+// Every primary unit: plural name, class.
+inline const QString kPrimaryUnitsAndClasses =
+    QStringLiteral("SELECT [input units], [Class] FROM allconversions WHERE [primary] = 1");
 inline const QString kUnitNamesAndClasses =
     QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions");
 // A primary unit of a class by its plural name (plural, class).

@@ -56,8 +56,15 @@ bool holdsComma(const QString& name) {
     return name.contains(u',');
 }
 
+qlonglong countUnits(Connection& connection) {
+    return connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
+}
+
 void insertUnit(Connection& connection, const UnitRow& unit) {
-    const qlonglong index = connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
+    insertUnitAt(connection, unit, countUnits(connection));
+}
+
+void insertUnitAt(Connection& connection, const UnitRow& unit, qlonglong index) {
     const QString primaryUnit = storedName(unit.primaryUnit);
     connection.exec(sql::kInsertUnit,
                     {index, storedName(unit.plural), storedName(unit.singular),

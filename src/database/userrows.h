@@ -75,6 +75,9 @@ AddOutcome addUnit(Connection& connection, const UnitRow& unit);
 // Building blocks, for callers that write inside a transaction of their own. The Index of a
 // unit row is the number of rows before it; past 32,767 the count is stored as it is.
 void insertUnit(Connection& connection, const UnitRow& unit);
+// The same with the Index given: for a caller that writes many rows and counts them once.
+void insertUnitAt(Connection& connection, const UnitRow& unit, qlonglong index);
+qlonglong countUnits(Connection& connection);
 void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
                              const QString& output, double conversion, double addition,
                              const QString& description);

@@ -11,8 +11,13 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QtTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qx::db;
 
@@ -187,6 +192,77 @@ private slots:
                                        "spans|spn", "spans|hand-span", "spans|pt"}));
         QCOMPARE(runCli({"--convert", "2", "cbt", "spn"}, dir.path(), &code),
                  QStringLiteral("4\n"));
+    }
+
+    // conv_def.txt is read as the converter window reads it: the first MiB of a regular
+    // file. A FIFO (which would block for ever), a device without end, or a folder is left
+    // alone; the report says what was carried, written as soon as it is done.
+    void defaultsOnlyFromARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("device");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("over a MiB") << QStringLiteral("large");
+    }
+    void defaultsOnlyFromARegularFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString oldPath = dir.filePath(QStringLiteral("old.mdb"));
+        {
+            auto old = qx::test::createFixture(oldPath, kPassword);
+            addUserRows(old);
+        }
+        {
+            auto fresh =
+                qx::test::createFixture(dir.filePath(QStringLiteral("conversions.mdb")), kPassword);
+            addNewShippedRows(fresh);
+        }
+        const QString defaults = dir.filePath(QStringLiteral("conv_def.txt"));
+        const QByteArray line = "Length, cubits, feet, Brightness, kilonits, nits\r\n";
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(defaults).constData(), 0600), 0);
+        else if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), defaults));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conv_def.txt")));
+        else
+            QVERIFY(qx::test::writeFile(defaults, line + QByteArray(3 << 20, ' ')));
+
+        QTemporaryFile reportFile;
+        QVERIFY(reportFile.open());
+        auto done = std::async(std::launch::async, [&] {
+            QString inText, errText;
+            QTextStream in(&inText), err(&errText);
+            QTextStream out(&reportFile);
+            const int code =
+                qx::cli::run({QStringLiteral("--upgrade-from"), oldPath}, dir.path(), in, out, err);
+            // What the report holds before the stream is flushed or closed here.
+            return std::make_pair(code, qx::test::readFile(reportFile.fileName()));
+        });
+        if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // Release the reader: open the FIFO's other end and close it.
+            const int fd = ::open(QFile::encodeName(defaults).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            done.wait();
+            QFAIL("the upgrade waited for conv_def.txt");
+        }
+        const auto [code, report] = done.get();
+        QCOMPARE(code, 0);
+        QVERIFY2(report.contains("Carried 5 unit(s) and 4 primary conversion(s)"),
+                 report.constData());
+        const QFileInfo after(defaults);
+        if (kind == QLatin1String("large")) {
+            QVERIFY2(report.contains("saved defaults updated"), report.constData());
+            QCOMPARE(qx::test::readFile(defaults),
+                     QByteArray("Length, cubits (mine), feet, Brightness (mine), kilonits, "
+                                "nits (mine)\r\n"));
+        } else {
+            QVERIFY2(!report.contains("conv_def.txt"), report.constData());
+            QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+            QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+            QCOMPARE(after.isFile(), false);
+        }
     }
 
     void damagedOldDatabaseChangesNothing() {

@@ -37,6 +37,71 @@ void checkUnique(QHash<QString, Seen>& seen, const QString& name, const QString&
     seen.insert(key, Seen{name, file, line});
 }
 
+struct Claim {
+    const ClassSource* cls;
+    const UnitSource* unit;
+    const AliasSource* alias;
+    bool outside;
+};
+
+// One text claimed by several units needs the ambiguity mark of every claimant, except
+// between two units of the database (not ours to mend). `where` names a claimant and its
+// place, `kind` says "symbol" or "alias".
+template <typename Where, typename Kind>
+void reportClaims(const QList<const Claim*>& group, const Where& where, const Kind& kind,
+                  Diagnostics& diagnostics) {
+    const Claim* at = nullptr;           // where the report goes: a unit being read, the last one
+    const Claim* unmarkedRead = nullptr; // the last unit being read without the mark
+    bool unmarkedOutside = false;
+    QSet<const UnitSource*> units;
+    for (const Claim* c : group) {
+        units.insert(c->unit);
+        if (!c->outside)
+            at = c;
+        if (!c->alias->alias.ambiguous) {
+            if (c->outside)
+                unmarkedOutside = true;
+            else
+                unmarkedRead = c;
+        }
+    }
+    if (!at || units.size() < 2)
+        return;
+    // A unit being read and unmarked conflicts with any other claimant; an unmarked unit of
+    // the database conflicts with the units being read.
+    bool conflict = false;
+    if (unmarkedRead)
+        conflict = std::any_of(group.begin(), group.end(),
+                               [&](const Claim* c) { return c->unit != unmarkedRead->unit; });
+    if (unmarkedOutside)
+        conflict = true; // `at` is a unit being read, never one of the database
+    if (!conflict)
+        return;
+    if (unmarkedRead)
+        at = unmarkedRead;
+    // The others, those of the database first (they decide most), each unit once.
+    QStringList named;
+    QSet<const UnitSource*> listed{at->unit};
+    qsizetype others = 0;
+    for (const bool outsideFirst : {true, false})
+        for (const Claim* c : group) {
+            if (c->outside != outsideFirst || listed.contains(c->unit))
+                continue;
+            listed.insert(c->unit);
+            ++others;
+            if (named.size() < kNamedAtMost)
+                named << where(*c);
+        }
+    diagnostics.append(Diagnostic{
+        at->cls->file, at->alias->line,
+        QStringLiteral("the %1 %2 of %3 is also claimed by %4: a text that means %5 units must "
+                       "be marked 'ambiguous-%1:' by %6")
+            .arg(kind(*at->alias), quoted(at->alias->alias.text), quoted(at->unit->plural),
+                 andMore(named, others),
+                 others == 1 ? QStringLiteral("two") : QStringLiteral("several"),
+                 others == 1 ? QStringLiteral("both") : QStringLiteral("all"))});
+}
+
 } // namespace
 
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {
@@ -71,9 +136,30 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
             cat.units.append(row);
         }
 
-        // Every ordered pair of primary units, each with itself included.
-        for (const int i : cls.primaries) {
-            for (const int j : cls.primaries) {
+        // Each primary unit's partners: itself and those it has a conversion with, in the
+        // order of the primary units (pairs without a conversion are reported by the reader).
+        QHash<QString, qsizetype> placeOf; // plural -> place among the primary units
+        for (qsizetype p = 0; p < cls.primaries.size(); ++p)
+            placeOf.insert(cls.units[cls.primaries[p]].plural, p);
+        QList<QList<qsizetype>> partners(cls.primaries.size());
+        QHash<QString, const ConvertSource*> convertOf; // "from \1 to", both ways
+        for (const ConvertSource& c : cls.converts) {
+            const auto from = placeOf.constFind(c.from), to = placeOf.constFind(c.to);
+            if (from == placeOf.cend() || to == placeOf.cend())
+                continue;
+            partners[*from].append(*to);
+            partners[*to].append(*from);
+            convertOf.insert(c.from + QChar(1) + c.to, &c);
+            convertOf.insert(c.to + QChar(1) + c.from, &c);
+        }
+        // Every ordered pair of primary units with a conversion, each with itself included.
+        for (qsizetype p = 0; p < cls.primaries.size(); ++p) {
+            QList<qsizetype> with = partners[p];
+            with.append(p);
+            std::sort(with.begin(), with.end());
+            const int i = cls.primaries[p];
+            for (const qsizetype q : with) {
+                const int j = cls.primaries[q];
                 const UnitSource& a = cls.units[i];
                 const UnitSource& b = cls.units[j];
                 PrimaryRow row;
@@ -86,12 +172,8 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                     row.description = QStringLiteral("Base %1 conversion is %2 <--> %2")
                                           .arg(cls.className, a.plural);
                 } else {
-                    const auto c = std::find_if(
-                        cls.converts.begin(), cls.converts.end(), [&](const ConvertSource& c) {
-                            return (c.from == a.plural && c.to == b.plural) ||
-                                   (c.from == b.plural && c.to == a.plural);
-                        });
-                    if (c == cls.converts.end())
+                    const ConvertSource* c = convertOf.value(a.plural + QChar(1) + b.plural);
+                    if (!c)
                         continue; // reported as a missing pair
                     const bool forward = c->from == a.plural;
                     row.conversion = forward ? c->factor.nearest : c->reverseFactor.nearest;
@@ -115,12 +197,6 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
 
 void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
                   const QList<ClassSource>& outside) {
-    struct Claim {
-        const ClassSource* cls;
-        const UnitSource* unit;
-        const AliasSource* alias;
-        bool outside;
-    };
     QHash<QString, QList<const UnitSource*>> names; // folded plural and singular names
     QHash<QString, QList<Claim>> claims;            // folded texts
     QHash<const UnitSource*, const ClassSource*> home;
@@ -168,29 +244,24 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
                              quoted(named->plural), place(cls, named->line))});
             }
         }
-        for (int i = 0; i < list.size(); ++i) {
-            for (int j = i + 1; j < list.size(); ++j) {
-                const Claim& a = list[i];
-                const Claim& b = list[j];
-                if (a.unit == b.unit || (a.outside && b.outside) ||
-                    !qx::engine::sameAliasText(a.alias->alias, b.alias->alias) ||
-                    (a.alias->alias.ambiguous && b.alias->alias.ambiguous))
-                    continue;
-                // Reported where the mark is missing (the later claimant when neither has it), at a
-                // unit being read.
-                const bool atA =
-                    !a.outside &&
-                    (b.outside || (!a.alias->alias.ambiguous && b.alias->alias.ambiguous));
-                const Claim& at = atA ? a : b;
-                const Claim& other = atA ? b : a;
-                diagnostics.append(Diagnostic{
-                    at.cls->file, at.alias->line,
-                    QStringLiteral("the %1 %2 of %3 is also claimed by %4: a text that means two "
-                                   "units must be marked 'ambiguous-%1:' by both")
-                        .arg(kind(*at.alias), quoted(at.alias->alias.text), quoted(at.unit->plural),
-                             where(other))});
-            }
+        // The claims that are one text, each group reported once. Symbols match symbols as
+        // written, an alias matches every claim of its key: so a group is the symbols of one
+        // spelling with all the aliases (or the aliases alone).
+        QHash<QString, QList<const Claim*>> symbolsBySpelling;
+        QList<const Claim*> aliasClaims;
+        for (const Claim& c : list) {
+            if (c.alias->alias.symbol)
+                symbolsBySpelling[qx::engine::symbolKey(c.alias->alias.text)].append(&c);
+            else
+                aliasClaims.append(&c);
         }
+        QList<QList<const Claim*>> groups;
+        for (const auto& symbols : std::as_const(symbolsBySpelling))
+            groups.append(symbols + aliasClaims);
+        if (groups.isEmpty())
+            groups.append(aliasClaims);
+        for (const auto& group : groups)
+            reportClaims(group, where, kind, diagnostics);
     }
 }
 

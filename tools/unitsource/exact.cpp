@@ -48,6 +48,17 @@ private:
         return std::nullopt;
     }
 
+    // Every result is bounded, not only a power: a product of powers each within bounds
+    // ("9^99999*9^99999*...") would otherwise grow with every factor.
+    static size_t bitsOf(const mpq_class& v) {
+        return mpz_sizeinbase(v.get_num_mpz_t(), 2) + mpz_sizeinbase(v.get_den_mpz_t(), 2);
+    }
+    std::optional<mpq_class> bounded(std::optional<mpq_class> v) {
+        if (v && bitsOf(*v) > kMaxBits)
+            return fail(QStringLiteral("the value is too large to be computed exactly"));
+        return v;
+    }
+
     void skipBlanks() {
         while (pos_ < text_.size() && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
             ++pos_;
@@ -70,11 +81,13 @@ private:
                 if (!right)
                     return std::nullopt;
                 *left += *right;
+                left = bounded(std::move(left));
             } else if (take(u'-')) {
                 auto right = product();
                 if (!right)
                     return std::nullopt;
                 *left -= *right;
+                left = bounded(std::move(left));
             } else {
                 break;
             }
@@ -90,6 +103,7 @@ private:
                 if (!right)
                     return std::nullopt;
                 *left *= *right;
+                left = bounded(std::move(left));
             } else if (take(u'/')) {
                 const qsizetype at = pos_;
                 auto right = unary();
@@ -100,6 +114,7 @@ private:
                     return fail(QStringLiteral("division by zero"));
                 }
                 *left /= *right;
+                left = bounded(std::move(left));
             } else {
                 break;
             }
@@ -152,9 +167,7 @@ private:
             pos_ = at;
             return fail(QStringLiteral("division by zero (zero to a negative power)"));
         }
-        const size_t bits =
-            mpz_sizeinbase(base->get_num_mpz_t(), 2) + mpz_sizeinbase(base->get_den_mpz_t(), 2);
-        if (bits * size_t(std::labs(e)) > kMaxBits) {
+        if (bitsOf(*base) * size_t(std::labs(e)) > kMaxBits) {
             pos_ = at;
             return fail(QStringLiteral("the power is too large"));
         }
@@ -216,6 +229,9 @@ private:
         }
         if (pos_ < text_.size() && (text_[pos_].isLetter() || text_[pos_] == u'.'))
             return fail(QStringLiteral("unexpected '%1' in a number").arg(text_[pos_]));
+        // A decimal digit is worth log2(10) < 10/3 bits.
+        if (size_t(whole.size() + fraction.size()) * 10 / 3 > kMaxBits)
+            return fail(QStringLiteral("the number has too many digits"));
         mpz_class mantissa((whole + fraction).toStdString(), 10);
         exponent -= long(fraction.size());
         mpz_class scale;

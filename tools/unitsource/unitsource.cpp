@@ -2,6 +2,7 @@
 
 #include "engine/names.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,10 +17,7 @@ SourceError::SourceError(Diagnostics diagnostics)
       diagnostics_(std::move(diagnostics)) {}
 
 QStringList SourceError::lines() const {
-    QStringList out;
-    for (const auto& d : diagnostics_)
-        out << d.text();
-    return out;
+    return reportLines(diagnostics_);
 }
 
 namespace {
@@ -67,6 +65,16 @@ const QSet<QString>& convertKeys() {
                                     QStringLiteral("reverse-scale"),
                                     QStringLiteral("source")};
     return keys;
+}
+
+// A value of one line (a source): a carriage return inside it is a blank, as the line break
+// before a continuation line is.
+QString singleLine(const QString& value) {
+    if (!value.contains(QLatin1Char('\r')))
+        return value;
+    QString v = value;
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return v.simplified();
 }
 
 class FileReader {
@@ -207,6 +215,8 @@ private:
         cls.classLine = classField_.line;
         if (cls.className.isEmpty())
             report(cls.classLine, QStringLiteral("'class:' gives no class name"));
+        else if (!checkCharacters(cls.className, cls.classLine, QStringLiteral("class name")))
+            cls.className.clear();
         else if (cls.className.contains(QLatin1Char(',')))
             report(cls.classLine, QStringLiteral("the class name %1 holds a comma, which the saved "
                                                  "defaults file cannot hold")
@@ -224,6 +234,8 @@ private:
             report(f.line, QStringLiteral("no %1 name given").arg(what));
             return false;
         }
+        if (!checkCharacters(f.value, f.line, QStringLiteral("%1 name").arg(what)))
+            return false;
         if (f.value.contains(QLatin1Char(','))) {
             report(f.line, QStringLiteral("the %1 name %2 holds a comma, which the saved defaults "
                                           "file cannot hold")
@@ -231,6 +243,24 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A name is written and read back as text: a control or format character (a tab, a line
+    // end, a direction mark, a zero-width space) would be unseen or split the lists' lines,
+    // and a combining mark at the start would join whatever comes before the name.
+    bool checkCharacters(const QString& text, int line, const QString& what) {
+        const auto bad = badCharacter(text);
+        if (!bad)
+            return true;
+        report(line,
+               QStringLiteral("the %1 %2 holds %3 (U+%4), which a name cannot hold")
+                   .arg(what, quoted(printable(text)),
+                        bad->leadingMark ? QStringLiteral("a leading combining mark")
+                                         : QStringLiteral("an invisible or control character"),
+                        QStringLiteral("%1")
+                            .arg(uint(bad->codePoint), 4, 16, QLatin1Char('0'))
+                            .toUpper()));
+        return false;
     }
 
     std::optional<Value> evaluate(const Field& f, const QString& key) {
@@ -367,10 +397,12 @@ private:
                 report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
         }
         readAliases(b, u);
-        u.source = b.get(QStringLiteral("source")).value;
-        static const QRegularExpression newline(QStringLiteral("[ \\t]*\\\\n[ \\t]*"));
+        u.source = singleLine(b.get(QStringLiteral("source")).value);
+        // A carriage return inside the value (a file written with old Mac line ends, or
+        // pasted) is a line break, as "\n" is: stored as one, it reads back the same.
+        static const QRegularExpression lineEnd(QStringLiteral("[ \\t]*(\\r\\n?|\\\\n)[ \\t]*"));
         u.definition = b.get(QStringLiteral("definition")).value;
-        u.definition.replace(newline, QStringLiteral("\n"));
+        u.definition.replace(lineEnd, QStringLiteral("\n"));
         cls.units.append(u);
     }
 
@@ -385,6 +417,7 @@ private:
                               {QStringLiteral("ambiguous-symbol"), true, true},
                               {QStringLiteral("alias"), false, false},
                               {QStringLiteral("ambiguous-alias"), false, true}};
+        QHash<QString, QList<qsizetype>> byKey; // aliasKey -> indexes into u.aliases
         for (const Kind& k : kinds) {
             if (!b.has(k.key))
                 continue;
@@ -400,36 +433,39 @@ private:
                 }
                 AliasSource a{{text, k.symbol, k.ambiguous}, f.line};
                 const QString what = k.symbol ? QStringLiteral("symbol") : QStringLiteral("alias");
+                if (!checkCharacters(text, f.line, what))
+                    continue;
                 if (qx::engine::nameKey(text) == qx::engine::nameKey(u.plural) ||
                     qx::engine::nameKey(text) == qx::engine::nameKey(u.singular)) {
                     report(f.line, QStringLiteral("the %1 %2 repeats the unit's own name")
                                        .arg(what, quoted(text)));
                     continue;
                 }
-                const auto twice = std::find_if(
-                    u.aliases.cbegin(), u.aliases.cend(), [&](const AliasSource& other) {
-                        return qx::engine::sameAliasText(other.alias, a.alias);
+                // The unit's earlier texts with the same key: the only ones that can be the same.
+                QList<qsizetype>& sameKey = byKey[qx::engine::aliasKey(text)];
+                const auto twice =
+                    std::find_if(sameKey.cbegin(), sameKey.cend(), [&](qsizetype other) {
+                        return qx::engine::sameAliasText(u.aliases[other].alias, a.alias);
                     });
-                if (twice != u.aliases.cend()) {
+                if (twice != sameKey.cend()) {
                     report(f.line, QStringLiteral("the %1 %2 is given twice for this unit "
                                                   "(first on line %3)")
                                        .arg(what, quoted(text))
-                                       .arg(twice->line));
+                                       .arg(u.aliases[*twice].line));
                     continue;
                 }
+                sameKey.append(u.aliases.size());
                 u.aliases.append(a);
             }
         }
     }
 
     // The unit of this file with the given plural name (ignoring case), or -1.
-    int findUnit(const ClassSource& cls, const QString& name) const {
-        const QString key = qx::engine::nameKey(name);
-        for (int i = 0; i < cls.units.size(); ++i) {
-            if (qx::engine::nameKey(cls.units[i].plural) == key)
-                return i;
-        }
-        return -1;
+    int findUnit(const ClassSource& cls, const QString& name) {
+        if (unitIndex_.isEmpty())
+            for (int i = int(cls.units.size()) - 1; i >= 0; --i) // the first one of a name wins
+                unitIndex_.insert(qx::engine::nameKey(cls.units[i].plural), i);
+        return unitIndex_.value(qx::engine::nameKey(name), -1);
     }
 
     void resolvePrimaries(ClassSource& cls) {
@@ -488,7 +524,7 @@ private:
         else
             readFactors(b, true, c.factor, c.addition, c.reverseFactor, c.reverseAddition);
         readKind(b, c);
-        c.source = b.get(QStringLiteral("source")).value;
+        c.source = singleLine(b.get(QStringLiteral("source")).value);
         if (from < 0 || to < 0)
             return;
         c.from = cls.units[from].plural;
@@ -557,16 +593,39 @@ private:
             c.reverseFactor = c.factor;
     }
 
+    // Each primary unit lacking conversions with primary units before it is reported once,
+    // naming a few of them and counting the rest: a class of thousands of primary units and
+    // no conversions gives one line per unit, not one per pair.
     void checkPairs(const ClassSource& cls) {
-        for (int a = 0; a < cls.primaries.size(); ++a) {
-            for (int b = a + 1; b < cls.primaries.size(); ++b) {
-                const int i = cls.primaries[a], j = cls.primaries[b];
+        QHash<int, int> pairsBefore; // unit index -> pairs with a primary unit before it
+        QHash<int, int> position;    // unit index -> its place among the primary units
+        for (int p = 0; p < cls.primaries.size(); ++p)
+            position.insert(cls.primaries[p], p);
+        for (auto it = pairLines_.cbegin(); it != pairLines_.cend(); ++it) {
+            const auto [i, j] = it.key();
+            ++pairsBefore[position.value(i) > position.value(j) ? i : j];
+        }
+        for (int b = 1; b < cls.primaries.size(); ++b) {
+            const int j = cls.primaries[b];
+            const int missing = b - pairsBefore.value(j);
+            if (missing <= 0)
+                continue;
+            QStringList named;
+            for (int a = 0; a < b && named.size() < kNamedAtMost; ++a) {
+                const int i = cls.primaries[a];
                 if (!pairLines_.contains(std::minmax(i, j)))
-                    report(cls.units[j].line,
-                           QStringLiteral("no primary conversion between %1 and %2: add a "
-                                          "'convert:' block")
-                               .arg(quoted(cls.units[i].plural), quoted(cls.units[j].plural)));
+                    named << quoted(cls.units[i].plural);
             }
+            if (missing == 1)
+                report(cls.units[j].line,
+                       QStringLiteral("no primary conversion between %1 and %2: add a "
+                                      "'convert:' block")
+                           .arg(named.first(), quoted(cls.units[j].plural)));
+            else
+                report(cls.units[j].line,
+                       QStringLiteral("no primary conversion of %1 with %2: add a 'convert:' "
+                                      "block for each")
+                           .arg(quoted(cls.units[j].plural), andMore(named, missing)));
         }
     }
 
@@ -577,6 +636,7 @@ private:
     Field classField_;
     QList<Block> blocks_;
     QMap<int, Field> ofFields_;                // unit index -> its 'of:' field
+    QHash<QString, int> unitIndex_;            // nameKey(plural) -> unit index, once read
     QMap<std::pair<int, int>, int> pairLines_; // primary pair -> line of its block
 };
 

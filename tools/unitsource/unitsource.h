@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace qx::units {
@@ -34,6 +35,28 @@ using Diagnostics = QList<Diagnostic>;
 inline QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
+
+// A text as a message shows it: control and format characters written as \u{...}, and cut
+// to a readable length.
+QString printable(const QString& text);
+
+// The first character a name may not hold: one of the categories Cc (controls: NUL, tab,
+// line ends) or Cf (format: direction marks, zero-width spaces), or a combining mark at its
+// start.
+struct BadCharacter {
+    char32_t codePoint;
+    bool leadingMark;
+};
+std::optional<BadCharacter> badCharacter(const QString& name);
+
+// Reports stay readable whatever the input: a message names at most kNamedAtMost units and
+// counts the rest, and at most kReportedAtMost messages are printed, then "… and N more".
+inline constexpr int kNamedAtMost = 5;
+inline constexpr int kReportedAtMost = 100;
+// "a, b, c" or "a, b, c and 7 more", of `total` items of which `named` are listed.
+QString andMore(const QStringList& named, qsizetype total);
+// The diagnostics' texts, at most kReportedAtMost of them, then a line "… and N more".
+QStringList reportLines(const Diagnostics& diagnostics);
 
 class SourceError : public std::runtime_error {
 public:
