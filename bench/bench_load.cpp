@@ -7,10 +7,9 @@
 #include "database/connection.h"
 #include "database/keyderivation.h"
 #include "database/settings.h"
-#include "database/sha1rounds.h"
 
 #include <QDir>
-#include <openssl/evp.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -71,31 +70,47 @@ void BM_DamageCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_DamageCheck)->Unit(benchmark::kMillisecond);
 
-// The database key's derivation (PBKDF2-HMAC-SHA1, 64,000 rounds, 32 bytes): as SQLCipher
-// derives it with OpenSSL (0), with OpenSSL's SHA-1 block transform (1) and with the
-// processor's SHA instructions (2), as the program derives it where it can.
+// The database key (PBKDF2-HMAC-SHA1, 64,000 rounds, 32 bytes, OpenSSL): derived (0), and
+// read from the cache as every open after the first one does (1).
 void BM_KeyDerivation(benchmark::State& state) {
-    const QByteArray password("wren"), salt(16, '\x5a');
-    const int way = int(state.range(0));
-    if (way == 2 && !qx::db::sha1InstructionsAvailable()) {
-        state.SkipWithError("no SHA instructions");
-        return;
-    }
+    QTemporaryDir dir;
+    const QString folder = qx::bench::programFolder(dir);
+    const QString path = QDir(folder).filePath(QStringLiteral("conversions.mdb"));
+    const QByteArray password = qx::db::Settings::load(folder).password.toUtf8();
+    const bool cached = state.range(0) == 1;
+    qx::db::Connection::open(path, QString::fromUtf8(password)); // keeps the key
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int before = qx::db::keyDerivations();
     for (auto _ : state) {
-        QByteArray key(32, '\0');
-        if (way == 0)
-            PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
-                                   reinterpret_cast<const unsigned char*>(salt.constData()),
-                                   int(salt.size()), 64000, int(key.size()),
-                                   reinterpret_cast<unsigned char*>(key.data()));
-        else
-            key = qx::db::pbkdf2HmacSha1(password, salt, 64000, 32,
-                                         way == 1 ? qx::db::Sha1Rounds::Portable
-                                                  : qx::db::Sha1Rounds::Best);
-        benchmark::DoNotOptimize(key);
+        auto key = qx::db::DatabaseKey::forFile(handle, path, password, cached);
+        benchmark::DoNotOptimize(key.given());
+    }
+    sqlite3_close_v2(handle);
+    if (cached && qx::db::keyDerivations() != before)
+        state.SkipWithError("the key was derived");
+}
+BENCHMARK(BM_KeyDerivation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Opening the database: with the key derived (its cache emptied first, 0), and with the key
+// kept in the cache (1).
+void BM_DatabaseOpen(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = qx::bench::programFolder(dir);
+    const QString path = QDir(folder).filePath(QStringLiteral("conversions.mdb"));
+    const QString password = qx::db::Settings::load(folder).password;
+    const bool cached = state.range(0) == 1;
+    for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            qx::bench::forgetKeptKeys();
+            state.ResumeTiming();
+        }
+        auto connection = qx::db::Connection::open(path, password);
+        benchmark::DoNotOptimize(connection.handle());
     }
 }
-BENCHMARK(BM_KeyDerivation)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DatabaseOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window's controls alone, without the load, to tell the two apart.
 void BM_ConverterWindowControls(benchmark::State& state) {

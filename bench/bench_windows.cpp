@@ -1,7 +1,7 @@
 // Opening the windows that work on the database themselves (the two worksheets and the
 // review window) from the converter window's menu, until the window is shown and painted.
-// Each figure is also given as a ratio to one fresh open of the database (its key
-// derivation), which every opening cost while each window derived the key again; wall time
+// Each figure is also given as a ratio to one open of the database with its key derived,
+// which every opening cost while each window derived the key again; wall time
 // and this process's processor time, the second telling more on a busy machine.
 
 #include "benchsupport.h"
@@ -34,7 +34,7 @@ struct Cost {
     double wall = 1e9, cpu = 1e9;
 };
 
-// The least of a few opens of a copy of the database that nothing else holds open.
+// The least of a few opens of a copy of the database, each deriving the key.
 Cost freshOpen(const QString& folder) {
     QTemporaryDir other;
     const QString path = other.filePath(QStringLiteral("conversions.mdb"));
@@ -42,6 +42,7 @@ Cost freshOpen(const QString& folder) {
     const QString password = qx::db::Settings::load(folder).password;
     Cost best;
     for (int i = 0; i < 5; ++i) {
+        qx::bench::forgetKeptKeys();
         QElapsedTimer t;
         t.start();
         const double cpu = cpuMs();

@@ -1,10 +1,14 @@
 #pragma once
 // What the window benchmarks share: a temporary program folder holding a copy of the
-// shipped database, and a main() that runs the benchmarks offscreen.
+// shipped database, and a main() that runs the benchmarks offscreen with a temporary cache
+// folder (where the database keys are kept) rather than the user's.
 
+#include "database/keycache.h"
 #include "support/programfolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,8 +20,18 @@ inline QString programFolder(const QTemporaryDir& dir) {
     return dir.path();
 }
 
+// Empties the cache of database keys (the temporary one runOffscreen sets), so the next
+// open derives its key.
+inline void forgetKeptKeys() {
+    QDir kept(qx::db::keycache::folder());
+    for (const QString& name : kept.entryList(QDir::Files | QDir::Hidden))
+        kept.remove(name);
+}
+
 inline int runOffscreen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

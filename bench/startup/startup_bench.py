@@ -8,14 +8,21 @@ window has been painted (QUANTIX_STARTUP_TRACE=1: "painted frmLoadingConversions
 
     bench/startup/startup_bench.py --bare build/bench/bench_barewindow \\
         --program after=build/bin/quantix [--program before=/tmp/old/bin/quantix] [--runs 15]
+
+The programs run with a temporary cache folder (XDG_CACHE_HOME), not the user's: the
+unmeasured first launch leaves the database key there, as a user's first start does, so the
+measured starts read it. With --cold-key the folder is emptied before every launch, so every
+start derives the key, as the first start after installing does.
 """
 
 import argparse
 import os
 import select
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 SPLASH = "painted frmLoadingConversions"
@@ -39,9 +46,9 @@ def start_display():
     return xvfb, ":" + number.decode().strip()
 
 
-def launch(command, display, marks, timeout=20.0):
+def launch(command, display, marks, cache_home, timeout=20.0):
     """Starts the command and returns {mark: seconds since launch} for the marks seen."""
-    env = dict(os.environ, DISPLAY=display, QUANTIX_STARTUP_TRACE="1")
+    env = dict(os.environ, DISPLAY=display, QUANTIX_STARTUP_TRACE="1", XDG_CACHE_HOME=cache_home)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
     start = time.monotonic()
@@ -83,28 +90,37 @@ def main():
     parser.add_argument("--program", action="append", required=True,
                         help="NAME=path of a quantix executable; may be given more than once")
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--cold-key", action="store_true",
+                        help="empty the cache folder before every launch (the key derived)")
     args = parser.parse_args()
     programs = [tuple(p.split("=", 1)) if "=" in p else (p, p) for p in args.program]
 
     xvfb, display = start_display()
+    cache = tempfile.TemporaryDirectory(prefix="startup-bench-cache-")
+
+    def run_program(path):
+        if args.cold_key:
+            shutil.rmtree(os.path.join(cache.name, "quantix"), ignore_errors=True)
+        return launch(path, display, [SPLASH, WINDOW], cache.name)
+
     samples = {"bare": []}
     for name, _ in programs:
         samples[name + " splash"] = []
         samples[name + " window"] = []
     try:
-        launch(args.bare, display, [BARE])  # warm the file cache once, unmeasured
+        launch(args.bare, display, [BARE], cache.name)  # warm the file cache once, unmeasured
         for name, path in programs:
-            launch(path, display, [SPLASH, WINDOW])
+            run_program(path)
         for run in range(args.runs):
             order = [("bare", args.bare)] + list(programs)
             order = order[run % len(order):] + order[:run % len(order)]  # rotate: interleaved
             for name, path in order:
                 if name == "bare":
-                    seen = launch(path, display, [BARE])
+                    seen = launch(path, display, [BARE], cache.name)
                     if BARE in seen:
                         samples["bare"].append(seen[BARE])
                 else:
-                    seen = launch(path, display, [SPLASH, WINDOW])
+                    seen = run_program(path)
                     if SPLASH in seen:
                         samples[name + " splash"].append(seen[SPLASH])
                     if WINDOW in seen:
@@ -112,6 +128,7 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+        cache.cleanup()
 
     if not samples["bare"]:
         raise SystemExit("the bare window was never painted")

@@ -23,8 +23,8 @@ QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
     // one asks before the check's thread starts (whose settings object would ask first and
     // leave the application on the wrong thread, its windows never shown).
     QThread::currentThread();
-    // The database check (its key derivation above all) runs while Qt starts; its result is
-    // taken before anything is shown.
+    // The database check (reading every page; on the first start deriving the key) runs
+    // while Qt starts; its result is taken before anything is shown.
     qx::converter::EarlyCheck early(qx::converter::executableDir());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantix"));

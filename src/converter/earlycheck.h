@@ -1,6 +1,7 @@
 #pragma once
-// The start-up check run on a worker thread from the first line of main(): deriving the
-// database key costs tens of milliseconds, which then overlap the toolkit's own start.
+// The start-up check run on a worker thread from the first line of main(): the damage check
+// reads every page of the database (and the first start derives its key, keycache.h),
+// which then overlaps the toolkit's own start.
 // The result is taken (the thread joined) before the first window or message is shown.
 
 #include "converter/startup.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up check of the conversion database: opened once, with the password setting,
 // for reading and writing. A failure is described by the message box that ends the
-// program; success hands over the open connection so the key is derived once.
+// program; success hands over the open connection, which the converter window goes on
+// using.
 
 #include "database/connection.h"
 #include "platform/messagebox.h"

@@ -5,18 +5,10 @@
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
-#include "database/vectorstate.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <mutex>
-#include <openssl/crypto.h>
-#include <optional>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace qx::db {
 
@@ -33,92 +25,33 @@ DbError sqliteError(sqlite3* db, int code) {
     return DbError(extended, message);
 }
 
-std::shared_ptr<sqlite3> openHandle(const QString& path, const QString& password, int flags) {
+std::shared_ptr<sqlite3> openHandle(const QString& path, int flags) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
     std::shared_ptr<sqlite3> handle(raw, Closer{});
     if (rc != SQLITE_OK)
         throw sqliteError(raw, rc);
-    QByteArray key = password.toUtf8();
-    // An existing file's key is derived here, where it costs a third of SQLCipher's own
-    // derivation (keyderivation.h); a new file is keyed by the password (its salt is new).
-    QByteArray rawKey =
-        (flags & SQLITE_OPEN_CREATE) ? QByteArray() : sqlcipherRawKey(raw, path, key);
-    const QByteArray& given = rawKey.isEmpty() ? key : rawKey;
-    rc = sqlite3_key(raw, given.constData(), int(given.size()));
-    OPENSSL_cleanse(rawKey.data(), std::size_t(rawKey.size()));
-    if (rc != SQLITE_OK)
-        throw sqliteError(raw, rc);
-    installNoCase(raw);
-    installReaderOrder(raw);
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
     return handle;
 }
 
-// The databases open in this process, by file and password. Opening one again while it is
-// open shares its handle: the key (tens of milliseconds to derive) is derived once per run
-// as long as one connection stays open, as the converter window's does. A file replaced
-// since (another inode) is opened afresh.
-class OpenDatabases {
-public:
-    std::shared_ptr<sqlite3> find(const QString& path, const QByteArray& password) {
-        const auto id = identify(path);
-        if (!id)
-            return nullptr;
-        const std::lock_guard lock(mutex_);
-        for (auto it = open_.begin(); it != open_.end();) {
-            auto handle = it->handle.lock();
-            if (!handle) {
-                it = open_.erase(it);
-                continue;
-            }
-            // A handle opened read-write is shared only while the file can still be
-            // written (and a read-only one only while it cannot): a fresh open would open
-            // it in the other mode, and its writes fail as read-only rather than midway.
-            const bool readOnly = sqlite3_db_readonly(handle.get(), "main") == 1;
-            if (it->id == *id && it->password == digest(password) && readOnly == !writable(path))
-                return handle;
-            ++it;
-        }
-        return nullptr;
-    }
-    void add(const QString& path, const QByteArray& password,
-             const std::shared_ptr<sqlite3>& handle) {
-        const auto id = identify(path);
-        if (!id)
-            return;
-        const std::lock_guard lock(mutex_);
-        open_.push_back({*id, digest(password), handle});
-    }
+void keyHandle(sqlite3* handle, const QByteArray& key) {
+    const int rc = sqlite3_key(handle, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK)
+        throw sqliteError(handle, rc);
+    installNoCase(handle);
+    installReaderOrder(handle);
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, 2000);
+}
 
-private:
-    using FileId = std::pair<dev_t, ino_t>;
-    static std::optional<FileId> identify(const QString& path) {
-        struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-            return std::nullopt;
-        return FileId{st.st_dev, st.st_ino};
-    }
-    static bool writable(const QString& path) {
-        return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-    }
-    // The password itself is kept nowhere: only its digest, to tell two passwords apart.
-    static QByteArray digest(const QByteArray& password) {
-        return QCryptographicHash::hash(password, QCryptographicHash::Sha256);
-    }
-    struct Entry {
-        FileId id;
-        QByteArray password;
-        std::weak_ptr<sqlite3> handle;
-    };
-    std::mutex mutex_;
-    std::vector<Entry> open_;
-};
-
-OpenDatabases& openDatabases() {
-    static OpenDatabases databases;
-    return databases;
+// The first read, where the key is tried: SQLITE_ROW, or the failure's result code.
+int firstRead(sqlite3* handle) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc;
 }
 
 } // namespace
@@ -139,31 +72,34 @@ Connection Connection::open(const QString& path, const QString& password) {
     if (info.isFile() && info.size() == 0)
         throw DbError(kErrUnrecognizedFormat,
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));
-    const QByteArray key = password.toUtf8();
-    if (auto shared = openDatabases().find(path, key))
-        return Connection(std::move(shared), path);
-    auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE);
-    // The key is derived and tried on the first read: a wrong password and a file that is
-    // no database both fail here.
-    clearUpperVectorState();
-    sqlite3_stmt* stmt = nullptr;
-    int rc =
-        sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if ((rc & 0xff) == SQLITE_NOTADB)
-        throw DbError(kErrUnrecognizedFormat,
-                      QStringLiteral("Unrecognized database format '%1'.").arg(path));
-    if (rc != SQLITE_ROW)
-        throw sqliteError(handle.get(), rc);
-    openDatabases().add(path, key, handle);
-    return Connection(std::move(handle), path);
+    const QByteArray secret = password.toUtf8();
+    // A key from the cache that does not open the file is dropped and derived afresh; a
+    // wrong password and a file that is no database both fail at the first read.
+    for (bool useCache : {true, false}) {
+        auto handle = openHandle(path, SQLITE_OPEN_READWRITE);
+        const auto key = DatabaseKey::forFile(handle.get(), path, secret, useCache);
+        keyHandle(handle.get(), key.given());
+        const int rc = firstRead(handle.get());
+        if ((rc & 0xff) == SQLITE_NOTADB) {
+            key.failed();
+            if (key.cached())
+                continue;
+            throw DbError(kErrUnrecognizedFormat,
+                          QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        }
+        if (rc != SQLITE_ROW)
+            throw sqliteError(handle.get(), rc);
+        key.opened();
+        return Connection(std::move(handle), path);
+    }
+    Q_UNREACHABLE();
 }
 
 Connection Connection::create(const QString& path, const QString& password) {
     QFile::remove(path);
-    auto handle = openHandle(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A new file is keyed by its password (its salt is new).
+    auto handle = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    keyHandle(handle.get(), password.toUtf8());
     return Connection(std::move(handle), path);
 }
 

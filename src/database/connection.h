@@ -28,8 +28,8 @@ public:
     // Opens an existing database for reading and writing; never creates one.
     // Fails with 3024 when the file is missing and 3343 when it is not a database or the
     // password is wrong; other failures carry SQLite's extended result code.
-    // While a connection to the same file with the same password is open in this process,
-    // the new one shares its handle (and its derived key) instead of opening another.
+    // The key of the file is derived once per file and password and then read from the
+    // user's cache folder (keyderivation.h).
     static Connection open(const QString& path, const QString& password);
     // Creates (or truncates) a database file; used by the generator only.
     static Connection create(const QString& path, const QString& password);

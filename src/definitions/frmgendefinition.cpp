@@ -118,7 +118,7 @@ bool frmGenDefinition::guarded(const std::function<void()>& step) {
 void frmGenDefinition::Form_Load() {
     dbcGenDef->setTextQuietly(QString());
     // The list and the record read the conversion database through the converter
-    // window's open connection: no second key derivation.
+    // window's open connection: no second connection.
     datGenDef.setConnection(main_.dataClass.connection());
     datGenDef.setStatement(db::sql::kAllSingularNames);
     guarded([this] { datGenDef.refresh(); });

@@ -82,6 +82,12 @@ private slots:
             << "password"
             << "Can't Find Database!"
             << QStringList{"It's either in the wrong format or corrupted.", "Error #3343 = "};
+        // The right password's key kept in the cache from an earlier start opens nothing for
+        // another password.
+        QTest::newRow("wrong password, the right one's key kept")
+            << "password after start"
+            << "Can't Find Database!"
+            << QStringList{"It's either in the wrong format or corrupted.", "Error #3343 = "};
         QTest::newRow("folder in its place")
             << "folder"
             << "Problem!"
@@ -102,7 +108,9 @@ private slots:
             QFile f(dbPath());
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("Standard Jet DB, or so it says");
-        } else if (setup == QLatin1String("password")) {
+        } else if (setup.startsWith(QLatin1String("password"))) {
+            if (setup.endsWith(QLatin1String("after start")))
+                QVERIFY(checkDatabase(folder()).ok());
             QFile ini(dir->filePath(QStringLiteral("quantix.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[Database]\nPassword=finch\n");

@@ -67,13 +67,14 @@ private slots:
             QVERIFY(!QFile::exists(path()));
     }
 
-    // Opening a database that is open already shares its connection (and its derived key):
-    // what one writes the other reads at once. A wrong password is refused all the same, and
-    // a file put in the place of the open one is opened afresh.
-    void reopeningAnOpenDatabaseSharesItsConnection() {
+    // Opening a database that is open already gives a connection of its own: what one
+    // writes the other reads at once. A wrong password is refused all the same, a file that
+    // cannot be written any more is opened read-only, and a file put in the place of the
+    // open one is the one read.
+    void reopeningAnOpenDatabase() {
         auto first = Connection::open(path(), password);
         auto second = Connection::open(path(), password);
-        QCOMPARE(second.handle(), first.handle());
+        QVERIFY(second.handle() != first.handle());
         second.exec(QStringLiteral("CREATE TABLE shared_check (x)"));
         second.exec(QStringLiteral("INSERT INTO shared_check VALUES (1)"));
         QCOMPARE(first.query(QStringLiteral("SELECT count(*) AS n FROM shared_check"))
@@ -81,13 +82,10 @@ private slots:
                  1.0);
         QCOMPARE(errorNumber([&] { Connection::open(path(), QStringLiteral("not-the-password")); }),
                  kErrUnrecognizedFormat);
-        // A file that cannot be written any more is opened afresh, read-only: its writes fail
-        // as read-only ones, as they would have without the open connection.
         {
             qx::test::Immutable readOnly(path());
             if (readOnly.ok()) {
                 auto fresh = Connection::open(path(), password);
-                QVERIFY(fresh.handle() != first.handle());
                 QCOMPARE(errorNumber([&] {
                              fresh.exec(QStringLiteral("DELETE FROM shared_check"));
                          }) & 0xff,
@@ -100,7 +98,6 @@ private slots:
         QVERIFY(QFile::rename(path(), dir.filePath(QStringLiteral("before.mdb"))));
         QVERIFY(QFile::rename(other, path()));
         auto third = Connection::open(path(), password);
-        QVERIFY(third.handle() != first.handle());
         QVERIFY(errorNumber([&] { third.query(QStringLiteral("SELECT x FROM shared_check")); }) !=
                 0);
         QFile::remove(dir.filePath(QStringLiteral("before.mdb")));
