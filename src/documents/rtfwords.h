@@ -7,7 +7,7 @@
 namespace qx::documents {
 
 enum class RtfWord : unsigned char {
-    Other, // a word the reader does not act on (and any word over 32 letters)
+    Other,              // a word the reader does not act on (and any word over 32 letters)
     SkippedDestination, // a destination whose text is not part of the document (\info, \pict, ...)
     Bin,
     FontTable,
