@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <sqlite3.h>
 
 using qx::fuzz::check;
 
@@ -77,6 +78,12 @@ QStringList shipped(qx::db::Connection& c) {
 QStringList userRows(qx::db::Connection& c) {
     return rows(c, "allconversions", "[user] = 'yes'", false) + QStringList{QStringLiteral("--")} +
            rows(c, "primaryconversion", "[user] = 1");
+}
+
+// Rows inserted, changed or deleted through the connection since it opened, those of statements
+// rolled back since included.
+int changes(qx::db::Connection& c) {
+    return sqlite3_total_changes(c.handle());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -154,10 +161,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QStringList shippedRows = shipped(c);
 
     writeFile(fx.input, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const int changesBefore = changes(c);
     const qx::cli::ExchangeResult r = import(c, fx.input);
     if (!r.refusals.isEmpty()) {
-        check(everything(c) == baseline, "a refused import writes nothing",
-              r.refusals.join(QLatin1Char('\n')));
+        // Every run leaves the tables as they were at the start; an import refused before it
+        // wrote a row (most are) cannot have changed them, and only one that wrote and rolled
+        // back is compared row by row (the import changes no table's structure).
+        if (changes(c) != changesBefore)
+            check(everything(c) == baseline, "a refused import writes nothing",
+                  r.refusals.join(QLatin1Char('\n')));
         const int lines = int(std::count(data, data + size, '\n')) + 1;
         for (const QString& refusal : r.refusals) {
             check(refusal.startsWith(fx.input + QLatin1Char(':')), "a refusal names the file",

@@ -82,20 +82,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(textOf(input) == text, "reading again gives the same text", text);
 
-    // The depth limit, on the input without its braces (so that nothing closes the groups
-    // around it): under kMaxDepth - 1 groups of its own it reads as at the top, one more and
-    // its text is dropped; closing them all brings back the text that follows.
-    QByteArray inner = input.mid(start + 5);
+    // The depth limit, on the first kilobyte of the input without its braces (so that nothing
+    // closes the groups around it; a kilobyte holds words and text enough, and keeps these
+    // readings cheap whatever the input's size): under kMaxDepth - 1 groups of its own it
+    // reads as at the top, one more and its text is dropped, and closing them all brings back
+    // the text that follows (one reading for both: text of the dropped levels would come
+    // before it). The groups around the innermost one are bare braces, for the same reason.
+    QByteArray inner = input.mid(start + 5, 1024);
     inner.replace('{', QByteArray()).replace('}', QByteArray());
     const QByteArray group("{\\qxgroup ");
     const QString top = textOf("{\\rtf1 " + group + inner);
-    check(textOf("{\\rtf1 " + group.repeated(kMaxDepth - 1) + inner) == top,
+    check(textOf("{\\rtf1 " + QByteArray(kMaxDepth - 2, '{') + group + inner) == top,
           "text under the deepest kept level is read", top);
-    const QByteArray dropped = "{\\rtf1 " + group.repeated(kMaxDepth) + inner;
-    check(textOf(dropped).isEmpty(), "text nested deeper than the limit is dropped", top);
-    if (!inner.contains("bin"))
+    const QByteArray dropped = "{\\rtf1 " + QByteArray(kMaxDepth - 1, '{') + group + inner;
+    // \bin may swallow what follows it, the closing braces too.
+    if (inner.contains("bin"))
+        check(textOf(dropped).isEmpty(), "text nested deeper than the limit is dropped", top);
+    else
         check(textOf(dropped + "   " + QByteArray(kMaxDepth, '}') + " after}") ==
                   QStringLiteral(" after"),
-              "the text after the dropped levels is read", top);
+              "text nested deeper than the limit is dropped, and the text after it is read", top);
     return 0;
 }

@@ -254,6 +254,26 @@ def imports():
         write("import", "file-%02d" % i, t)
 
 
+def command_line():
+    """The batch line, the value and the unknown unit's name, on the fixture database."""
+    lines = ["5 feet meters", "1 3/4 feet inches", "2\tfeet\tmeters", '1 "nautical miles" feet',
+             "3 nautical miles meters", "12 inch ft", "1.5 E+3 meters feet",
+             "-40 degrees Celsius degrees Fahrenheit", "", "   ", "5 parsecs meters",
+             "abc", "5 feet", "1/0 feet meters", "1 feet degrees Celsius", "2\tfeet",
+             "1 " + "x" * 300 + " meters"]
+    for i, t in enumerate(lines):
+        write("batchline", "line-%02d" % i, t)
+    values = ["12", "-0.25", ".5", "1.5 E+12", "3/4", "1 3/4", "-1 1/2", "1e308", "4.9e-324",
+              "abc", "", "1/0", "9" * 300, "0." + "0" * 300 + "1", "1.2.3", "5 E+", "--5"]
+    for i, t in enumerate(values):
+        write("values", "value-%02d" % i, t)
+    names = [(0, "metres"), (1, "fet"), (2, "inches"), (3, "\u00c5ngstr\u00f6m"),
+             (6, "degree celsius"), (9, "nautical mile"), (0, ""), (1, "x" * 300),
+             (4, "meter"), (5, "Fahrenheit")]
+    for i, (selector, name) in enumerate(names):
+        write("suggest", "name-%02d" % i, bytes([selector]) + name.encode("utf-8"))
+
+
 if __name__ == "__main__":
     shutil.rmtree(CORPUS, ignore_errors=True)
     for folder in ("unitsource", "rtf", "import"):
@@ -267,3 +287,4 @@ if __name__ == "__main__":
     rtf()
     conv_def()
     imports()
+    command_line()

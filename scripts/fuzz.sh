@@ -11,8 +11,19 @@ shift || true
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=(numbertext keyfilter pictures factors nonlinear unitsource rtf convdef
-             import)
+             import batchline values suggest)
 fi
+
+# The length of the inputs, where the fuzzer's own choice (from the seeds' sizes, grown
+# slowly) does not fit: the non-linear pairs read at most 128 bytes; the command line takes a
+# line, a value or a name of up to 1 MB, tried at any length from the start.
+length_options() {
+  case "$1" in
+    nonlinear) echo "-max_len=128" ;;
+    batchline | values | suggest) echo "-max_len=1048576 -len_control=0" ;;
+    *) echo "" ;;
+  esac
+}
 
 scripts/install-deps.sh fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -28,8 +39,10 @@ for h in "${harnesses[@]}"; do
   mkdir -p "build-fuzz/corpus/$h"
   log="build-fuzz/logs/$h.log"
   echo "== $h: ${seconds} s"
+  read -r -a lengths <<<"$(length_options "$h")"
   if ASAN_OPTIONS=detect_leaks=0:max_free_fill_size=4096:free_fill_byte=85 build-fuzz/fuzz/"fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
-      -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=1024 \
+      -max_total_time="$seconds" "${lengths[@]}" -print_final_stats=1 -timeout=10 \
+      -rss_limit_mb=1024 \
       -artifact_prefix="build-fuzz/findings/$h-" >"$log" 2>&1; then
     result=ok
   else

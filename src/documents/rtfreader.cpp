@@ -1,6 +1,7 @@
 #include "documents/rtfreader.h"
 
 #include "documents/rtfcodepages.h"
+#include "documents/rtfwords.h"
 
 #include <QColor>
 #include <QTextCharFormat>
@@ -8,7 +9,6 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,31 +43,6 @@ struct Font {
     QFont::StyleHint hint = QFont::AnyStyle;
     int page = kDocumentPage; // from \fcharset
 };
-
-// Destinations whose text is not part of the document.
-bool isSkippedDestination(QByteArrayView word) {
-    static const char* const skipped[] = {"annotation", "atnauthor",    "atnid",
-                                          "author",     "bkmkend",      "bkmkstart",
-                                          "blipuid",    "buptim",       "colorschememapping",
-                                          "comment",    "creatim",      "datastore",
-                                          "docvar",     "doccomm",      "filetbl",
-                                          "fldinst",    "footer",       "footerf",
-                                          "footerl",    "footerr",      "footnote",
-                                          "generator",  "header",       "headerf",
-                                          "headerl",    "headerr",      "info",
-                                          "keywords",   "latentstyles", "listoverridetable",
-                                          "listtable",  "mmathPr",      "nonshppict",
-                                          "object",     "operator",     "pgdsctbl",
-                                          "pict",       "pn",           "printim",
-                                          "private",    "revtbl",       "revtim",
-                                          "rsidtbl",    "rxe",          "shp",
-                                          "stylesheet", "subject",      "tc",
-                                          "template",   "themedata",    "title",
-                                          "txe",        "userprops",    "xe",
-                                          "xmlnstbl"};
-    return std::any_of(std::begin(skipped), std::end(skipped),
-                       [&](const char* s) { return word == s; });
-}
 
 class Reader {
 public:
@@ -161,8 +136,8 @@ private:
         while (end < size_ && isLetter(static_cast<unsigned char>(data_[end])))
             ++end;
         // Control words are at most 32 letters; a longer run is read but matches nothing.
-        const QByteArrayView word =
-            end - i <= 32 ? QByteArrayView(data_ + i, end - i) : QByteArrayView("!overlong");
+        const RtfWord word =
+            end - i <= 32 ? rtfWord(QByteArrayView(data_ + i, end - i)) : RtfWord::Other;
         std::optional<int> param;
         if (end < size_ && (data_[end] == '-' || isDigit(data_[end]))) {
             const bool negative = data_[end] == '-';
@@ -187,7 +162,7 @@ private:
         }
         if (end < size_ && data_[end] == ' ')
             ++end;
-        if (word == "bin") {
+        if (word == RtfWord::Bin) {
             // Binary data of the given length follows: never text.
             const long long skip = std::max(0, param.value_or(0));
             flushBytes();
@@ -252,28 +227,28 @@ private:
         }
     }
 
-    void controlWord(QByteArrayView w, std::optional<int> param) {
+    void controlWord(RtfWord w, std::optional<int> param) {
         flushBytes();
         const bool first = state().firstToken;
         state().firstToken = false;
         const int p = param.value_or(1);
         GroupState& g = state();
         if (first) {
-            if (w == "fonttbl") {
+            if (w == RtfWord::FontTable) {
                 g.destination = Destination::FontTable;
                 return;
             }
-            if (w == "colortbl") {
+            if (w == RtfWord::ColorTable) {
                 g.destination = Destination::ColorTable;
                 colourStarted_ = false;
                 return;
             }
-            if (isSkippedDestination(w)) {
+            if (w == RtfWord::SkippedDestination) {
                 g.destination = Destination::Skip;
                 return;
             }
         }
-        if (w == "u") {
+        if (w == RtfWord::U) {
             int code = param.value_or(0);
             if (code < 0)
                 code += 65536;
@@ -283,58 +258,58 @@ private:
             return;
         }
         skipFallback();
-        if (w == "par" || w == "sect" || w == "page" || w == "row")
+        if (w == RtfWord::Par || w == RtfWord::Sect || w == RtfWord::Page || w == RtfWord::Row)
             paragraph();
-        else if (w == "line")
+        else if (w == RtfWord::Line)
             character(QChar(QChar::LineSeparator));
-        else if (w == "tab" || w == "cell")
+        else if (w == RtfWord::Tab || w == RtfWord::Cell)
             character(QChar(u'\t'));
-        else if (w == "emdash")
+        else if (w == RtfWord::Emdash)
             character(QChar(u'\u2014'));
-        else if (w == "endash")
+        else if (w == RtfWord::Endash)
             character(QChar(u'\u2013'));
-        else if (w == "bullet")
+        else if (w == RtfWord::Bullet)
             character(QChar(u'\u2022'));
-        else if (w == "lquote")
+        else if (w == RtfWord::Lquote)
             character(QChar(u'\u2018'));
-        else if (w == "rquote")
+        else if (w == RtfWord::Rquote)
             character(QChar(u'\u2019'));
-        else if (w == "ldblquote")
+        else if (w == RtfWord::Ldblquote)
             character(QChar(u'\u201C'));
-        else if (w == "rdblquote")
+        else if (w == RtfWord::Rdblquote)
             character(QChar(u'\u201D'));
-        else if (w == "b")
+        else if (w == RtfWord::Bold)
             g.ch.bold = p != 0;
-        else if (w == "i")
+        else if (w == RtfWord::Italic)
             g.ch.italic = p != 0;
-        else if (w == "ul")
+        else if (w == RtfWord::Underline)
             g.ch.underline = p != 0;
-        else if (w == "ulnone")
+        else if (w == RtfWord::UnderlineNone)
             g.ch.underline = false;
-        else if (w == "strike")
+        else if (w == RtfWord::Strike)
             g.ch.strike = p != 0;
-        else if (w == "fs")
+        else if (w == RtfWord::FontSize)
             g.ch.halfPoints = param ? std::clamp(p, 2, 3276) : 24;
-        else if (w == "f")
+        else if (w == RtfWord::Font)
             fontWord(param.value_or(0));
-        else if (w == "cf")
+        else if (w == RtfWord::ColourIndex)
             g.ch.colour = std::max(0, param.value_or(0));
-        else if (w == "plain") {
+        else if (w == RtfWord::Plain) {
             g.ch = CharState{};
             g.ch.font = defaultFont_;
-        } else if (w == "uc")
+        } else if (w == RtfWord::UnicodeSkip)
             g.unicodeSkip = std::clamp(param.value_or(1), 0, 16);
-        else if (w == "deff")
+        else if (w == RtfWord::DefaultFont)
             defaultFont_ = std::max(0, param.value_or(0)), g.ch.font = defaultFont_;
-        else if (w == "deftab")
+        else if (w == RtfWord::DefaultTab)
             setDefaultTab(param.value_or(720));
-        else if (w == "ansicpg")
+        else if (w == RtfWord::AnsiCodePage)
             setCodePage(param.value_or(1252));
-        else if (w == "mac")
+        else if (w == RtfWord::Mac)
             setCodePage(10000);
-        else if (w == "pc")
+        else if (w == RtfWord::Pc)
             setCodePage(437);
-        else if (w == "pca")
+        else if (w == RtfWord::Pca)
             setCodePage(850);
         else if (g.destination == Destination::FontTable)
             fontTableWord(w, param);
@@ -358,18 +333,18 @@ private:
         }
     }
 
-    void fontTableWord(QByteArrayView w, std::optional<int> param) {
-        if (w == "fcharset")
+    void fontTableWord(RtfWord w, std::optional<int> param) {
+        if (w == RtfWord::FontCharset)
             fontCharset_ = param.value_or(-1);
-        else if (w == "fswiss")
+        else if (w == RtfWord::FontSwiss)
             fontHint_ = QFont::SansSerif;
-        else if (w == "froman")
+        else if (w == RtfWord::FontRoman)
             fontHint_ = QFont::Serif;
-        else if (w == "fmodern")
+        else if (w == RtfWord::FontModern)
             fontHint_ = QFont::Monospace;
-        else if (w == "fscript")
+        else if (w == RtfWord::FontScript)
             fontHint_ = QFont::Cursive;
-        else if (w == "fdecor")
+        else if (w == RtfWord::FontDecor)
             fontHint_ = QFont::Decorative;
     }
 
@@ -390,13 +365,13 @@ private:
         fonts_[fontIndex_] = Font{name.left(64), fontHint_, page};
     }
 
-    void colourTableWord(QByteArrayView w, int value) {
+    void colourTableWord(RtfWord w, int value) {
         const int v = std::clamp(value, 0, 255);
-        if (w == "red")
+        if (w == RtfWord::Red)
             colour_.setRed(v), colourStarted_ = true;
-        else if (w == "green")
+        else if (w == RtfWord::Green)
             colour_.setGreen(v), colourStarted_ = true;
-        else if (w == "blue")
+        else if (w == RtfWord::Blue)
             colour_.setBlue(v), colourStarted_ = true;
     }
 
