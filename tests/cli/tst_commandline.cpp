@@ -85,7 +85,7 @@ private slots:
         row("L/100 km to mpg (UK)", {"5", "L/100 km", "UK mpg"}, "56.4961872663644\n");
         row("MPGe to kWh/100 mi", {"100", "MPGe", "kWh/100 mi"}, "33.705\n");
         row("cups of an ingredient to grams", {"2", "cups sugar", "g"}, "400\n");
-        row("a measuring method", {"1", "cup flour spooned", "g"}, "120.48547328125\n");
+        row("a measuring method", {"1", "cup spooned flour", "g"}, "120.48547328125\n");
         row("GNU units' name for it", {"1", "tsp koshersalt_morton", "g"}, "4.8\n");
     }
     void findsBySymbolAndAlias() {
