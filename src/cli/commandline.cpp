@@ -435,7 +435,7 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
                                   .arg(quoted(args[1]), shownList(catalog.classes()))};
             for (const QString& u : *units) {
                 const QStringList symbols =
-                    catalog.find(u).unit ? catalog.find(u).unit->symbols : QStringList();
+                    catalog.find(u).unit ? catalog.find(u).unit->symbols() : QStringList();
                 out << u;
                 if (!symbols.isEmpty())
                     out << '\t' << symbols.join(QStringLiteral(", "));

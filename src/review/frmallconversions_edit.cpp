@@ -109,9 +109,16 @@ void frmAllconversions::loadCurrentRow() {
 // --- The edit boxes -----------------------------------------------------------------------
 
 void frmAllconversions::Check_For_Changes() {
-    engine::LoadedUnit loaded{strUnitName,      strUnitSingle, strUnitClass,
-                              strPrimaryUnit,   strDefinition, dblInConversion,
-                              dblOutConversion, dblInAddition, dblOutAddition};
+    engine::Unit loaded;
+    loaded.plural = strUnitName;
+    loaded.singular = strUnitSingle;
+    loaded.cls = strUnitClass;
+    loaded.primaryUnit = strPrimaryUnit;
+    loaded.comments = strDefinition;
+    loaded.inConversion = dblInConversion;
+    loaded.inAddition = dblInAddition;
+    loaded.outConversion = dblOutConversion;
+    loaded.outAddition = dblOutAddition;
     engine::EditTexts shown;
     shown.unitList = DBUnitName->text();
     shown.measureClass = txtMeasureClass->text();
@@ -255,20 +262,21 @@ void frmAllconversions::cmdSaveChanges_Click() {
         txtUnitSingle->setFocus();
         return;
     }
-    qx::db::UnitChanges changes;
-    changes.single = txtUnitSingle->text().trimmed();
+    engine::Unit changes;
+    changes.plural = strUnitName;
+    changes.singular = txtUnitSingle->text().trimmed();
     changes.inConversion = engine::numericValue(txtInConversion->text());
     changes.inAddition = engine::storedInputAddition(changes.inConversion,
                                                      engine::numericValue(txtInAddition->text()));
     changes.outConversion = engine::numericValue(txtOutConversion->text());
     changes.outAddition = engine::numericValue(txtOutAddition->text());
     changes.primaryUnit = dbcPrimary->text();
-    changes.definition = txtDefinition->toPlainText();
+    changes.comments = txtDefinition->toPlainText();
     auto db = openDatabase();
-    const auto outcome = qx::db::saveUserUnit(db, strUnitName, changes);
+    const auto outcome = qx::db::saveUserUnit(db, changes);
     if (outcome.status == qx::db::SaveOutcome::SingularTaken) {
         messageBox(this, {QStringLiteral("Problem With Names:"),
-                          QStringLiteral("UNIT NAME - SINGULAR:  '") + changes.single +
+                          QStringLiteral("UNIT NAME - SINGULAR:  '") + changes.singular +
                               QStringLiteral("' already exists in the database."),
                           BoxIcon::Exclamation, BoxButtons::Ok});
         return;

@@ -294,16 +294,15 @@ QString frmAddSecondary::saveQuestion() const {
 }
 
 bool frmAddSecondary::store(db::Connection& connection) {
-    db::UnitRow row;
+    engine::Unit row;
     row.plural = strInputUnits;
     row.singular = strInputUnit;
     // The worksheet reads value x multiplication + addition = primary units; the row holds the
     // addition the converter adds before the factor.
-    row.inputConversion = dblConversion;
-    row.inputAddition = engine::storedInputAddition(dblConversion, dblAddition);
-    row.outputConversion = dblInverseConversion;
-    row.outputAddition = dblInverseAddition;
-    row.primary = false;
+    row.inConversion = dblConversion;
+    row.inAddition = engine::storedInputAddition(dblConversion, dblAddition);
+    row.outConversion = dblInverseConversion;
+    row.outAddition = dblInverseAddition;
     row.primaryUnit = strOutputUnits;
     row.cls = strMeasureClass;
     row.comments = strInputComments;

@@ -205,18 +205,16 @@ QString frmAddSimple::saveQuestion() const {
 }
 
 bool frmAddSimple::store(db::Connection& connection) {
-    db::NewClass added;
+    engine::NewClass added;
     added.cls = strMeasureClass;
-    added.inputUnits = strInputUnits;
-    added.inputUnit = strInputUnit;
-    added.inputComments = strInputComments;
-    added.outputUnits = strOutputUnits;
-    added.outputUnit = strOutputUnit;
-    added.outputComments = strOutputComments;
-    added.conversion = dblConversion;
-    added.addition = dblAddition;
-    added.inverseConversion = dblInverseConversion;
-    added.inverseAddition = dblInverseAddition;
+    added.first.plural = strInputUnits;
+    added.first.singular = strInputUnit;
+    added.first.comments = strInputComments;
+    added.second.plural = strOutputUnits;
+    added.second.singular = strOutputUnit;
+    added.second.comments = strOutputComments;
+    added.forward = {dblConversion, dblAddition};
+    added.reverse = {dblInverseConversion, dblInverseAddition};
     if (db::addClass(connection, added) == db::AddOutcome::Added)
         return true;
     // Taken since the check (another window or copy of the program): say which.
