@@ -2,6 +2,7 @@
 
 #include "cli/unitcatalog.h"
 #include "database/statements.h"
+#include "database/takennames.h"
 #include "database/unitaliases.h"
 #include "database/unitrecords.h"
 #include "engine/names.h"
@@ -212,22 +213,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     file.close();
 
     // What the database holds, read once: the names and classes taken, and its primary units.
-    QSet<QString> pluralsTaken, singularsTaken, classesTaken;
-    QHash<QString, QString> primaryUnits; // unitKey(class, plural) -> plural as stored
-    const auto names = connection.query(qx::db::sql::kUnitNamesAndClasses);
-    for (int i = 0; i < names.rowCount(); ++i) {
-        pluralsTaken.insert(nameKey(names.valueAt(i, 0).toString()));
-        singularsTaken.insert(nameKey(names.valueAt(i, 1).toString()));
-        classesTaken.insert(nameKey(names.valueAt(i, 2).toString()));
-    }
-    const auto primaryClasses = connection.query(qx::db::sql::kDistinctPrimaryClasses);
-    for (int i = 0; i < primaryClasses.rowCount(); ++i)
-        classesTaken.insert(nameKey(primaryClasses.valueAt(i, 0).toString()));
-    const auto primaryRows = connection.query(qx::db::sql::kPrimaryUnitsAndClasses);
-    for (int i = 0; i < primaryRows.rowCount(); ++i)
-        primaryUnits.insert(qx::engine::unitKey(primaryRows.valueAt(i, 1).toString(),
-                                                primaryRows.valueAt(i, 0).toString()),
-                            primaryRows.valueAt(i, 0).toString());
+    const qx::db::TakenNames taken(connection);
+    using Names = qx::db::TakenNames;
 
     // One class per section: a section runs from its "class:" line to the next one. Each is
     // read as a unit-source file of its own, numbered from its first line in the file (not
@@ -246,7 +233,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
-        return primaryUnits.value(qx::engine::unitKey(cls, name));
+        return taken.primaryUnit(cls, name);
     };
     QList<qx::units::ClassSource> classes;
     for (int s = 0; s + 1 < starts.size(); ++s) {
@@ -277,7 +264,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         if (cls.className.isEmpty())
             continue;
         const bool founds = !cls.primaries.isEmpty();
-        const bool exists = classesTaken.contains(nameKey(cls.className));
+        const bool exists = taken.taken(Names::Class, cls.className);
         if (founds && exists)
             refuse(cls.classLine, QStringLiteral("the class \"%1\" exists already; a class with "
                                                  "primary units of its own must be new")
@@ -288,9 +275,9 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                       .arg(cls.className));
         givenOnce(classNames, cls.className, cls.classLine, QStringLiteral("class"));
         for (const auto& u : cls.units) {
-            if (pluralsTaken.contains(nameKey(u.plural)))
+            if (taken.taken(Names::Plural, u.plural))
                 refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
-            if (singularsTaken.contains(nameKey(u.singular)))
+            if (taken.taken(Names::Singular, u.singular))
                 refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
                                    .arg(u.singular));
             givenOnce(plurals, u.plural, u.line, QStringLiteral("plural name"));
@@ -303,7 +290,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         QHash<QString, qsizetype> classOf;
         QList<qx::units::ClassSource> database;
         QHash<QString, QPair<qsizetype, qsizetype>> unitAt;
-        const auto& all = names;
+        const auto all = connection.query(qx::db::sql::kUnitNamesAndClasses);
         for (int i = 0; i < all.rowCount(); ++i) {
             const QString cls = all.valueAt(i, 2).toString();
             if (!classOf.contains(nameKey(cls))) {

@@ -1,7 +1,7 @@
 #include "database/carryover.h"
 
 #include "database/nocase.h"
-#include "database/statements.h"
+#include "database/takennames.h"
 #include "database/unitaliases.h"
 #include "database/unitrecords.h"
 #include "engine/defaultsfile.h"
@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -20,23 +19,6 @@
 namespace qx::db {
 
 namespace {
-
-QSet<QString> column(Connection& c, const QString& sql) {
-    QSet<QString> out;
-    const Results r = c.query(sql);
-    for (int i = 0; i < r.rowCount(); ++i)
-        out.insert(engine::nameKey(r.valueAt(i, 0).toString()));
-    return out;
-}
-
-// "name (mine)", or "name (mine 2)", ... : the first that is not taken.
-QString mine(const QString& name, QSet<QString>& taken) {
-    QString candidate = name + QStringLiteral(" (mine)");
-    for (int n = 2; taken.contains(engine::nameKey(candidate)); ++n)
-        candidate = name + QStringLiteral(" (mine %1)").arg(n);
-    taken.insert(engine::nameKey(candidate));
-    return candidate;
-}
 
 QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
     return renames.value(engine::nameKey(name), name);
@@ -80,19 +62,15 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     if (units.isEmpty() && primaries.isEmpty())
         return out;
 
-    QSet<QString> plurals = column(into, sql::kAllPlurals);
-    QSet<QString> singulars = column(into, sql::kAllSingulars);
-    QSet<QString> classes = column(into, sql::kAllClassNames);
-    const QSet<QString> shippedPrimaries = column(into, sql::kPrimaryUnitKeys);
-
+    TakenNames taken(into);
     QHash<QString, QString> classRenames, unitRenames; // engine::nameKey(old) -> new
     QHash<int, QString> singularRenames;               // place in units -> new
     // Classes the user founded (they have primary conversions of their own) and that the new
     // database now ships: the user's class is carried beside it under a changed name.
     for (const auto& p : primaries) {
-        if (classes.contains(engine::nameKey(p.cls)) &&
+        if (taken.taken(TakenNames::Class, p.cls) &&
             !classRenames.contains(engine::nameKey(p.cls))) {
-            classRenames.insert(engine::nameKey(p.cls), mine(p.cls, classes));
+            classRenames.insert(engine::nameKey(p.cls), taken.mine(TakenNames::Class, p.cls));
             out.renamed << QStringLiteral("class \"%1\" -> \"%2\"")
                                .arg(p.cls, classRenames[engine::nameKey(p.cls)]);
         }
@@ -100,29 +78,27 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     for (int i = 0; i < units.size(); ++i) {
         const QString& plural = units[i].plural;
         const QString& singular = units[i].singular;
-        if (plurals.contains(engine::nameKey(plural))) {
-            unitRenames.insert(engine::nameKey(plural), mine(plural, plurals));
+        if (taken.taken(TakenNames::Plural, plural)) {
+            unitRenames.insert(engine::nameKey(plural), taken.mine(TakenNames::Plural, plural));
             out.renamed << QStringLiteral("\"%1\" -> \"%2\"")
                                .arg(plural, unitRenames[engine::nameKey(plural)]);
         } else {
-            plurals.insert(engine::nameKey(plural));
+            taken.take(TakenNames::Plural, plural);
         }
-        if (singulars.contains(engine::nameKey(singular))) {
-            singularRenames.insert(i, mine(singular, singulars));
+        if (taken.taken(TakenNames::Singular, singular)) {
+            singularRenames.insert(i, taken.mine(TakenNames::Singular, singular));
             out.renamed
                 << QStringLiteral("\"%1\" (singular) -> \"%2\"").arg(singular, singularRenames[i]);
         } else {
-            singulars.insert(engine::nameKey(singular));
+            taken.take(TakenNames::Singular, singular);
         }
     }
 
     // The primary units the carried rows may be defined against: the new database's own
     // primary units of the class, and the user's primary units.
-    QSet<QString> available = shippedPrimaries;
     for (const auto& u : units)
         if (u.primary)
-            available.insert(
-                engine::unitKey(renamedOr(classRenames, u.cls), renamedOr(unitRenames, u.plural)));
+            taken.takePrimary(renamedOr(classRenames, u.cls), renamedOr(unitRenames, u.plural));
 
     // The user's symbols and aliases follow their units. One that the new version ships as a
     // unit's name, or for another unit without both marking it ambiguous, stays behind.
@@ -132,8 +108,8 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
     const auto carriedAliases = [&](const engine::Unit& row, const QList<engine::UnitAlias>& own) {
         QList<engine::UnitAlias> carried;
         for (const auto& a : own) {
-            const bool named = plurals.contains(engine::nameKey(a.text)) ||
-                               singulars.contains(engine::nameKey(a.text));
+            const bool named = taken.taken(TakenNames::Plural, a.text) ||
+                               taken.taken(TakenNames::Singular, a.text);
             const bool claimed =
                 std::any_of(shippedAliases.begin(), shippedAliases.end(), [&](const AliasRow& s) {
                     return engine::sameAliasText(s.alias, a) && !(s.alias.ambiguous && a.ambiguous);
@@ -166,7 +142,7 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         engine::Unit row = units[i];
         row.cls = renamedOr(classRenames, row.cls);
         row.primaryUnit = renamedOr(unitRenames, row.primaryUnit);
-        if (!available.contains(engine::unitKey(row.cls, row.primaryUnit))) {
+        if (!taken.hasPrimary(row.cls, row.primaryUnit)) {
             out.notCarried << QStringLiteral("\"%1\": its primary unit \"%2\" is not a primary "
                                              "unit of %3 in the new version")
                                   .arg(units[i].plural, row.primaryUnit, row.cls);
@@ -184,8 +160,7 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
         row.cls = renamedOr(classRenames, p.cls);
         row.input = renamedOr(unitRenames, p.input);
         row.output = renamedOr(unitRenames, p.output);
-        if (!available.contains(engine::unitKey(row.cls, row.input)) ||
-            !available.contains(engine::unitKey(row.cls, row.output))) {
+        if (!taken.hasPrimary(row.cls, row.input) || !taken.hasPrimary(row.cls, row.output)) {
             out.notCarried << QStringLiteral("primary conversion %1 -> %2 of %3: a unit is not a "
                                              "primary unit in the new version")
                                   .arg(row.input, row.output, row.cls);

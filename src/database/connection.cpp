@@ -5,6 +5,7 @@
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
+#include "database/statements.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
 
 DataState Connection::dataState() {
     DataState state;
-    state.dataVersion = query(QStringLiteral("PRAGMA data_version")).valueAt(0, 0).toLongLong();
+    state.dataVersion = query(sql::kDataVersion).valueAt(0, 0).toLongLong();
     state.ownChanges = sqlite3_total_changes(handle_.get());
     return state;
 }
@@ -158,8 +159,8 @@ void Connection::checkWritable() {
     // (for the rollback journal) to be writable.
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        exec(QStringLiteral("CREATE TABLE quantix_write_check (x)"));
-        exec(QStringLiteral("DROP TABLE quantix_write_check"));
+        exec(sql::kCreateWriteCheck);
+        exec(sql::kDropWriteCheck);
     } catch (...) {
         sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -170,7 +171,7 @@ void Connection::checkWritable() {
 void Connection::checkIntact() {
     QString finding;
     try {
-        Results r = query(QStringLiteral("PRAGMA quick_check(1)"));
+        Results r = query(sql::kQuickCheck);
         finding = r.rowCount() > 0 ? r.valueAt(0, 0).toString() : QStringLiteral("no answer");
     } catch (const DbError& e) {
         // A page that cannot be decrypted or read fails the check itself.

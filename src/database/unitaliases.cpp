@@ -3,6 +3,7 @@
 #include "database/schema.h"
 #include "database/statements.h"
 #include "engine/names.h"
+#include "engine/unit.h"
 
 #include <QHash>
 
@@ -36,7 +37,7 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
         return;
     connection.exec(kCreateUnitaliasesIfMissing);
     for (const auto& a : aliases)
-        connection.exec(kInsertUnitalias,
+        connection.exec(sql::kInsertUnitalias,
                         {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
 }
 
@@ -62,11 +63,9 @@ QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
                       {}});
     QHash<QString, qsizetype> at;
     for (qsizetype i = 0; i < units.size(); ++i)
-        at.insert(
-            qx::engine::nameKey(units[i].cls) + QChar(1) + qx::engine::nameKey(units[i].plural), i);
+        at.insert(qx::engine::unitKey(units[i].cls, units[i].plural), i);
     for (const AliasRow& row : readAliases(connection)) {
-        const auto it =
-            at.constFind(qx::engine::nameKey(row.cls) + QChar(1) + qx::engine::nameKey(row.unit));
+        const auto it = at.constFind(qx::engine::unitKey(row.cls, row.unit));
         if (it != at.cend())
             units[*it].aliases.append(row.alias);
     }

@@ -47,13 +47,15 @@ engine::Unit UnitReader::at(int row) const {
     if (primary_ >= 0)
         u.primary = rows_.valueAt(row, primary_).toInt() != 0;
     if (user_ >= 0)
-        u.user = rows_.valueAt(row, user_).toString().compare(QLatin1String("yes"),
-                                                              Qt::CaseInsensitive) == 0;
+        u.user = rows_.valueAt(row, user_)
+                     .toString()
+                     .compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
     return u;
 }
 
-engine::PrimaryConversionRow primaryConversionAt(
-    const Results& rows, int row, const QHash<QString, engine::PrimaryConversion>& kinds) {
+engine::PrimaryConversionRow
+primaryConversionAt(const Results& rows, int row,
+                    const QHash<QString, engine::PrimaryConversion>& kinds) {
     const auto field = [&](const char* name) {
         return rows.valueAt(row, rows.columnIndex(QString::fromLatin1(name)));
     };

@@ -30,8 +30,9 @@ private:
 
 // A row of a statement that selects whole rows of Primaryconversion, with its kind from
 // `kinds` (database/conversionkinds.h, by folded conversion name).
-engine::PrimaryConversionRow primaryConversionAt(
-    const Results& rows, int row, const QHash<QString, engine::PrimaryConversion>& kinds);
+engine::PrimaryConversionRow
+primaryConversionAt(const Results& rows, int row,
+                    const QHash<QString, engine::PrimaryConversion>& kinds);
 
 // The user's rows of both tables in the order they were added, units with their aliases.
 QList<engine::Unit> readUserUnits(Connection& connection);

@@ -17,8 +17,7 @@ QString conversionDescription(const QString& cls, const QString& first, const QS
 
 QList<PrimaryConversionRow> pairRows(const QString& cls, const QString& first,
                                      const QString& second, const PrimaryConversion& forward,
-                                     const PrimaryConversion& reverse,
-                                     const QString& description) {
+                                     const PrimaryConversion& reverse, const QString& description) {
     PrimaryConversion back = reverse;
     back.kind = reverseKind(forward.kind);
     back.scale = forward.reverseScale;
