@@ -328,20 +328,9 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     for (const auto& cls : classes) {
         const QString c = nfc(cls.className);
         for (const auto& u : cls.units) {
-            qx::engine::Unit row;
-            row.plural = u.plural;
-            row.singular = u.singular;
-            row.inConversion = u.factor.nearest;
-            row.inAddition = u.addition.nearest;
-            row.outConversion = u.reverseFactor.nearest;
-            row.outAddition = u.reverseAddition.nearest;
-            row.primary = u.primary;
-            row.primaryUnit = u.of;
-            row.cls = c;
+            qx::engine::Unit row = qx::units::unitRecord(u, c);
             row.comments = storedComments(u.definition, u.source);
             row.user = true;
-            for (const auto& a : u.aliases)
-                row.aliases.append(a.alias);
             qx::db::insertUnitAt(connection, row, index++);
             ++result.units;
         }

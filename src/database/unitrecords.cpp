@@ -75,17 +75,9 @@ QList<engine::Unit> readUserUnits(Connection& connection) {
     const Results rows = connection.query(sql::kUserUnitRows);
     const UnitReader reader(rows);
     QList<engine::Unit> units;
-    QHash<QString, qsizetype> at; // unitKey -> place
-    for (int i = 0; i < rows.rowCount(); ++i) {
+    for (int i = 0; i < rows.rowCount(); ++i)
         units << reader.at(i);
-        at.insert(engine::unitKey(units.last()), i);
-    }
-    if (!units.isEmpty())
-        for (const AliasRow& a : readAliases(connection)) {
-            const auto it = at.constFind(engine::unitKey(a.cls, a.unit));
-            if (it != at.cend())
-                units[*it].aliases << a.alias;
-        }
+    attachAliases(connection, units);
     return units;
 }
 

@@ -105,6 +105,22 @@ void reportClaims(const QList<const Claim*>& group, const Where& where, const Ki
 
 } // namespace
 
+qx::engine::Unit unitRecord(const UnitSource& u, const QString& cls) {
+    qx::engine::Unit row;
+    row.plural = u.plural;
+    row.singular = u.singular;
+    row.inConversion = u.factor.nearest;
+    row.inAddition = u.addition.nearest;
+    row.outConversion = u.reverseFactor.nearest;
+    row.outAddition = u.reverseAddition.nearest;
+    row.primary = u.primary;
+    row.primaryUnit = u.of;
+    row.cls = cls;
+    for (const AliasSource& a : u.aliases)
+        row.aliases.append(a.alias);
+    return row;
+}
+
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {
     Catalogue cat;
     QHash<QString, Seen> classNames, plurals, singulars, keys;
@@ -116,23 +132,9 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                         diagnostics);
             checkUnique(singulars, u.singular, cls.file, u.line, QStringLiteral("singular name"),
                         diagnostics);
-            CatalogueUnit row;
-            row.plural = u.plural;
-            row.singular = u.singular;
-            row.inConversion = u.factor.nearest;
-            row.inAddition = u.addition.nearest;
-            row.outConversion = u.reverseFactor.nearest;
-            row.outAddition = u.reverseAddition.nearest;
-            row.primary = u.primary;
-            row.primaryUnit = u.of;
-            row.cls = cls.className;
+            CatalogueUnit row{unitRecord(u, cls.className), cls.file, u.line, u.gnu,
+                              u.gnuException};
             row.comments = u.definition + QStringLiteral("\n\nSource: ") + u.source;
-            row.file = cls.file;
-            row.line = u.line;
-            row.gnu = u.gnu;
-            row.gnuException = u.gnuException;
-            for (const AliasSource& a : u.aliases)
-                row.aliases.append(a.alias);
             cat.units.append(row);
         }
 

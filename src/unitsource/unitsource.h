@@ -122,6 +122,10 @@ struct CatalogueUnit : qx::engine::Unit {
     QString gnuException;
 };
 
+// The unit record a block gives, in class `cls`, without comments (which the caller composes
+// from the definition and source) and without its place.
+qx::engine::Unit unitRecord(const UnitSource& unit, const QString& cls);
+
 struct Catalogue {
     QList<CatalogueUnit> units;
     QList<qx::engine::PrimaryConversionRow> primaries;
