@@ -218,7 +218,16 @@ inline const QString kUnitaliasesInOrder =
 inline const QString kConversionkindsInOrder =
     QStringLiteral("SELECT * FROM Conversionkinds ORDER BY rowid");
 
-// --- The connection's own checks ---------------------------------------------------------
+// --- The connection's own checks and transactions ------------------------------------------
+// A transaction takes the write lock at once, so that it never fails half-way for a lock.
+inline const QString kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
+inline const QString kCommit = QStringLiteral("COMMIT");
+// Also as the C text that the paths which must not throw (a destructor, a failed check) pass to
+// SQLite directly.
+inline constexpr char kRollbackText[] = "ROLLBACK";
+inline const QString kRollback = QString::fromLatin1(kRollbackText);
+// The first read of a file, where the key is tried.
+inline constexpr char kFirstReadText[] = "SELECT count(*) FROM sqlite_master";
 // The count of changes by any connection to the file, read to learn whether rows changed.
 inline const QString kDataVersion = QStringLiteral("PRAGMA data_version");
 // A write that is rolled back: the file and its folder can be written.

@@ -3,12 +3,8 @@
 #include "database/nocase.h"
 #include "database/statements.h"
 #include "database/unitrecords.h"
-#include "engine/names.h"
 
 namespace qx::db {
-
-// Names are stored composed (NFC), so that every spelling of a name finds the same row.
-using qx::engine::storedName;
 
 namespace {
 
@@ -36,16 +32,20 @@ bool isPrimaryUnitOf(Connection& connection, const QString& primaryUnit, const Q
 
 KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
                                     const QString& input, const QString& output) {
-    const QString c = storedName(cls), i = storedName(input), o = storedName(output);
+    engine::NewClass added;
+    added.cls = cls;
+    added.first.plural = input;
+    added.second.plural = output;
+    const auto rows = engine::newClassRows(added).primaries; // in -> out, out -> in, ...
     KeyCollision collision;
-    if (compareNoCase(c + i + o, c + o + i) == 0) {
-        collision.key = c + i + o;
+    if (compareNoCase(rows[0].name(), rows[1].name()) == 0) {
+        collision.key = rows[0].name();
         collision.bothDirections = true;
         return collision;
     }
-    for (const QString& key : {c + i + o, c + o + i, c + i + i, c + o + o}) {
-        if (anyRow(connection, sql::kConversionKeyTaken, {key})) {
-            collision.key = key;
+    for (const auto& row : rows) {
+        if (anyRow(connection, sql::kConversionKeyTaken, {row.name()})) {
+            collision.key = row.name();
             return collision;
         }
     }
