@@ -134,6 +134,13 @@ private slots:
         QCOMPARE(keys.rowCount(), 4);
         QCOMPARE(keys.valueAt(0, 0).toString(),
                  QStringLiteral("Brightness (mine)foot-lambertsfoot-lamberts"));
+        // The renamed class's rows are all described by its first pair, as a new class's are.
+        auto described = c.query(QStringLiteral("SELECT DISTINCT [Description] FROM "
+                                                "primaryconversion WHERE [user] = 1"));
+        QCOMPARE(described.rowCount(), 1);
+        QCOMPARE(described.valueAt(0, 0).toString(),
+                 QStringLiteral("Base Brightness (mine) conversion is nits (mine) <--> "
+                                "foot-lamberts"));
 
         // The carried units convert as before, by their new names.
         QCOMPARE(runCli({"--convert", "2", "kilonits", "foot-lamberts"}, dir.path(), &code),
