@@ -56,26 +56,51 @@ bool holdsComma(const QString& name) {
     return name.contains(u',');
 }
 
+bool NewClassCheck::ok() const {
+    return !firstPluralTaken && !secondPluralTaken && !firstSingularTaken && !secondSingularTaken &&
+           !classTaken && !samePlurals && !sameSingulars && collision.key.isEmpty();
+}
+
+NewClassCheck checkNewClass(Connection& connection, const engine::NewClass& added) {
+    const engine::Unit &first = added.first, &second = added.second;
+    NewClassCheck check;
+    check.firstPluralTaken = pluralTaken(connection, first.plural);
+    check.secondPluralTaken = pluralTaken(connection, second.plural);
+    check.firstSingularTaken = singularTaken(connection, first.singular);
+    check.secondSingularTaken = singularTaken(connection, second.singular);
+    check.classTaken = classTaken(connection, added.cls);
+    check.samePlurals = compareNoCase(first.plural, second.plural) == 0;
+    check.sameSingulars = compareNoCase(first.singular, second.singular) == 0;
+    if (!check.classTaken && !check.samePlurals)
+        check.collision =
+            conversionKeyCollision(connection, added.cls, first.plural, second.plural);
+    return check;
+}
+
 AddOutcome addClass(Connection& connection, const engine::NewClass& added) {
     Transaction transaction(connection);
-    const QString &in = added.first.plural, &out = added.second.plural;
-    if (pluralTaken(connection, in) || pluralTaken(connection, out) ||
-        singularTaken(connection, added.first.singular) ||
-        singularTaken(connection, added.second.singular) || classTaken(connection, added.cls) ||
-        compareNoCase(in, out) == 0 ||
-        compareNoCase(added.first.singular, added.second.singular) == 0 ||
-        !conversionKeyCollision(connection, added.cls, in, out).key.isEmpty())
+    if (!checkNewClass(connection, added).ok())
         return AddOutcome::NamesTaken;
     insertRows(connection, engine::newClassRows(added));
     transaction.commit();
     return AddOutcome::Added;
 }
 
+NewUnitCheck checkNewUnit(Connection& connection, const engine::Unit& unit) {
+    NewUnitCheck check;
+    check.pluralTaken = pluralTaken(connection, unit.plural);
+    check.singularTaken = singularTaken(connection, unit.singular);
+    check.primaryMissing =
+        !unit.primary && !isPrimaryUnitOf(connection, unit.primaryUnit, unit.cls);
+    return check;
+}
+
 AddOutcome addUnit(Connection& connection, const engine::Unit& unit) {
     Transaction transaction(connection);
-    if (pluralTaken(connection, unit.plural) || singularTaken(connection, unit.singular))
+    const NewUnitCheck check = checkNewUnit(connection, unit);
+    if (check.pluralTaken || check.singularTaken)
         return AddOutcome::NamesTaken;
-    if (!unit.primary && !isPrimaryUnitOf(connection, unit.primaryUnit, unit.cls))
+    if (check.primaryMissing)
         return AddOutcome::PrimaryMissing;
     engine::Unit row = unit;
     row.user = true;

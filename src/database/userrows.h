@@ -36,6 +36,27 @@ KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
 // one cannot be stored.
 bool holdsComma(const QString& name);
 
+// What stands in the way of a new class: each name already taken, the two units sharing a
+// name, a conversion key already held (looked for only when the class is new and the plurals
+// differ). Nothing set: the class can be added.
+struct NewClassCheck {
+    bool firstPluralTaken = false, secondPluralTaken = false;
+    bool firstSingularTaken = false, secondSingularTaken = false;
+    bool classTaken = false;
+    bool samePlurals = false, sameSingulars = false;
+    KeyCollision collision;
+    bool ok() const;
+};
+NewClassCheck checkNewClass(Connection& connection, const qx::engine::NewClass& added);
+
+// What stands in the way of a new unit: its names taken, its primary unit not (or no longer)
+// one of its class.
+struct NewUnitCheck {
+    bool pluralTaken = false, singularTaken = false, primaryMissing = false;
+    bool ok() const { return !pluralTaken && !singularTaken && !primaryMissing; }
+};
+NewUnitCheck checkNewUnit(Connection& connection, const qx::engine::Unit& unit);
+
 enum class AddOutcome {
     Added,
     NamesTaken,     // a plural, a singular, the class or a conversion key exists by now, or

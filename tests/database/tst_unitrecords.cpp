@@ -40,8 +40,8 @@ private slots:
     void init() {
         db.reset();
         QFile::remove(dir.filePath(QStringLiteral("c.mdb")));
-        db.emplace(qx::test::createFixture(dir.filePath(QStringLiteral("c.mdb")),
-                                           QStringLiteral("wren")));
+        db.emplace(
+            qx::test::createFixture(dir.filePath(QStringLiteral("c.mdb")), QStringLiteral("wren")));
     }
 
     // Written and read back field by field; only the user's row is read as the user's.
@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(u.comments, mine.comments);
         QCOMPARE(u.symbols(), QStringList{QStringLiteral("mr")}); // not the shipped row's
 
-        const Results all = db->query(QStringLiteral(
-            "SELECT * FROM allconversions WHERE [input units] = 'ångström rods'"));
+        const Results all = db->query(
+            QStringLiteral("SELECT * FROM allconversions WHERE [input units] = 'ångström rods'"));
         QCOMPARE(all.rowCount(), 1);
         QCOMPARE(all.text(QStringLiteral("input units")), QStringLiteral("Ångström rods"));
         QCOMPARE(all.text(QStringLiteral("User")), QStringLiteral("no"));
@@ -91,10 +91,9 @@ private slots:
     // A conversion that is not linear keeps its kind and scales; the reverse row of a pair
     // is of the reverse kind with the scales swapped.
     void primaryRowRoundTrip() {
-        auto rows = qx::engine::pairRows(QStringLiteral("Trees"), QStringLiteral("inches dbh"),
-                                         QStringLiteral("sq ft"),
-                                         {2, 0, ConversionKind::CircleArea, 0.25, 4}, {3, 0},
-                                         QStringLiteral("d"));
+        auto rows = qx::engine::pairRows(
+            QStringLiteral("Trees"), QStringLiteral("inches dbh"), QStringLiteral("sq ft"),
+            {2, 0, ConversionKind::CircleArea, 0.25, 4}, {3, 0}, QStringLiteral("d"));
         for (auto& r : rows) {
             r.user = true;
             insertPrimaryConversion(*db, r);
@@ -117,8 +116,8 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::newRow("plural ignoring case beyond ASCII")
             << int(TakenNames::Plural) << "ÅNGSTRÖMS" << true;
-        QTest::newRow("plural typed decomposed") << int(TakenNames::Plural) << "A\u030Angstro\u0308ms"
-                                                 << true;
+        QTest::newRow("plural typed decomposed")
+            << int(TakenNames::Plural) << "A\u030Angstro\u0308ms" << true;
         QTest::newRow("a singular is no plural") << int(TakenNames::Plural) << "foot" << false;
         QTest::newRow("singular") << int(TakenNames::Singular) << "INCH" << true;
         QTest::newRow("a plural is no singular") << int(TakenNames::Singular) << "inches" << false;
