@@ -45,7 +45,7 @@ engine::Unit UnitReader::at(int row) const {
     number(outConversion_, u.outConversion);
     number(outAddition_, u.outAddition);
     if (primary_ >= 0)
-        u.primary = rows_.valueAt(row, primary_).toInt() != 0;
+        u.primary = rows_.yesNoAt(row, primary_);
     if (user_ >= 0)
         u.user = rows_.valueAt(row, user_)
                      .toString()

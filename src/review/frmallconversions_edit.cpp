@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 #include "database/nocase.h"
 #include "database/statements.h"
+#include "database/unitrecords.h"
 #include "database/userconversions.h"
 #include "database/userrows.h"
 #include "engine/numbertext.h"
@@ -61,21 +62,21 @@ void frmAllconversions::DBUnitName_Click() {
 
 void frmAllconversions::loadCurrentRow() {
     const auto& units = datPrimaryRS.results();
-    strUnitName = units.text(QStringLiteral("input units"));
-    strUnitSingle = units.text(QStringLiteral("input unit"));
-    dblInConversion = units.value(QStringLiteral("input conversion")).toDouble();
-    dblOutConversion = units.value(QStringLiteral("output conversion")).toDouble();
+    const engine::Unit unit = qx::db::UnitReader(units).at(units.currentRow());
+    strUnitName = unit.plural;
+    strUnitSingle = unit.singular;
+    dblInConversion = unit.inConversion;
+    dblOutConversion = unit.outConversion;
     // The boxes read value x input conversion + input addition = primary units, as the
     // worksheet that added the unit showed it; the row holds the addition the converter adds
     // before the factor.
-    dblInAddition = engine::shownInputAddition(
-        dblInConversion, units.value(QStringLiteral("input addition")).toDouble());
-    dblOutAddition = units.value(QStringLiteral("output addition")).toDouble();
-    strUnitClass = units.text(QStringLiteral("Class"));
-    strPrimaryUnit = units.text(QStringLiteral("Primary unit"));
-    strDefinition = units.text(QStringLiteral("Comments"));
+    dblInAddition = engine::shownInputAddition(dblInConversion, unit.inAddition);
+    dblOutAddition = unit.outAddition;
+    strUnitClass = unit.cls;
+    strPrimaryUnit = unit.primaryUnit;
+    strDefinition = unit.comments;
     strUserMark = units.text(QStringLiteral("User"));
-    booPrimaryUnit = units.yesNo(QStringLiteral("Primary"));
+    booPrimaryUnit = unit.primary;
 
     txtUnitSingle->setText(strUnitSingle);
     txtInConversion->setText(shownNumber(dblInConversion));

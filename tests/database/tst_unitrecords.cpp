@@ -64,6 +64,10 @@ private slots:
                 u.outConversion == mine.outConversion && u.outAddition == mine.outAddition);
         QCOMPARE(u.comments, mine.comments);
         QCOMPARE(u.symbols(), QStringList{QStringLiteral("mr")}); // not the shipped row's
+        // A yes/no field written as text by another program reads as the review window reads it.
+        db->exec(
+            QStringLiteral("UPDATE allconversions SET [Primary] = 'Yes' WHERE [user] = 'Yes'"));
+        QVERIFY(readUserUnits(*db).first().primary);
 
         const Results all = db->query(
             QStringLiteral("SELECT * FROM allconversions WHERE [input units] = 'ångström rods'"));
