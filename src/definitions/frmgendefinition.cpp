@@ -173,7 +173,7 @@ bool frmGenDefinition::eventFilter(QObject* watched, QEvent* event) {
             if (next >= 0 && inPopup)
                 popup->setCurrentIndex(popup->model()->index(next, 0));
             else if (next >= 0)
-                dbcGenDef->setCurrentIndex(next);
+                dbcGenDef->chooseAsTyped(next);
             return true;
         }
     }

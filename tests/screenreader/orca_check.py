@@ -3,8 +3,9 @@
 what Orca would speak (its debug log records every sentence it sends to speech).
 
 Run inside tests/screenreader/session.sh, which provides the display and the buses:
-    tests/screenreader/session.sh python3 tests/screenreader/orca_check.py BIN_DIR
+    tests/screenreader/session.sh /usr/bin/python3 tests/screenreader/orca_check.py BIN_DIR [PART...]
 BIN_DIR is a built program folder (build/bin); it is copied, so its settings stay as they are.
+PART names the parts to run (walk, problem, conversion, definitions; all by default).
 Prints what was spoken after each step and ends with 'N passed, N failed'.
 """
 
@@ -101,8 +102,13 @@ class Check:
         """Presses the keys one after the other; returns what Orca said after them."""
         self.orca.take()
         for k in keys:
-            xdotool("key", "--clearmodifiers", k)
-            time.sleep(0.15)
+            *held, last = k.split("+")
+            for h in held:
+                xdotool("keydown", h)
+            xdotool("key", last)
+            for h in reversed(held):
+                xdotool("keyup", h)
+            time.sleep(0.3)
         self.orca.settle()
         said = self.orca.take()
         print("%-28s -> %s" % (label or " ".join(keys), " | ".join(said)), flush=True)
@@ -120,7 +126,7 @@ class Check:
         """Presses the key; returns what was said and how long until `text` was said."""
         self.orca.take()
         t0 = time.time()
-        xdotool("key", "--clearmodifiers", key)
+        xdotool("key", key)
         found = self.orca.wait_for(lambda t: text in " ".join(
             m.group(1) for m in SPOKEN.finditer(t)), longest)
         delay = time.time() - t0 if found else float("inf")
@@ -158,6 +164,7 @@ def start_program(bin_dir, work):
 
 def main():
     bin_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin")
+    parts = sys.argv[2:] or list(PARTS)
     work = tempfile.mkdtemp(prefix="quantix-orca-")
     orca = Orca(work)
     check = Check(orca)
@@ -166,7 +173,8 @@ def main():
         orca.wait_for(lambda t: "Quantix" in t and "SPEECH OUTPUT" in t, 30)
         orca.settle(quiet=1.5, longest=20)
         print("start ->", " | ".join(orca.take()), flush=True)
-        scenario(check)
+        for part in parts:
+            PARTS[part](check)
     finally:
         program.terminate()
         try:
@@ -179,7 +187,7 @@ def main():
     return 1 if check.failed else 0
 
 
-def scenario(c):
+def walk(c):
     # Every Tab stop of the converter window, once round from the class list (Reverse is
     # disabled while no unit is chosen).
     stops = ["From unit", "To unit", "Input number", "Result", "Convert", "Clear", "Exit",
@@ -187,10 +195,16 @@ def scenario(c):
     for name in stops:
         c.expect("Tab reaches " + name, c.keys("Tab"), name)
 
+
+
+def problem(c):
     # Convert with no unit chosen: the problem is spoken.
     said = c.keys("alt+o", label="Alt+O (no units)")
     c.expect("missing units spoken", said, "Need some measurement units")
 
+
+
+def conversion(c):
     # Units chosen from the keyboard, each list saying its unit when it is reached again.
     c.tab_to("From unit")
     c.expect("typed unit spoken", c.type("feet"), "feet")
@@ -210,6 +224,9 @@ def scenario(c):
     c.expect("result spoken after space", said, "1.52 meters")
     c.expect("result spoken within a second (%.2f s)" % delay, [str(delay <= 1.0)], "True")
 
+
+
+def definitions(c):
     # The General Definition Box, opened from the Help menu; typing chooses a unit.
     c.keys("alt+h", label="Alt+H")
     c.keys("d")
@@ -219,6 +236,9 @@ def scenario(c):
     c.expect("unit chosen by typing is spoken", said, "magnum")
     c.keys("Escape")
 
+
+# The parts of the check, in the order they run (the first begins on the class list).
+PARTS = {"walk": walk, "problem": problem, "conversion": conversion, "definitions": definitions}
 
 if __name__ == "__main__":
     sys.exit(main())
