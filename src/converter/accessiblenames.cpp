@@ -96,10 +96,10 @@ void follow(frmQuantix& w) {
                   QStringLiteral("Default conversion 2: ") + said(w.cmdUseDefTwo->text()));
 }
 
-// What the Convert command ended in, spoken where the focus is: the problem shown, or the
-// result with its unit ("1.52 meters").
-void announceOutcome(frmQuantix& w) {
-    if (!w.lblError->isHidden() && !w.lblError->text().isEmpty()) {
+// What a command ended in, spoken where the focus is: the problem Convert showed, or the
+// result with its unit ("1.52 meters"), converted or shown with other decimals.
+void announceOutcome(frmQuantix& w, bool converted) {
+    if (converted && !w.lblError->isHidden() && !w.lblError->text().isEmpty()) {
         platform::announce(&w, w.lblError->text().simplified());
         return;
     }
@@ -169,9 +169,12 @@ void setUpAccessibility(frmQuantix& w) {
 
     // The outcome of a command that shows a result or a problem away from the focus. These
     // connections follow the window's own, so the command has run when they do.
-    for (QAbstractButton* command : std::initializer_list<QAbstractButton*>{
-             w.cmdConvert, w.cmdSigDigMinus, w.cmdSigDigPlus, w.optDecimal, w.optScientific})
-        QObject::connect(command, &QAbstractButton::clicked, &w, [&w] { announceOutcome(w); });
+    QObject::connect(w.cmdConvert, &QAbstractButton::clicked, &w,
+                     [&w] { announceOutcome(w, true); });
+    for (QAbstractButton* format : std::initializer_list<QAbstractButton*>{
+             w.cmdSigDigMinus, w.cmdSigDigPlus, w.optDecimal, w.optScientific})
+        QObject::connect(format, &QAbstractButton::clicked, &w,
+                         [&w] { announceOutcome(w, false); });
 
     platform::followChanges(&w, [&w] { follow(w); });
     platform::showFocusRing(&w);

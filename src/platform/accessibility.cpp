@@ -35,7 +35,10 @@ public:
         // The name carries the chosen entry ("From unit: feet"): a screen reader speaks the
         // name when the list gains the focus, and finds no value of a combo box to read. A
         // list without a caption of its own is known by its entry, as Qt names it.
+        // A list that can be typed into gives its box the focus, which speaks the text.
         const QString chosen = text(QAccessible::Value);
+        if (!s.isEmpty() && list()->isEditable())
+            return s;
         if (s.isEmpty() || chosen.isEmpty())
             return s.isEmpty() ? chosen : s;
         return s + QStringLiteral(": ") + chosen;
@@ -78,8 +81,7 @@ constexpr const char* kNameFollows = "qxAccessibleNameFollows";
 QAccessibleInterface* listFactory(const QString& className, QObject* object) {
     if (object && object->isWidgetType() && object->inherits("QComboBox") &&
         className != QLatin1String("QComboBox") &&
-        className == QLatin1String(object->metaObject()->className()))
-    {
+        className == QLatin1String(object->metaObject()->className())) {
         auto* list = static_cast<QComboBox*>(object);
         // The name follows the entry chosen (typed, for a list that can be typed into); the
         // change is sent as a name change, which keeps the assistive technology's copy of
@@ -120,8 +122,7 @@ public:
             if (auto* box = qobject_cast<QLineEdit*>(w)) {
                 connect(box, &QLineEdit::textChanged, this, &Follower::schedule);
                 placeCaret(box);
-            }
-            else if (auto* list = qobject_cast<QComboBox*>(w))
+            } else if (auto* list = qobject_cast<QComboBox*>(w))
                 connect(list, &QComboBox::currentIndexChanged, this, &Follower::schedule);
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 connect(button, &QAbstractButton::toggled, this, &Follower::schedule);
