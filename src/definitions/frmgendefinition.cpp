@@ -50,8 +50,7 @@ int nextBeginningWith(const QComboBox& list, int current, const QString& typed) 
 frmGenDefinition::frmGenDefinition(converter::frmQuantix& main)
     : TextWindow({.name = QStringLiteral("frmGenDefinition"),
                   .caption = QStringLiteral("Definition of Units"),
-                  .layoutMinWidth = 3100,
-                  .escapeCloses = false},
+                  .layoutMinWidth = 3100},
                  &main),
       main_(main) {
 

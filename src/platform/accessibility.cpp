@@ -1,5 +1,7 @@
 #include "platform/accessibility.h"
 
+#include "platform/roles.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -211,6 +213,7 @@ void announceTextChanges(QPlainTextEdit* box) {
 }
 
 void followChanges(QWidget* window, std::function<void()> update) {
+    windowRole(window);
     new Follower(window, std::move(update));
 }
 

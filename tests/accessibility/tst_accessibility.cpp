@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/announcement.h"
 #include "platform/contrast.h"
+#include "platform/roles.h"
 #include "recordingbridge.h"
 #include "windowsfixture.h"
 
@@ -46,6 +47,8 @@ QAccessible::Role expectedRole(const QWidget* w) {
         return QAccessible::EditableText;
     if (qobject_cast<const QTableView*>(w))
         return QAccessible::Table;
+    if (w->objectName() == QLatin1String("lblWeb"))
+        return QAccessible::Link;
     if (qobject_cast<const QLabel*>(w))
         return QAccessible::StaticText;
     return QAccessible::NoRole;
@@ -196,6 +199,10 @@ private slots:
         QFETCH(QStringList, order);
         QWidget* w = f.openPrepared(window);
         QVERIFY2(w, qPrintable(window));
+        // The window itself is a window or a dialog to the screen reader.
+        const QAccessible::Role windowRole = QAccessible::queryAccessibleInterface(w)->role();
+        QVERIFY2(windowRole == QAccessible::Window || windowRole == QAccessible::Dialog,
+                 qPrintable(QString::number(int(windowRole))));
         // Every control that can take the focus from the keyboard, enabled now or not.
         QStringList focusable, focusableUnnamed;
         for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -241,6 +248,56 @@ private slots:
         const qsizetype first = visited.indexOf(order.first());
         QVERIFY2(first >= 0, qPrintable(order.first()));
         QCOMPARE(visited.mid(first) + visited.mid(0, first), order);
+    }
+
+    // The box that only frames a definition is a panel without text, passed by a screen
+    // reader's review; the About box's web address is a link whose press action opens it,
+    // when the setting holds a web address and nothing else.
+    void framesAndLinks() {
+        QWidget* definition = f.openPrepared(QStringLiteral("frmInDefinition"));
+        QVERIFY(definition);
+        auto* frame = definition->findChild<QLineEdit*>(QStringLiteral("txtBackground"));
+        QVERIFY(frame);
+        QAccessibleInterface* fi = QAccessible::queryAccessibleInterface(frame);
+        QCOMPARE(fi->role(), QAccessible::Pane);
+        QVERIFY(!fi->textInterface());
+        QVERIFY(!fi->editableTextInterface());
+
+        QWidget* about = f.openPrepared(QStringLiteral("frmAbout"));
+        QVERIFY(about);
+        auto* web = about->findChild<QLabel*>(QStringLiteral("lblWeb"));
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(web);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->text(QAccessible::Name).startsWith(QStringLiteral("Web address: ")));
+        QVERIFY(link->actionInterface());
+        QCOMPARE(link->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    void webAddress_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("https") << "https://quantix.example.org"
+                               << "https://quantix.example.org";
+        QTest::newRow("http with path") << " http://example.org/units "
+                                        << "http://example.org/units";
+        QTest::newRow("host only") << "www.example.org"
+                                   << "https://www.example.org";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("command") << "x; rm -rf ~"
+                                 << "";
+        QTest::newRow("no dot") << "localhost"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void webAddress() {
+        QFETCH(QString, shown);
+        QFETCH(QString, opened);
+        QCOMPARE(qx::platform::webAddress(shown).toString(), opened);
     }
 
     void spokenCaption_data() {

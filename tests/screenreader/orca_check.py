@@ -62,7 +62,7 @@ class Orca:
             time.sleep(0.1)
         return False
 
-    def settle(self, quiet=1.2, longest=8):
+    def settle(self, quiet=1.8, longest=8):
         """Waits until the log has not grown for `quiet` seconds."""
         end = time.time() + longest
         size, since = -1, time.time()
@@ -102,12 +102,7 @@ class Check:
         """Presses the keys one after the other; returns what Orca said after them."""
         self.orca.take()
         for k in keys:
-            *held, last = k.split("+")
-            for h in held:
-                xdotool("keydown", h)
-            xdotool("key", last)
-            for h in reversed(held):
-                xdotool("keyup", h)
+            xdotool("key", k)
             time.sleep(0.3)
         self.orca.settle()
         said = self.orca.take()
