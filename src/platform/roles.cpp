@@ -36,9 +36,7 @@ public:
             s = webAddress(label()->text()).toString();
         return s;
     }
-    QStringList actionNames() const override {
-        return {pressAction()};
-    }
+    QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         if (name == pressAction())
             open(label());
@@ -64,7 +62,7 @@ QAccessibleInterface* markedFactory(const QString&, QObject* object) {
 }
 
 QAccessible::Role roleOf(int mark) {
-    return mark == kFrame ? QAccessible::Pane
+    return mark == kFrame  ? QAccessible::Pane
            : mark == kLink ? QAccessible::Link
                            : QAccessible::Window;
 }

@@ -363,6 +363,19 @@ private slots:
         QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
         QCOMPARE(in->text(QAccessible::Value), QString());
 
+        // The lists of the other windows say their entries the same way.
+        QWidget* sheet = f.openPrepared(QStringLiteral("frmAddSecondary"));
+        QVERIFY(sheet);
+        for (const auto& [list, entry] :
+             {std::pair{"dbcMeasureClass", "Length"}, std::pair{"dbcOutputName", "feet"}}) {
+            auto* l = sheet->findChild<QComboBox*>(QString::fromLatin1(list));
+            QVERIFY2(l, list);
+            const QString name = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            QVERIFY2(name.endsWith(QStringLiteral(": ") + QString::fromLatin1(entry)) &&
+                         name.size() > int(qstrlen(entry)) + 2,
+                     qPrintable(name));
+        }
+
         // A list that can be typed into: its box is a part of it too.
         QWidget* review = f.openPrepared(QStringLiteral("frmAllconversions"));
         QVERIFY(review);
