@@ -223,9 +223,15 @@ def conversion(c):
 
 def definitions(c):
     # The General Definition Box, opened from the Help menu; typing chooses a unit.
-    c.keys("alt+h", label="Alt+H")
-    c.keys("d")
-    said = c.keys("g")
+    # The menu opened with Alt+H sometimes closes at once on the virtual desktop (the window
+    # manager hands the focus back to the main window): up to three tries.
+    for _ in range(3):
+        c.keys("alt+h", label="Alt+H")
+        c.keys("d")
+        said = c.keys("g")
+        if "select unit" in " ".join(said).lower():
+            break
+        c.keys("Escape")
     c.expect("general definition box opens", said, "Select Unit")
     said = c.type("m")
     c.expect("unit chosen by typing is spoken", said, "magnum")
