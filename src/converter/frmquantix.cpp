@@ -65,6 +65,9 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };
     showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
     connectCommands();
+    if (dbConversions)
+        unitStore_.setConnection(&*dbConversions);
+    connect(&unitStore_, &qx::db::UnitStore::rowsChanged, this, &frmQuantix::unitRowsChanged);
     fitToDesktop(*this);
     setUpAccessibility(*this);
 }

@@ -51,6 +51,7 @@ void frmQuantix::Form_Load() {
         [&] {
             if (!dbConversions)
                 dbConversions = openProgramDatabase(programDir_, dataDir_);
+            unitStore_.setConnection(&*dbConversions);
         },
         [&] { dropStalePreload(); },
         [&] { rsUnitNames = loadResults(sql::kAllUnitNames); },
@@ -137,6 +138,11 @@ void frmQuantix::Preload() {
         } catch (...) {
             // The load reads it itself, and meets the failure in its own step.
         }
+    }
+    // The unit store reads its rows now too; a failure leaves them to the first look-up.
+    try {
+        unitStore_.load();
+    } catch (...) {
     }
     // Styles and fonts are applied now rather than when the window is first shown.
     ensurePolished();

@@ -557,7 +557,8 @@ bool Worksheet::confirm(const QString& question) {
 }
 
 void Worksheet::requestRefill() {
-    main_.bNeedsRefill = true;
+    // The converter window's store reads the new rows; the window then asks for its refill.
+    main_.unitStore().rowsWritten();
 }
 
 } // namespace qx::worksheets
