@@ -1,5 +1,5 @@
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "definitions/open.h"
 #include "definitions/frmgendefinition.h"
 #include "definitions/frmunitdefinition.h"
 #include "platform/singlewindow.h"

@@ -1,5 +1,5 @@
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "documents/open.h"
 #include "documents/frmabout.h"
 #include "documents/frmconversions.h"
 #include "documents/frmreadme.h"

@@ -1,5 +1,5 @@
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "review/open.h"
 #include "platform/singlewindow.h"
 #include "review/frmallconversions.h"
 

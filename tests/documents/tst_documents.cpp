@@ -3,7 +3,7 @@
 // Copy, Print (recorded, and printed to PDF and read back), the layouts, and the About box.
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "documents/open.h"
 #include "documents/frmabout.h"
 #include "documents/frmconversions.h"
 #include "documents/frmreadme.h"

@@ -3,7 +3,7 @@
 // beside rows that came with the database.
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "worksheets/open.h"
 #include "database/connection.h"
 #include "database/userrows.h"
 #include "platform/boundlist.h"
