@@ -405,6 +405,10 @@ private:
     // when a chosen unit is gone.
     void unitRowsChanged();
     qx::db::Results rsUnitNames;
+    // The snapshot's names (engine::nameKey) with the class of the first row of each: the
+    // saved defaults are checked against it at every refresh of the summary panel.
+    QHash<QString, QString> unitNameClasses_;
+    void setUnitNames(qx::db::Results rows);
     QString strAllUnitsSQL_;
     // Rows read by Preload(), by statement; emptied by the load.
     QHash<QString, qx::db::Results> preloaded_;
