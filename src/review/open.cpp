@@ -1,5 +1,6 @@
-#include "converter/frmquantix.h"
 #include "review/open.h"
+
+#include "converter/frmquantix.h"
 #include "platform/singlewindow.h"
 #include "review/frmallconversions.h"
 
