@@ -9,7 +9,6 @@
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
-#include "database/unitaliases.h"
 #include "platform/boundlist.h"
 #include "platform/named.h"
 #include "platform/points.h"
@@ -54,10 +53,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildMenus();
     connectHandlers();
     connectEntry();
-    const auto searchUnits = [this] {
-        return dbConversions ? qx::db::readSearchUnits(*dbConversions)
-                             : QList<qx::engine::SearchUnit>();
-    };
+    const auto searchUnits = [this] { return unitStore_.searchUnits(); };
     findInputUnits = new UnitFinder(dbcInputUnits, QStringLiteral("Input"), searchUnits);
     findOutputUnits = new UnitFinder(dbcOutputUnits, QStringLiteral("Output"), searchUnits);
     // The definition windows as entered in the table of openers (windowopeners.h).

@@ -93,6 +93,8 @@ void UnitStore::read() {
     byName_.clear();
     bySymbol_.clear();
     primaries_.clear();
+    byClassAndPlural_.clear();
+    searchUnits_.reset();
     units_.reserve(rows.rowCount());
 
     auto col = [&rows](const char* name) { return rows.columnIndex(QString::fromLatin1(name)); };
@@ -104,7 +106,6 @@ void UnitStore::read() {
     auto text = [&rows](int row, int column) {
         return column < 0 ? QString() : rows.valueAt(row, column).toString();
     };
-    QHash<QString, int> byClassAndPlural;
     for (int i = 0; i < rows.rowCount(); ++i) {
         StoredUnit s;
         engine::Unit& u = s.unit;
@@ -120,16 +121,16 @@ void UnitStore::read() {
         const int index = int(units_.size());
         const QString plural = engine::nameKey(u.plural);
         byPlural_.insert(plural, byPlural_.value(plural, index));
-        byClassAndPlural.insert(engine::nameKey(u.cls) + QChar(1) + plural, index);
+        byClassAndPlural_.insert(engine::nameKey(u.cls) + QChar(1) + plural, index);
         for (const QString& name : {engine::aliasKey(u.plural), engine::aliasKey(u.singular)})
             if (!name.isEmpty() && !byName_.value(name).contains(index))
                 byName_[name].append(index);
         units_.push_back(std::move(s));
     }
     for (const AliasRow& row : aliases) {
-        const auto at = byClassAndPlural.constFind(engine::nameKey(row.cls) + QChar(1) +
-                                                   engine::nameKey(row.unit));
-        if (at == byClassAndPlural.cend())
+        const auto at = byClassAndPlural_.constFind(engine::nameKey(row.cls) + QChar(1) +
+                                                    engine::nameKey(row.unit));
+        if (at == byClassAndPlural_.cend())
             continue; // the row of a unit that is gone
         units_[*at].unit.aliases.append(row.alias);
         auto& index = row.alias.symbol ? bySymbol_[engine::symbolKey(row.alias.text)]
@@ -188,6 +189,31 @@ engine::PrimaryConversion UnitStore::primary(const QString& key) {
     if (kindsPerKey_)
         readConversionKind(*connection_, key, p); // fails for the one unknown kind
     return p;
+}
+
+QList<engine::SearchUnit> UnitStore::searchUnits() {
+    ensureCurrent();
+    if (!connection_)
+        return {};
+    if (!searchUnits_) {
+        // The readers' order is the connection's collation of the names.
+        const Results rows = connection_->query(sql::kSearchUnits);
+        QList<engine::SearchUnit> units;
+        units.reserve(rows.rowCount());
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            engine::SearchUnit u{rows.valueAt(i, 0).toString(),
+                                 rows.valueAt(i, 1).toString(),
+                                 rows.valueAt(i, 2).toString(),
+                                 {}};
+            const auto at = byClassAndPlural_.constFind(engine::nameKey(u.cls) + QChar(1) +
+                                                        engine::nameKey(u.plural));
+            if (at != byClassAndPlural_.cend())
+                u.aliases = units_[*at].unit.aliases;
+            units.append(u);
+        }
+        searchUnits_ = units;
+    }
+    return *searchUnits_;
 }
 
 void UnitStore::rowsWritten() {

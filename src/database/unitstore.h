@@ -10,6 +10,7 @@
 #include "database/connection.h"
 #include "database/error.h"
 #include "engine/unit.h"
+#include "engine/unitsearch.h"
 
 #include <QHash>
 #include <QList>
@@ -47,6 +48,10 @@ public:
     // a missing row with "no current record".
     qx::engine::PrimaryConversion primary(const QString& key);
 
+    // Every unit with its symbols and other names, in the readers' order of the lists, for
+    // the finder (engine/unitsearch.h).
+    QList<qx::engine::SearchUnit> searchUnits();
+
     // Another window wrote rows: they are read anew at the next look-up, and the users told.
     void rowsWritten();
 
@@ -73,6 +78,8 @@ private:
     QHash<QString, QList<int>> byName_;       // nameKey / aliasKey of every name -> units
     QHash<QString, QList<int>> bySymbol_;     // symbolKey -> units
     QHash<QString, StoredPrimary> primaries_; // nameKey of the conversion name
+    QHash<QString, int> byClassAndPlural_;    // nameKey of class, U+0001, nameKey of plural
+    std::optional<QList<qx::engine::SearchUnit>> searchUnits_; // made at the first search
     // A kind row this program does not know: kinds are then read per key, so that only the
     // conversions of that name fail.
     bool kindsPerKey_ = false;

@@ -196,6 +196,24 @@ private slots:
         QCOMPARE(store.reads(), 2);
     }
 
+    // The finder's units: every unit in the readers' order with its symbols and other names,
+    // as the table of aliases gives them.
+    void searchUnitsAsTheAliasTableGivesThem() {
+        auto c = Connection::open(path(), QStringLiteral("wren"));
+        UnitStore store;
+        store.setConnection(&c);
+        const auto fromStore = store.searchUnits();
+        const auto fromTable = qx::db::readSearchUnits(c);
+        QCOMPARE(fromStore.size(), fromTable.size());
+        for (qsizetype i = 0; i < fromTable.size(); ++i) {
+            QCOMPARE(fromStore[i].plural, fromTable[i].plural);
+            QCOMPARE(fromStore[i].singular, fromTable[i].singular);
+            QCOMPARE(fromStore[i].symbols(), fromTable[i].symbols());
+            QCOMPARE(fromStore[i].aliases.size(), fromTable[i].aliases.size());
+        }
+        QCOMPARE(store.reads(), 1);
+    }
+
     void noConnectionFindsNothing() {
         UnitStore store;
         QVERIFY(!store.unit(QStringLiteral("feet")));
