@@ -74,7 +74,7 @@ void frmQuantix::applyDecimalControls(const engine::DecimalControls& c) {
 }
 
 void frmQuantix::Calc_Decimals() {
-    bytDecimals = engine::calcDecimals(txtInputNumber->text(), QLocale());
+    bytDecimals = engine::calcDecimals(conversion_.inputText, QLocale());
     Check_Decimals();
 }
 
