@@ -26,6 +26,9 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 10> kNextUnits
     {u"′", u"″"},
 }};
 
+// No unit's name comes near this length: longer texts are not looked up whole.
+constexpr qsizetype kLongestUnitText = 256;
+
 bool sameClass(const QString& a, const QString& b) {
     return nameKey(a) == nameKey(b);
 }
@@ -263,6 +266,8 @@ public:
                 --e;
             if (end < t_.size() && e > start && t_[e - 1] == u'-')
                 end = e - 1;
+            if (end - start > kLongestUnitText)
+                break;
             const QString text = t_.mid(start, end - start).trimmed();
             if (text.isEmpty())
                 continue;
@@ -305,6 +310,10 @@ private:
 
 QString quoted(const QString& text) {
     return QStringLiteral("\"%1\"").arg(text);
+}
+
+QString whyNot(const UnitFound& f, const QString& text, const QuantityUnits& units) {
+    return f.problem.isEmpty() ? units.unknownUnit(text) : f.problem;
 }
 
 // The unit a mark stands for: minutes and seconds of arc after degrees and minutes of arc
@@ -434,13 +443,17 @@ Quantity readClock(const QString& t, const QuantityUnits& units, std::vector<Pie
                                .arg(quoted(t), QLatin1String(kNames[i]), f));
         const UnitFound u = units.find(kUnits[i], {});
         if (!u.unit)
-            return refused(u.problem);
+            return refused(whyNot(u, kUnits[i], units));
         pieces.push_back(Piece{*v, f, kUnits[i], Mark::None, u.unit});
     }
     return {};
 }
 
 } // namespace
+
+QString QuantityUnits::unknownUnit(const QString& text) const {
+    return QStringLiteral("unknown unit %1").arg(quoted(text));
+}
 
 PartRatios partRatios(const QList<Unit>& units, const QuantityUnits& lookup) {
     const exact::PartRatios e = exact::partRatios(units, lookup);
@@ -512,15 +525,15 @@ Quantity readQuantity(const QString& text, const QuantityUnits& units, const QSt
             if (p.mark != Mark::None) {
                 const UnitFound u = markUnit(p.mark, units, context);
                 if (!u.unit)
-                    return refused(u.problem);
+                    return refused(whyNot(
+                        u, p.mark == Mark::Prime ? QStringLiteral("ft") : QStringLiteral("in"),
+                        units));
                 p.unit = u.unit;
             } else if (!r.atEnd() && !startsNumber(r.peek())) {
                 p.unitText = r.unitText(context, &p.unit);
                 if (!p.unit) {
                     const UnitFound u = units.find(p.unitText, context);
-                    return refused(u.problem.isEmpty()
-                                       ? QStringLiteral("unknown unit %1").arg(quoted(p.unitText))
-                                       : u.problem);
+                    return refused(whyNot(u, p.unitText, units));
                 }
             }
             if (p.unit && context.isEmpty())
@@ -589,8 +602,7 @@ UnitList readUnitList(const QString& text, const QuantityUnits& units, const QSt
     if (!joined) {
         const UnitFound f = units.find(t, cls);
         if (!f.unit)
-            out.problem =
-                f.problem.isEmpty() ? QStringLiteral("unknown unit %1").arg(quoted(t)) : f.problem;
+            out.problem = whyNot(f, t, units);
         else
             out.units << *f.unit;
         return out;
@@ -611,8 +623,7 @@ UnitList readUnitList(const QString& text, const QuantityUnits& units, const QSt
         }
         const UnitFound f = units.find(name, context);
         if (!f.unit) {
-            out.problem = f.problem.isEmpty() ? QStringLiteral("unknown unit %1").arg(quoted(name))
-                                              : f.problem;
+            out.problem = whyNot(f, name, units);
             out.units.clear();
             return out;
         }

@@ -32,7 +32,8 @@ namespace qx::engine {
 
 struct UnitFound {
     std::optional<Unit> unit;
-    QString problem; // why the text names no one unit (unknown, ambiguous), when no unit
+    QString problem; // why the text names no one unit (ambiguous), when no unit; empty for a
+                     // text that names none (unknownUnit says so)
 };
 
 class QuantityUnits {
@@ -41,7 +42,11 @@ public:
     // The unit a text names (a name, symbol or other name as typed). `cls`, when not empty,
     // is the class the quantity is of so far: a text that means units of several classes
     // ("pt") is settled by it.
+    // Looking up must be cheap for a text that names no unit: reading tries longer texts
+    // ("m2" before "m") and asks for the message only when it reports one.
     virtual UnitFound find(const QString& text, const QString& cls) const = 0;
+    // The message for a text that names no unit (the catalogue adds the closest names).
+    virtual QString unknownUnit(const QString& text) const;
     // The primary conversion from the primary unit of `from` to that of `to` (same class).
     virtual std::optional<PrimaryConversion> primaryBetween(const Unit& from,
                                                             const Unit& to) const = 0;

@@ -62,7 +62,7 @@ public:
                 if (a.text == text)
                     return {u, {}};
         }
-        return {std::nullopt, QStringLiteral("unknown unit \"%1\"").arg(text)};
+        return {};
     }
 
     std::optional<qx::engine::PrimaryConversion>
