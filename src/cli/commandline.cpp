@@ -114,12 +114,35 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     parser.addOption(version);
     for (const auto& c : commands)
         parser.addOption(c->option());
+    // A command's modifiers (--fraction N) may stand anywhere: they are taken out first, so
+    // that the command's option still comes first and its arguments keep their places.
+    QHash<QString, const Command*> modifierOf; // a modifier's name -> its command
+    for (const auto& c : commands)
+        for (const QCommandLineOption& m : c->modifiers())
+            modifierOf.insert(m.names().constFirst(), c.get());
+    QStringList rest;
+    QHash<QString, QString> modifiers;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString option =
+            a.startsWith(QLatin1String("--")) ? a.mid(2).section(u'=', 0, 0) : QString();
+        if (!modifierOf.contains(option)) {
+            rest << a;
+            continue;
+        }
+        if (a.contains(u'='))
+            modifiers.insert(option, a.section(u'=', 1));
+        else if (i + 1 < args.size())
+            modifiers.insert(option, args[++i]);
+        else
+            return usageError(QStringLiteral("%1 takes a value").arg(a));
+    }
 
-    const QString first = args.value(0);
-    if (!parser.parse(QStringList{QStringLiteral("quantix")} + args)) {
+    const QString first = rest.value(0);
+    if (!parser.parse(QStringList{QStringLiteral("quantix")} + rest)) {
         // A command without its value, or an option no command has.
         if (const Command* c = commandNamed(commands, first))
-            return usageError(c->usageProblem({QString(), {}, true})
+            return usageError(c->usageProblem({QString(), {}, true, {}})
                                   .value_or(QStringLiteral("%1 takes a value").arg(first)));
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     }
@@ -140,13 +163,26 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
             return usageError(QStringLiteral("give one option at a time"));
         command = c.get();
     }
+    if (!command && rest.isEmpty() && !modifiers.isEmpty()) {
+        const Command* owner = modifierOf.value(modifiers.cbegin().key());
+        return usageError(QStringLiteral("--%1 goes only with --%2")
+                              .arg(modifiers.cbegin().key(), owner->option().names().constFirst()));
+    }
     if (!command || commandNamed(commands, first) != command)
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
-    const Arguments arguments{command->option().valueName().isEmpty() ? QString()
-                                                                      : parser.value(name),
-                              parser.positionalArguments()};
+    Arguments arguments{command->option().valueName().isEmpty() ? QString() : parser.value(name),
+                        parser.positionalArguments(),
+                        false,
+                        {}};
+    for (auto m = modifiers.cbegin(); m != modifiers.cend(); ++m) {
+        const Command* owner = modifierOf.value(m.key());
+        if (owner != command)
+            return usageError(QStringLiteral("--%1 goes only with --%2")
+                                  .arg(m.key(), owner->option().names().constFirst()));
+    }
+    arguments.modifiers = modifiers;
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

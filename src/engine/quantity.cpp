@@ -384,8 +384,8 @@ PartRatios partRatios(const QList<Unit>& units, const QuantityUnits& lookup) {
     for (qsizetype i = 0; i + 1 < units.size(); ++i) {
         const auto r = ratioOf(units[i], units[i + 1], lookup);
         if (!r || *r <= 0) {
-            out.problem = QStringLiteral("%1 and %2 can't be parts of one quantity (no linear "
-                                         "conversion between them)")
+            out.problem = QStringLiteral("%1 and %2 can't be parts of one quantity (their "
+                                         "conversion is no plain factor)")
                               .arg(units[i].plural, units[i + 1].plural);
             return out;
         }

@@ -101,6 +101,13 @@ SplitQuantity splitQuantity(double value, const QList<Unit>& units, const Quanti
         }
         last = exact::roundTo(last, step);
     }
+    // A first part of more than 15 digits shows digits no double holds: it is not split.
+    const mpz_class first = n > 1 ? wholes[0] : exact::floorOf(last);
+    if (first >= mpz_class("1000000000000000", 10)) {
+        s.problem = QStringLiteral("the result is too large to show in parts (a part of more "
+                                   "than 15 digits)");
+        return s;
+    }
     Q shown = last;
     for (qsizetype i = 0; i + 1 < n; ++i)
         shown += Q(wholes[i]) * (*toLast)[i];

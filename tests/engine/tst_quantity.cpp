@@ -205,6 +205,9 @@ void TestQuantity::split_data() {
     row("one by its singular", 8, "stone walls+ft", 0, 0, "1 stone wall 1 ft", true);
     row("across primaries", 51, "d+h", 0, 0, "2 d 3 h", true);
     row("non-integer ratio", 10, "m+ft", 3, 0, "3 m 0.157 ft", false);
+    row("first part beyond 15 digits", 1e16 * 12, "ft+in", 0, 0, "", false);
+    row("fraction beyond 15 digits", 1e16, "in", -1, 16, "", false);
+    row("15 digits split", 999999999999999.0 * 12, "ft+in", 0, 0, "999999999999999 ft 0 in", true);
 }
 
 void TestQuantity::split() {
@@ -217,6 +220,10 @@ void TestQuantity::split() {
     const UnitList l = readUnitList(units, table_);
     QVERIFY2(l.ok(), qPrintable(l.problem));
     const SplitQuantity s = splitQuantity(value, l.units, table_, {decimals, denominator});
+    if (text.isEmpty()) {
+        QVERIFY(!s.ok());
+        return;
+    }
     QVERIFY2(s.ok(), qPrintable(s.problem));
     QCOMPARE(quantityText(s, l.units), text);
     QCOMPARE(s.exact, exact);
