@@ -25,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QCloseEvent;
@@ -94,6 +95,9 @@ public:
     QGroupBox* frmOutputStyle;
     QRadioButton* optDecimal;
     QRadioButton* optScientific;
+    // The Fraction style and its denominators (frmquantix_fraction.cpp).
+    QRadioButton* optFraction;
+    QComboBox* cboDenominator;
     QLabel* lblResultBox;
     QFrame* Line1;
     QLabel* lblConversionFactors;
@@ -340,6 +344,12 @@ private:
     void setDecimalControlsEnabled(bool plus, bool minus);
     void changeDecimals(int delta);
     void optionChosen(qx::engine::OutputStyle style);
+    // Builds optFraction and cboDenominator in the style frame (frmquantix_fraction.cpp).
+    void buildFractionStyle();
+    // Shows cboDenominator beside the output box while the Fraction style is chosen.
+    void showDenominators(bool shown);
+    // How far a fraction shown is from the result: the output box's tip and description.
+    void showResidual(const qx::engine::OutputState& s);
     void txtOutput_Change();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);
