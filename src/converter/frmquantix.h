@@ -179,6 +179,8 @@ public:
     QString strCurrentClass;
     QString strDefOneClass, strDefOneInput, strDefOneOutput;
     QString strDefTwoClass, strDefTwoInput, strDefTwoOutput;
+    // The output style saved with each slot ("fraction 16", "Undefined": automatic).
+    QString strDefOneStyle = QStringLiteral("Undefined"), strDefTwoStyle = strDefOneStyle;
 
     // --- Unit records and the conversion (the chain's arithmetic is in src/engine) ------
     void Calc_In_Variables();
@@ -350,6 +352,9 @@ private:
     void showDenominators(bool shown);
     // How far a fraction shown is from the result: the output box's tip and description.
     void showResidual(const qx::engine::OutputState& s);
+    // The output style as a saved default writes it, and a saved style put in force.
+    QString currentStyleText() const;
+    void useStyle(const QString& text);
     void txtOutput_Change();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);

@@ -6,6 +6,7 @@
 #include "support/windowfixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -82,6 +83,40 @@ private slots:
         QTest::keyClick(w->cboDenominator, Qt::Key_Down);
         QCOMPARE(w->cboDenominator->currentText(), QStringLiteral("32"));
         QCOMPARE(w->txtOutput->text(), QStringLiteral("13/32"));
+    }
+
+    // A saved default remembers the style it was saved in, across a restart; one saved in
+    // the automatic style leaves the style as it is.
+    void defaultsRememberTheStyle() {
+        pair(QStringLiteral("centimeters"), QStringLiteral("inches"));
+        QTest::mouseClick(w->optFraction, Qt::LeftButton);
+        choose(w->cboDenominator, QStringLiteral("32"));
+        click(w->cmdSaveOne);
+        QFile file(dir->filePath(QStringLiteral("conv_def.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(file.readAll()),
+                 QStringLiteral("length, centimeters, inches, Undefined, Undefined, Undefined, "
+                                "fraction 32, Undefined\r\n"));
+        file.close();
+
+        QVERIFY(reopen());
+        QVERIFY(w->optDecimal->isChecked());
+        click(w->cmdUseDefOne);
+        QVERIFY(w->optFraction->isChecked());
+        QCOMPARE(w->cboDenominator->currentText(), QStringLiteral("32"));
+        type(QStringLiteral("170"));
+        convert();
+        QCOMPARE(w->txtOutput->text(), QStringLiteral("66 15/16"));
+
+        // Slot #2 saved while Scientific is chosen, then used while Fraction is.
+        pair(QStringLiteral("feet"), QStringLiteral("meters"));
+        QTest::mouseClick(w->optScientific, Qt::LeftButton);
+        click(w->cmdSaveTwo);
+        click(w->cmdUseDefOne);
+        QVERIFY(w->optFraction->isChecked());
+        click(w->cmdUseDefTwo);
+        QVERIFY(w->optScientific->isChecked());
+        QVERIFY(!w->cboDenominator->isVisible());
     }
 
     void namedForAScreenReader() {
