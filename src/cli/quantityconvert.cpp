@@ -35,11 +35,16 @@ Unit unitOf(const CatalogUnit& c) {
     return u;
 }
 
-QString failureProblem(const Conversion& c) {
+QString failureProblem(const Conversion& c, double value, const CatalogUnit& from,
+                       const CatalogUnit& to) {
     if (!c.problem.isEmpty())
         return c.problem;
     if (c.failure == qx::engine::Failure::Overflow)
         return QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)");
+    if (c.failure == qx::engine::Failure::NoReciprocal)
+        return QStringLiteral("%1 %2 has no value in %3: the two are reciprocal, and 0 has no "
+                              "reciprocal")
+            .arg(qx::engine::generalForm(value), shown(from.plural), shown(to.plural));
     return QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(c.failure));
 }
 
@@ -55,7 +60,7 @@ QuantityAnswer answer(const CatalogQuantityUnits& units, const UnitCatalog& cata
     }
     const Conversion c = catalog.convert(q.value, *in, *out);
     if (!c.ok()) {
-        a.problem = failureProblem(c);
+        a.problem = failureProblem(c, q.value, *in, *out);
         return a;
     }
     if (to.units.size() == 1 && fraction == 0) {
