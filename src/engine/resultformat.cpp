@@ -126,6 +126,11 @@ DecimalChange changeDecimals(OutputState& s, int delta, const QString& cls, cons
         change.failure = formatOutput(s, cls, loc);
         change.controls.plusEnabled = s.denominator < kDenominators[std::size(kDenominators) - 1];
         change.controls.minusEnabled = s.denominator > kDenominators[0];
+        // At a limit the focus goes to the other control, as at the limits of the level.
+        if (!change.controls.plusEnabled)
+            change.controls.focus = DecimalControls::Focus::Minus;
+        else if (!change.controls.minusEnabled)
+            change.controls.focus = DecimalControls::Focus::Plus;
         s.keepDecimals = true;
         return change;
     }

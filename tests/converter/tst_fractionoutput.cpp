@@ -47,6 +47,7 @@ private slots:
         click(w->cmdSigDigPlus);
         QCOMPARE(w->cboDenominator->currentText(), QStringLiteral("128"));
         QVERIFY(!w->cmdSigDigPlus->isEnabled());
+        QCOMPARE(w->focusWidget(), w->cmdSigDigMinus);
         click(w->cmdSigDigMinus);
         QCOMPARE(w->cboDenominator->currentText(), QStringLiteral("64"));
 
