@@ -20,19 +20,9 @@ QString keyOf(const QString& cls, const QString& plural) {
     return nameKey(cls) + QChar(1) + nameKey(plural);
 }
 
-Unit unitOf(const CatalogUnit& c) {
-    Unit u;
-    u.plural = c.plural;
-    u.singular = c.singular;
-    u.cls = c.cls;
-    u.primaryUnit = c.primaryKey;
-    u.inConversion = c.inConversion;
-    u.inAddition = c.inAddition;
-    u.outConversion = c.outConversion;
-    u.outAddition = c.outAddition;
-    for (const QString& s : c.symbols)
-        u.aliases << qx::engine::UnitAlias{s, true, false};
-    return u;
+// The catalogue's units are the engine's unit record, aliases (symbols first) and all.
+const Unit& unitOf(const CatalogUnit& c) {
+    return c;
 }
 
 QString failureProblem(const Conversion& c, double value, const CatalogUnit& from,
