@@ -200,6 +200,7 @@ void frmQuantix::buildControls() {
         named(new QRadioButton(QStringLiteral("&Scientific"), frmOutputStyle), "optScientific");
     optScientific->setGeometry(twipRect(120, 495, 1150, 300));
     optScientific->setToolTip(QStringLiteral("View Results in Scientific Notation"));
+    buildFractionStyle();
 
     Frame1 = named(new QGroupBox(client), "Frame1");
     Frame1->setGeometry(twipRect(2760, 1965, 4185, 645));

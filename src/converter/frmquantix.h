@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QCloseEvent;
@@ -113,6 +114,9 @@ public:
     QGroupBox* frmOutputStyle;
     QRadioButton* optDecimal;
     QRadioButton* optScientific;
+    // The Fraction style and its denominators (frmquantix_fraction.cpp).
+    QRadioButton* optFraction;
+    QComboBox* cboDenominator;
     QLabel* lblResultBox;
     QFrame* Line1;
     QLabel* lblConversionFactors;
@@ -198,6 +202,8 @@ public:
     QString& strCurrentClass = conversion_.currentClass;
     QString strDefOneClass, strDefOneInput, strDefOneOutput;
     QString strDefTwoClass, strDefTwoInput, strDefTwoOutput;
+    // The output style saved with each slot ("fraction 16", "Undefined": automatic).
+    QString strDefOneStyle = QStringLiteral("Undefined"), strDefTwoStyle = strDefOneStyle;
 
     // --- Unit records and the conversion (the chain's arithmetic is in src/engine) ------
     void Calc_In_Variables();
@@ -364,6 +370,15 @@ private:
     void setDecimalControlsEnabled(bool plus, bool minus);
     void changeDecimals(int delta);
     void optionChosen(qx::engine::OutputStyle style);
+    // Builds optFraction and cboDenominator in the style frame (frmquantix_fraction.cpp).
+    void buildFractionStyle();
+    // Shows cboDenominator beside the output box while the Fraction style is chosen.
+    void showDenominators(bool shown);
+    // How far a fraction shown is from the result: the output box's tip and description.
+    void showResidual(const qx::engine::OutputState& s);
+    // The output style as a saved default writes it, and a saved style put in force.
+    QString currentStyleText() const;
+    void useStyle(const QString& text);
     void txtOutput_Change();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);

@@ -183,8 +183,11 @@ void frmQuantix::Read_Defaults() {
     if (!file.open(QIODevice::ReadOnly))
         throw qx::db::DbError(75, QStringLiteral("Path/File access error"));
     // Six fields take a few hundred bytes; the first MiB of a larger file is plenty.
-    const QStringList fields =
-        qx::engine::defaultFields(QString::fromLocal8Bit(file.read(1 << 20)));
+    const QString content = QString::fromLocal8Bit(file.read(1 << 20));
+    const QStringList fields = qx::engine::defaultFields(content);
+    const QStringList styles = qx::engine::defaultStyles(content);
+    strDefOneStyle = styles.value(0, QStringLiteral("Undefined"));
+    strDefTwoStyle = styles.value(1, QStringLiteral("Undefined"));
     file.close();
     QString* targets[] = {&strDefOneClass, &strDefOneInput, &strDefOneOutput,
                           &strDefTwoClass, &strDefTwoInput, &strDefTwoOutput};
@@ -223,6 +226,11 @@ void frmQuantix::Check_Defaults() {
     };
     check(strDefOneClass, strDefOneInput, strDefOneOutput);
     check(strDefTwoClass, strDefTwoInput, strDefTwoOutput);
+    // An undefined slot has no style of its own either.
+    if (strDefOneClass == QLatin1String("Undefined"))
+        strDefOneStyle = strDefOneClass;
+    if (strDefTwoClass == QLatin1String("Undefined"))
+        strDefTwoStyle = strDefTwoClass;
 }
 
 } // namespace qx::converter
