@@ -123,6 +123,10 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
             row.inputAddition = u.addition.nearest;
             row.outputConversion = u.reverseFactor.nearest;
             row.outputAddition = u.reverseAddition.nearest;
+            row.inputConversionExact = u.factor.exact;
+            row.inputAdditionExact = u.addition.exact;
+            row.outputConversionExact = u.reverseFactor.exact;
+            row.outputAdditionExact = u.reverseAddition.exact;
             row.primary = u.primary;
             row.primaryUnit = u.of;
             row.className = cls.className;
@@ -181,6 +185,10 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                     row.kind = forward ? c->kind : qx::engine::reverseKind(c->kind);
                     row.scale = forward ? c->scale.nearest : c->reverseScale.nearest;
                     row.reverseScale = forward ? c->reverseScale.nearest : c->scale.nearest;
+                    row.conversionExact = forward ? c->factor.exact : c->reverseFactor.exact;
+                    row.additionExact = forward ? c->addition.exact : c->reverseAddition.exact;
+                    row.scaleExact = forward ? c->scale.exact : c->reverseScale.exact;
+                    row.reverseScaleExact = forward ? c->reverseScale.exact : c->scale.exact;
                     row.description = QStringLiteral("Base %1 conversion is %2 <--> %3")
                                           .arg(cls.className, c->from, c->to);
                     line = c->line;

@@ -130,6 +130,9 @@ struct UnitRow {
     QString gnuException;
     // Rows of Unitaliases.
     QList<qx::engine::UnitAlias> aliases;
+    // The exact values of the four numbers (rows of Exactvalues where the double differs).
+    Exact inputConversionExact = 1, inputAdditionExact = 0;
+    Exact outputConversionExact = 1, outputAdditionExact = 0;
 };
 
 // A row of Primaryconversion.
@@ -141,6 +144,8 @@ struct PrimaryRow {
     double scale = 1, reverseScale = 1;
     QString description;
     QString className;
+    // The exact values of the numbers (rows of Exactvalues where the double differs).
+    Exact conversionExact = 1, additionExact = 0, scaleExact = 1, reverseScaleExact = 1;
 };
 
 struct Catalogue {

@@ -3,6 +3,7 @@
 #include "database/connection.h"
 #include "database/conversionkinds.h"
 #include "database/error.h"
+#include "database/exactvalues.h"
 #include "database/schema.h"
 
 #include <QFile>
@@ -21,6 +22,15 @@ const QString kInsertPrimary = QStringLiteral(
     "INSERT INTO Primaryconversion ([conversion name], [Input], [Output], [Conversion], "
     "[Addition], [Description], [Class], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
+// The row of Exactvalues of a number whose double is not its exact value.
+void insertExact(db::Connection& db, const QString& name, const QString& field, const Exact& exact,
+                 double stored) {
+    const auto held = Exact::fromDouble(stored);
+    if (held && exact.isRational() && held->rational() == exact.rational())
+        return;
+    db.exec(db::kInsertExactvalue, {name, field, exact.toString(), stored});
+}
+
 void removeFiles(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
@@ -38,6 +48,7 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreatePrimaryconversion);
         db.exec(db::kCreateUnitaliases);
         db.exec(db::kCreateConversionkinds);
+        db.exec(db::kCreateExactvalues);
         for (const UnitRow& u : catalogue.units) {
             db.exec(kInsertUnit,
                     {u.index, u.inputUnits, u.inputUnit, u.inputConversion, u.inputAddition,
@@ -46,12 +57,26 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
             for (const auto& a : u.aliases)
                 db.exec(db::kInsertUnitalias,
                         {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+            namespace f = db::field;
+            insertExact(db, u.inputUnits, f::kInputConversion, u.inputConversionExact,
+                        u.inputConversion);
+            insertExact(db, u.inputUnits, f::kInputAddition, u.inputAdditionExact, u.inputAddition);
+            insertExact(db, u.inputUnits, f::kOutputConversion, u.outputConversionExact,
+                        u.outputConversion);
+            insertExact(db, u.inputUnits, f::kOutputAddition, u.outputAdditionExact,
+                        u.outputAddition);
         }
         for (const PrimaryRow& p : catalogue.primaries) {
             db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,
                                      p.description, p.className, 0});
             db::insertConversionKind(db, p.conversionName,
                                      {p.conversion, p.addition, p.kind, p.scale, p.reverseScale});
+            namespace f = db::field;
+            insertExact(db, p.conversionName, f::kConversion, p.conversionExact, p.conversion);
+            insertExact(db, p.conversionName, f::kAddition, p.additionExact, p.addition);
+            insertExact(db, p.conversionName, f::kScale, p.scaleExact, p.scale);
+            insertExact(db, p.conversionName, f::kReverseScale, p.reverseScaleExact,
+                        p.reverseScale);
         }
         transaction.commit();
     } catch (...) {

@@ -241,6 +241,21 @@ void TestGenerator::exactValues_data() {
                                    << "1";
     QTest::newRow("leading zeros") << "007.50"
                                    << "15/2";
+    // Multiples of pi stay exact, and read back as written.
+    QTest::newRow("degrees in a radian") << "180/pi"
+                                         << "180/pi";
+    QTest::newRow("radians in a degree") << "1/(180/pi)"
+                                         << "pi/180";
+    QTest::newRow("pi cancels") << "pi/4*(4/pi)"
+                                << "1";
+    QTest::newRow("square of pi") << "(2*pi)^2/3"
+                                  << "4*pi^2/3";
+    QTest::newRow("over a square of pi") << "1/(3*pi^2)"
+                                         << "1/(3*pi^2)";
+    QTest::newRow("rational root") << "sqrt(9/4)"
+                                   << "3/2";
+    QTest::newRow("root of a square of pi") << "sqrt(pi^2/16)"
+                                            << "pi/4";
 }
 
 void TestGenerator::exactValues() {
@@ -325,8 +340,12 @@ void TestGenerator::badExpression_data() {
                                        << "found the end";
     QTest::newRow("GNU units fraction bar") << "1|3"
                                             << "unexpected '|'";
-    QTest::newRow("named constant") << "pi"
-                                    << "a number or '(' expected";
+    QTest::newRow("unknown constant") << "tau"
+                                      << "a number or '(' expected";
+    QTest::newRow("constant joined to a number") << "2pi"
+                                                 << "unexpected 'p' in a number";
+    QTest::newRow("root of a negative value") << "sqrt(2-3)"
+                                              << "the root of a negative value";
     QTest::newRow("unit name") << "0.3048 m"
                                << "unexpected 'm'";
     QTest::newRow("decimal comma") << "0,3048"
