@@ -115,7 +115,7 @@ QString digitsText(const Digits& d) {
     if (n > 1)
         s += u'.' + d.digits.mid(1);
     s += QStringLiteral("E%1%2")
-             .arg(d.exponent < 0 ? u'-' : u'+')
+             .arg(QChar(d.exponent < 0 ? u'-' : u'+'))
              .arg(std::labs(d.exponent), 2, 10, QLatin1Char('0'));
     return s;
 }
