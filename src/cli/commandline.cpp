@@ -112,14 +112,17 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
     parser.addOption(version);
-    for (const auto& c : commands)
+    for (const auto& c : commands) {
         parser.addOption(c->option());
+        for (const auto& m : c->modifiers())
+            parser.addOption(m);
+    }
 
     const QString first = args.value(0);
     if (!parser.parse(QStringList{QStringLiteral("quantix")} + args)) {
         // A command without its value, or an option no command has.
         if (const Command* c = commandNamed(commands, first))
-            return usageError(c->usageProblem({QString(), {}, true})
+            return usageError(c->usageProblem({QString(), {}, true, {}})
                                   .value_or(QStringLiteral("%1 takes a value").arg(first)));
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     }
@@ -143,10 +146,25 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     if (!command || commandNamed(commands, first) != command)
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
+    for (const auto& c : commands)
+        for (const auto& m : c->modifiers())
+            if (c.get() != command && parser.isSet(m))
+                return usageError(
+                    QStringLiteral("--%1 goes only with --%2")
+                        .arg(m.names().constFirst(), c->option().names().constFirst()));
+
     const QString name = command->option().names().constFirst();
-    const Arguments arguments{command->option().valueName().isEmpty() ? QString()
-                                                                      : parser.value(name),
-                              parser.positionalArguments()};
+    Arguments arguments{command->option().valueName().isEmpty() ? QString() : parser.value(name),
+                        parser.positionalArguments(),
+                        false,
+                        {}};
+    for (const auto& m : command->modifiers()) {
+        const QString modifier = QStringLiteral("--") + m.names().constFirst();
+        if (parser.isSet(m))
+            arguments.modifiers << (m.valueName().isEmpty()
+                                        ? modifier
+                                        : modifier + u'=' + parser.values(m).constLast());
+    }
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

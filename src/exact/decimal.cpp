@@ -99,6 +99,8 @@ std::optional<Digits> roundReal(const Real& x, int n) {
 }
 
 QString digitsText(const Digits& d) {
+    if (d.digits.count(u'0') == d.digits.size())
+        return QStringLiteral("0"); // zero has no significant digits to show
     QString s = d.negative ? QStringLiteral("-") : QString();
     const qsizetype n = d.digits.size();
     if (d.exponent >= -5 && d.exponent < 21) {

@@ -26,7 +26,7 @@ Digits roundRational(const mpq_class& q, int n);
 std::optional<Digits> roundReal(const Real& x, int n);
 
 // The digits as a number: positional from 1E-5 to below 1E+21, else "1.25E+21"; every digit is
-// kept (trailing zeros are significant).
+// kept (trailing zeros are significant); zero is "0".
 QString digitsText(const Digits& d);
 
 // The whole decimal expansion of q: "1.609344", "-0.25", "12", or with the repeating part in

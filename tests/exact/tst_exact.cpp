@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("small") << "0.00001234" << 2 << "0.000012";
         QTest::newRow("smaller") << "1e-6" << 1 << "1E-06";
         QTest::newRow("large") << "10^25" << 2 << "1.0E+25";
-        QTest::newRow("zero") << "0" << 3 << "0.00";
+        QTest::newRow("zero") << "0" << 3 << "0";
     }
     void roundRational() {
         QFETCH(QString, q);
