@@ -87,6 +87,9 @@ public:
     QLineEdit* txtInputNumber;
     QLabel* lblInputUnits;
     QLineEdit* txtOutput;
+    // Beside the output box: "exactly" when the result shown is the exact value, "≈" when it
+    // is rounded; the exact value is its tooltip (frmquantix_exact.cpp).
+    QLabel* lblExactness;
     QLabel* lblOutputNumber;
     QPushButton* cmdConvert;
     QPushButton* cmdClear;
@@ -139,6 +142,7 @@ public:
     QAction* mnuEditCut;
     QAction* mnuEditCopy;
     QAction* mnuEditCopyOutput;
+    QAction* mnuEditCopyExact;
     QAction* mnuEditPaste;
     QMenu* mnuAdd;
     QAction* mnuAddPrimary;
@@ -245,12 +249,17 @@ public:
     QString strInSingleLabel, strOutSingleLabel, strInPluralLabel, strOutPluralLabel;
     QString strFactorsText;
 
+    // The exact value of the result shown, as --exact prints it ("exactly 1.609344",
+    // "≈ 6.28318530717958647692528676656"), empty when it is not known.
+    QString exactResultText() const;
+
     // Menu state of the Edit items from the clipboard and the selections.
     void Edit_Menu_State();
     // The Edit menu's commands and File > Print.
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditCopyOutput_Click();
+    void mnuEditCopyExact_Click();
     void mnuEditPaste_Click();
     // Paste to INPUT of a text from any road (the Edit menu and the paste keys with the
     // clipboard, the box's context menu, the middle button's selection, a drop): a number
@@ -341,6 +350,11 @@ private:
     void changeDecimals(int delta);
     void optionChosen(qx::engine::OutputStyle style);
     void txtOutput_Change();
+    // The exact result of the conversion just made from the number typed (frmquantix_exact.cpp),
+    // and the label that says whether the output box shows it.
+    void calcExactResult(const QString& typed);
+    void clearExactResult();
+    void Show_Exactness();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);
     void keypadAppend(const qx::engine::InputBox& box);
@@ -396,6 +410,12 @@ private:
     // True while the output box is given a formatted result; any other change of its text
     // (emptied, cut) disables Print.
     bool showingResult_ = false;
+    // The exact result of the last conversion: its text as --exact gives it, whether that is
+    // the whole value, and the value itself when rational ("num/den"), for comparing with
+    // what the output box shows. Empty when not known.
+    QString exactText_;
+    bool exactWhole_ = false;
+    QString exactRational_;
     // When mouse movement last refreshed the Edit menu (ms of a steady clock): movement
     // refreshes it a few times a second, not at every event.
     qint64 lastMoveRefresh_ = -1;
