@@ -2,6 +2,7 @@
 
 #include "cli/unitcatalog.h"
 #include "database/conversionkinds.h"
+#include "database/exactvalues.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/userrows.h"
@@ -14,10 +15,12 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <tuple>
 
 namespace qx::cli {
 
 using engine::nameKey;
+namespace f = qx::db::field;
 
 namespace {
 
@@ -90,6 +93,13 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
     const auto units = connection.query(qx::db::sql::kUserUnitRows);
     const auto primaries = connection.query(qx::db::sql::kUserPrimaryRows);
     const auto kinds = qx::db::readConversionKinds(connection);
+    // A number as written to the file: its exact value where the database keeps one, else
+    // the shortest decimal of its double.
+    const auto exactValues = qx::db::ExactValues::read(connection);
+    const auto number = [&](const QString& name, const QString& fieldName, double stored) {
+        const auto text = exactValues.rowsOf(name).of(fieldName, stored, true);
+        return text && !text->isEmpty() ? *text : exact(stored);
+    };
 
     // Classes in the order their first unit was added; primary units first within a class.
     QStringList classOrder;
@@ -132,6 +142,7 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             return field(units, a, "Primary").toInt() > field(units, b, "Primary").toInt();
         });
         for (int i : rows) {
+            const QString plural = field(units, i, "input units").toString();
             text += QStringLiteral("\nunit: %1\nsingular: %2\n")
                         .arg(field(units, i, "input units").toString(),
                              field(units, i, "input unit").toString());
@@ -141,10 +152,14 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
                 text += QStringLiteral("of: %1\nfactor: %2\naddition: %3\n"
                                        "reverse-factor: %4\nreverse-addition: %5\n")
                             .arg(field(units, i, "Primary unit").toString(),
-                                 exact(field(units, i, "input conversion").toDouble()),
-                                 exact(field(units, i, "input addition").toDouble()),
-                                 exact(field(units, i, "output conversion").toDouble()),
-                                 exact(field(units, i, "output addition").toDouble()));
+                                 number(plural, f::kInputConversion,
+                                        field(units, i, "input conversion").toDouble()),
+                                 number(plural, f::kInputAddition,
+                                        field(units, i, "input addition").toDouble()),
+                                 number(plural, f::kOutputConversion,
+                                        field(units, i, "output conversion").toDouble()),
+                                 number(plural, f::kOutputAddition,
+                                        field(units, i, "output addition").toDouble()));
             }
             text += aliasLines(aliasesOf.value(unitKey(field(units, i, "input units").toString(),
                                                        field(units, i, "Class").toString())));
@@ -175,22 +190,29 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             text += QStringLiteral("\nconvert: %1\nto: %2\n").arg(in, out);
             if (!linear)
                 text += QStringLiteral("kind: %1\n").arg(qx::engine::conversionKindName(kind.kind));
+            const QString name = field(primaries, p, "conversion name").toString();
             text += QStringLiteral("factor: %1\n")
-                        .arg(exact(field(primaries, p, "Conversion").toDouble()));
+                        .arg(number(name, f::kConversion,
+                                    field(primaries, p, "Conversion").toDouble()));
             if (linear)
                 text += QStringLiteral("addition: %1\n")
-                            .arg(exact(field(primaries, p, "Addition").toDouble()));
+                            .arg(number(name, f::kAddition,
+                                        field(primaries, p, "Addition").toDouble()));
             if (kind.kind == qx::engine::ConversionKind::CircleArea ||
                 kind.kind == qx::engine::ConversionKind::CircleDiameter)
                 text += QStringLiteral("scale: %1\nreverse-scale: %2\n")
-                            .arg(exact(kind.scale), exact(kind.reverseScale));
+                            .arg(number(name, f::kScale, kind.scale),
+                                 number(name, f::kReverseScale, kind.reverseScale));
             ++result.primaryConversions;
             if (reverse >= 0) {
+                const QString back = field(primaries, reverse, "conversion name").toString();
                 text += QStringLiteral("reverse-factor: %1\n")
-                            .arg(exact(field(primaries, reverse, "Conversion").toDouble()));
+                            .arg(number(back, f::kConversion,
+                                        field(primaries, reverse, "Conversion").toDouble()));
                 if (linear)
                     text += QStringLiteral("reverse-addition: %1\n")
-                                .arg(exact(field(primaries, reverse, "Addition").toDouble()));
+                                .arg(number(back, f::kAddition,
+                                            field(primaries, reverse, "Addition").toDouble()));
                 ++result.primaryConversions;
             }
         }
@@ -360,7 +382,14 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     }
 
     const auto nfc = [](const QString& s) { return qx::engine::storedName(s); };
+    // Every number is read exactly, and its exact value is kept beside its double.
+    const auto keepExact = [&](const QString& name, const QString& fieldName,
+                               const qx::units::Value& v) {
+        qx::db::insertExactValue(connection, name, fieldName, v.exact.toString(), v.nearest);
+    };
+    const qx::units::Value one{qx::units::Exact(1), 1.0}, zero{qx::units::Exact(0), 0.0};
     qx::db::Transaction transaction(connection);
+    qx::db::createExactValuesIfMissing(connection);
     qlonglong index = qx::db::countUnits(connection);
     for (const auto& cls : classes) {
         for (const auto& u : cls.units) {
@@ -376,6 +405,10 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             row.cls = nfc(cls.className);
             row.comments = storedComments(u.definition, u.source);
             qx::db::insertUnitAt(connection, row, index++);
+            keepExact(row.plural, f::kInputConversion, u.factor);
+            keepExact(row.plural, f::kInputAddition, u.addition);
+            keepExact(row.plural, f::kOutputConversion, u.reverseFactor);
+            keepExact(row.plural, f::kOutputAddition, u.reverseAddition);
             QList<qx::engine::UnitAlias> aliases;
             for (const auto& a : u.aliases)
                 aliases.append(a.alias);
@@ -396,6 +429,15 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                              qx::engine::reverseKind(p.kind),
                                              p.reverseScale.nearest, p.scale.nearest},
                                             description);
+            for (const auto& [name, factor, addition, scale, reverseScale] :
+                 {std::tuple{c + from + to, p.factor, p.addition, p.scale, p.reverseScale},
+                  std::tuple{c + to + from, p.reverseFactor, p.reverseAddition, p.reverseScale,
+                             p.scale}}) {
+                keepExact(name, f::kConversion, factor);
+                keepExact(name, f::kAddition, addition);
+                keepExact(name, f::kScale, scale);
+                keepExact(name, f::kReverseScale, reverseScale);
+            }
             result.primaryConversions += 2;
         }
         // Each primary unit with itself, described as the class's first pair is.
@@ -407,6 +449,10 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                     : QStringLiteral("Base %1 conversion is %2 <--> %3")
                           .arg(c, nfc(cls.converts.first().from), nfc(cls.converts.first().to));
             qx::db::insertPrimaryConversion(connection, c, unit, unit, 1, 0, description);
+            keepExact(c + unit + unit, f::kConversion, one);
+            keepExact(c + unit + unit, f::kAddition, zero);
+            keepExact(c + unit + unit, f::kScale, one);
+            keepExact(c + unit + unit, f::kReverseScale, one);
             ++result.primaryConversions;
         }
     }

@@ -29,6 +29,8 @@ bool sameBits(double a, double b) {
 } // namespace
 
 ExactText ExactRows::of(const QString& field, double stored, bool user) const {
+    if (!tablePresent_)
+        return ExactText();
     const auto row = rows_.constFind(qx::engine::nameKey(field));
     if (row == rows_.cend())
         return user ? ExactText() : ExactText(QString());
@@ -41,6 +43,7 @@ ExactValues ExactValues::read(Connection& connection) {
     ExactValues values;
     if (!hasTable(connection))
         return values;
+    values.tablePresent_ = true;
     const Results rows = connection.query(kAll);
     for (int i = 0; i < rows.rowCount(); ++i)
         values.byName_[qx::engine::nameKey(rows.valueAt(i, 0).toString())].rows_.insert(
@@ -50,13 +53,16 @@ ExactValues ExactValues::read(Connection& connection) {
 }
 
 ExactRows ExactValues::rowsOf(const QString& name) const {
-    return byName_.value(qx::engine::nameKey(name));
+    ExactRows rows = byName_.value(qx::engine::nameKey(name));
+    rows.tablePresent_ = tablePresent_;
+    return rows;
 }
 
 ExactRows readExactRows(Connection& connection, const QString& name) {
     ExactRows found;
     if (!hasTable(connection))
         return found;
+    found.tablePresent_ = true;
     const Results rows = connection.query(kByName, {name});
     for (int i = 0; i < rows.rowCount(); ++i)
         found.rows_.insert(qx::engine::nameKey(rows.valueAt(i, 1).toString()),
@@ -64,10 +70,12 @@ ExactRows readExactRows(Connection& connection, const QString& name) {
     return found;
 }
 
+void createExactValuesIfMissing(Connection& connection) {
+    connection.exec(kCreateIfMissing);
+}
+
 void insertExactValue(Connection& connection, const QString& name, const QString& field,
                       const QString& exact, double stored) {
-    connection.exec(kCreateIfMissing);
-    connection.exec(kDelete, {name, field});
     connection.exec(kInsertExactvalue, {name, field, exact, stored});
 }
 

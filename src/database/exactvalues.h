@@ -10,6 +10,8 @@
 //    writes a row for every other one).
 //  - A number of a user's row is exact only where it has a row (the worksheets and the import
 //    write one wherever the number was typed exactly: a fraction or a terminating decimal).
+//  - A database without the table (written before it existed, or a test's fixture) keeps no
+//    exact value: every number is known only as its double.
 //  - A row whose [Double] is not the number stored is stale (the number was edited since) and
 //    is not read: the number is then known only as its double. So no edit elsewhere can leave
 //    a wrong exact value behind.
@@ -65,6 +67,7 @@ private:
         double stored = 0;
     };
     QHash<QString, Row> rows_;
+    bool tablePresent_ = false;
 };
 
 // Every exact row of a database, read at once (a database without the table has none).
@@ -76,13 +79,16 @@ public:
 
 private:
     QHash<QString, ExactRows> byName_;
+    bool tablePresent_ = false;
 };
 
 // The rows of one name only.
 ExactRows readExactRows(Connection& connection, const QString& name);
 
-// Writes the exact value of a number; creates the table where it is missing. Any earlier row
-// of the same name and field is replaced.
+// Creates the table where a database of an earlier version lacks it.
+void createExactValuesIfMissing(Connection& connection);
+// Writes the exact value of a number (the table must exist). A later row of a name and field
+// stands for an earlier one: the rows of a unit deleted and added again under its name.
 void insertExactValue(Connection& connection, const QString& name, const QString& field,
                       const QString& exact, double stored);
 

@@ -2,6 +2,7 @@
 
 #include "converter/frmquantix.h"
 #include "converter/openers.h"
+#include "database/exactvalues.h"
 #include "database/nocase.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
@@ -13,6 +14,7 @@
 #include "platform/problemmark.h"
 #include "platform/twips.h"
 #include "worksheets/accessiblenames.h"
+#include "worksheets/exactnumbers.h"
 
 #include <QDir>
 #include <QLabel>
@@ -308,8 +310,19 @@ bool frmAddSecondary::store(db::Connection& connection) {
     row.cls = strMeasureClass;
     row.comments = strInputComments;
     switch (db::addUnit(connection, row)) {
-    case db::AddOutcome::Added:
+    case db::AddOutcome::Added: {
+        namespace f = db::field;
+        const ExactNumbers n = exactNumbers();
+        keepExact(connection, row.plural, f::kInputConversion, n.conversion, row.inputConversion);
+        if (n.conversion && n.addition && !n.conversion->isZero())
+            keepExact(connection, row.plural, f::kInputAddition, *n.addition / *n.conversion,
+                      row.inputAddition);
+        keepExact(connection, row.plural, f::kOutputConversion, n.inverseConversion,
+                  row.outputConversion);
+        keepExact(connection, row.plural, f::kOutputAddition, n.inverseAddition,
+                  row.outputAddition);
         return true;
+    }
     case db::AddOutcome::NamesTaken:
         showNameProblems(nameProblems(connection), kAdvice);
         return false;

@@ -209,6 +209,46 @@ private slots:
                  qPrintable(errText));
     }
 
+    // The import reads its numbers exactly and keeps them; the export writes them back as
+    // they were given.
+    void importedUnitsAreExact() {
+        QTemporaryDir dir;
+        QVERIFY(qx::test::copyShippedDatabase(dir));
+        const QString source = dir.filePath(QStringLiteral("mine.units"));
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("class: Length\n\nunit: thirds\nsingular: third\nof: feet\nfactor: 1/3\n"
+                    "\nclass: Glow\n\nunit: glims\nsingular: glim\nprimary: yes\n\n"
+                    "unit: glams\nsingular: glam\nof: glims\nfactor: 0.1\naddition: 1/7\n");
+        }
+        const auto cli = [&](const QStringList& args) {
+            QString inText, outText, errText;
+            QTextStream in(&inText), out(&outText), err(&errText);
+            const int code = qx::cli::run(args, dir.path(), in, out, err);
+            out.flush();
+            err.flush();
+            return Run{code, outText, errText};
+        };
+        QCOMPARE(cli({QStringLiteral("--import"), source}).err, QString());
+        QCOMPARE(cli({"--convert", "1", "thirds", "inches", "--exact"}).out,
+                 QStringLiteral("exactly 4\n"));
+        QCOMPARE(cli({"--convert", "1", "thirds", "feet", "--exact"}).out,
+                 QStringLiteral("exactly 1/3 = 0.(3)\n"));
+        QCOMPARE(cli({"--convert", "1", "glams", "glims", "--exact"}).out,
+                 QStringLiteral("exactly 4/35 = 0.1(142857)\n")); // (1 + 1/7) * 0.1
+        QCOMPARE(cli({"--convert", "3", "thirds", "feet", "--digits", "3"}).out,
+                 QStringLiteral("1.00\n"));
+        const QString exported = dir.filePath(QStringLiteral("out.units"));
+        QCOMPARE(cli({QStringLiteral("--export"), exported}).err, QString());
+        QFile f(exported);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.contains(QLatin1String("factor: 1/3\naddition: 0\nreverse-factor: 3\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("addition: 1/7\n")), qPrintable(text));
+    }
+
     void helpSaysHow() {
         const Run r = run({QStringLiteral("--help")});
         QVERIFY(r.out.contains(QLatin1String("--exact")));
