@@ -9,6 +9,7 @@
 #include "database/settings.h"
 #include "exact/answer.h"
 #include "exact/convert.h"
+#include "exact/stored.h"
 
 #include <QDir>
 
@@ -60,6 +61,36 @@ void BM_ExactShipped(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExactShipped)->Unit(benchmark::kMicrosecond);
+
+// As the converter window converts exactly after each Convert: both unit records, the primary
+// conversion, its kind and the exact rows read from the database.
+void BM_ExactFromDatabase(benchmark::State& state) {
+    Shipped s;
+    const Real x = value("7/3");
+    for (auto _ : state) {
+        const auto r =
+            convertStored(*s.db, QStringLiteral("gallons (US)"), QStringLiteral("cubic inches"), x);
+        benchmark::DoNotOptimize(exactAnswer(r->value).text);
+    }
+}
+BENCHMARK(BM_ExactFromDatabase)->Unit(benchmark::kMicrosecond);
+
+// The same with the exact rows kept between conversions, as the converter window keeps them.
+void BM_ExactCached(benchmark::State& state) {
+    Shipped s;
+    ExactCache cache;
+    const Real x = value("7/3");
+    const auto* from = s.units->find(QStringLiteral("gallons (US)")).unit;
+    const auto* to = s.units->find(QStringLiteral("cubic inches")).unit;
+    const auto route = s.units->convert(7.0 / 3, *from, *to);
+    for (auto _ : state) {
+        const auto r =
+            cache.convert(*s.db, x, from->plural, from->inConversion, from->inAddition, to->plural,
+                          to->outConversion, to->outAddition, route.key, route.primary);
+        benchmark::DoNotOptimize(exactAnswer(r->value).text);
+    }
+}
+BENCHMARK(BM_ExactCached)->Unit(benchmark::kMicrosecond);
 
 void BM_Digits(benchmark::State& state, const ExactResult& r) {
     for (auto _ : state)

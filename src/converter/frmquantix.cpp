@@ -10,6 +10,7 @@
 #include "database/settings.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
+#include "exact/stored.h"
 #include "platform/boundlist.h"
 #include "platform/named.h"
 #include "platform/points.h"

@@ -33,6 +33,9 @@ class QWindow;
 namespace qx::platform {
 class BoundList;
 }
+namespace qx::exact {
+class ExactCache;
+}
 
 namespace qx::converter {
 
@@ -416,6 +419,8 @@ private:
     QString exactText_;
     bool exactWhole_ = false;
     QString exactRational_;
+    // The exact rows of the database, read again only after it changed.
+    std::unique_ptr<qx::exact::ExactCache> exactCache_;
     // When mouse movement last refreshed the Edit menu (ms of a steady clock): movement
     // refreshes it a few times a second, not at every event.
     qint64 lastMoveRefresh_ = -1;

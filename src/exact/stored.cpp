@@ -77,4 +77,45 @@ std::optional<ExactResult> convertStored(qx::db::Connection& connection, const Q
     return convert(x, *inFactors, *outFactors, *exactP);
 }
 
+void ExactCache::refresh(qx::db::Connection& connection) {
+    const qx::db::DataState now = connection.dataState();
+    if (state_ && *state_ == now)
+        return;
+    values_ = qx::db::ExactValues::read(connection);
+    userUnits_.clear();
+    userPrimaries_.clear();
+    const auto units = connection.query(
+        QStringLiteral("SELECT [input units] FROM allconversions WHERE [user] = 'yes'"));
+    for (int i = 0; i < units.rowCount(); ++i)
+        userUnits_.insert(qx::engine::nameKey(units.valueAt(i, 0).toString()));
+    const auto primaries = connection.query(
+        QStringLiteral("SELECT [conversion name] FROM primaryconversion WHERE [user] = 1"));
+    for (int i = 0; i < primaries.rowCount(); ++i)
+        userPrimaries_.insert(qx::engine::nameKey(primaries.valueAt(i, 0).toString()));
+    state_ = connection.dataState();
+}
+
+std::optional<ExactResult> ExactCache::convert(qx::db::Connection& connection, const Real& x,
+                                               const QString& from, double inConversion,
+                                               double inAddition, const QString& to,
+                                               double outConversion, double outAddition,
+                                               const QString& key,
+                                               const qx::engine::PrimaryConversion& primary) {
+    refresh(connection);
+    const auto inRows = values_.rowsOf(from);
+    const bool inUser = userUnits_.contains(qx::engine::nameKey(from));
+    const auto outRows = values_.rowsOf(to);
+    const bool outUser = userUnits_.contains(qx::engine::nameKey(to));
+    const auto k = storedValue(inRows.of(f::kInputConversion, inConversion, inUser), inConversion);
+    const auto a = storedValue(inRows.of(f::kInputAddition, inAddition, inUser), inAddition);
+    const auto o =
+        storedValue(outRows.of(f::kOutputConversion, outConversion, outUser), outConversion);
+    const auto b = storedValue(outRows.of(f::kOutputAddition, outAddition, outUser), outAddition);
+    const auto p = exactPrimary(values_.rowsOf(key), primary,
+                                userPrimaries_.contains(qx::engine::nameKey(key)));
+    if (!k || !a || !o || !b || !p)
+        return std::nullopt;
+    return qx::exact::convert(x, {*k, *a, 1, 0}, {1, 0, *o, *b}, *p);
+}
+
 } // namespace qx::exact
