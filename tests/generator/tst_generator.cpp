@@ -1101,7 +1101,8 @@ void TestGenerator::sameSourcesSameContents() {
     QCOMPARE(first.printedContents, first.contents);
     QCOMPARE(second.printedContents, second.contents);
 
-    // A factor, a name, a definition changed in a small source: each gives another digest.
+    // A factor, its exact value alone, a name, a definition changed in a small source: each
+    // gives another digest.
     Sources src;
     QFile iniFile(out.filePath(QStringLiteral("quantix.ini")));
     QVERIFY(iniFile.open(QIODevice::WriteOnly));
@@ -1117,6 +1118,8 @@ void TestGenerator::sameSourcesSameContents() {
     const QList<QStringList> variants{
         kLength,
         changed(QStringLiteral("factor: 1200/3937"), QStringLiteral("factor: 1200/3938")),
+        // The same doubles, another exact value: only a row of Exactvalues differs.
+        changed(QStringLiteral("factor: 1200/3937"), QStringLiteral("factor: 1200/3937+10^-40")),
         changed(QStringLiteral("unit: international feet"), QStringLiteral("unit: intl feet")),
         changed(QStringLiteral("definition: The survey foot."),
                 QStringLiteral("definition: The US survey foot.")),
