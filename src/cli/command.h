@@ -36,8 +36,6 @@ struct Arguments {
     QString value;
     QStringList positional;
     bool valueMissing = false; // the option needs a value and was given none
-    // The command's modifiers given, each as "--name" or "--name=value" (Command::modifiers).
-    QStringList modifiers;
 };
 
 class Command {
@@ -46,8 +44,6 @@ public:
     // The option that selects the command: its name ("convert") and, when it takes one, the
     // name of its value ("VALUE", "FILE").
     virtual QCommandLineOption option() const = 0;
-    // Options that change what the command does (--convert's --exact), valid only with it.
-    virtual QList<QCommandLineOption> modifiers() const { return {}; }
     // Its lines in --help, indented as the others.
     virtual QString help() const = 0;
     // Why the arguments make no sense (exit status 2), or nothing.

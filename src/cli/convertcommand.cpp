@@ -49,7 +49,7 @@ struct ConvertArguments {
 
 ConvertArguments splitArguments(const Arguments& args) {
     ConvertArguments c;
-    QStringList rest = args.modifiers + QStringList{args.value} + args.positional;
+    QStringList rest = QStringList{args.value} + args.positional;
     QStringList kept;
     bool exact = false, digits = false;
     for (qsizetype i = 0; i < rest.size(); ++i) {
@@ -182,10 +182,18 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
     return {fromOptions.front(), toOptions.front()};
 }
 
-[[noreturn]] void failure(qx::engine::Failure f) {
-    if (f == qx::engine::Failure::Overflow)
+[[noreturn]] void failure(qx::engine::Failure f, const QString& value, const CatalogUnit& a,
+                          const CatalogUnit& b) {
+    switch (f) {
+    case qx::engine::Failure::Overflow:
         throw Problem{QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)")};
-    throw Problem{QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(f))};
+    case qx::engine::Failure::NoReciprocal:
+        throw Problem{QStringLiteral("%1 %2 has no value in %3: the two are reciprocal, and 0 "
+                                     "has no reciprocal")
+                          .arg(shown(value.trimmed()), shown(a.plural), shown(b.plural))};
+    default:
+        throw Problem{QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(f))};
+    }
 }
 
 // The conversion of one value. The double chain gives the ordinary result; the exact chain,
@@ -203,21 +211,21 @@ QString convertText(Names& names, const ExactCatalog& exact, const Output& outpu
     switch (output.mode) {
     case Output::Mode::Plain:
         if (!c.ok())
-            failure(c.failure);
+            failure(c.failure, value, *a, *b);
         if (e && e->ok())
             if (const auto shortForm = qx::exact::shortForm(e->value))
                 return *shortForm;
         return qx::engine::generalForm(c.value);
     case Output::Mode::Exact: {
         if (e && !e->ok())
-            failure(e->failure);
+            failure(e->failure, value, *a, *b);
         if (e) {
             const qx::exact::Answer answer = qx::exact::exactAnswer(e->value);
             if (!answer.text.isEmpty())
                 return answer.mark() + u' ' + answer.text;
         }
         if (!c.ok())
-            failure(c.failure);
+            failure(c.failure, value, *a, *b);
         return QStringLiteral("\u2248 ") + qx::engine::generalForm(c.value);
     }
     case Output::Mode::Digits:
@@ -229,7 +237,7 @@ QString convertText(Names& names, const ExactCatalog& exact, const Output& outpu
                           .arg(output.digits)
                           .arg(quoted(a->plural), quoted(b->plural))};
     if (!e->ok())
-        failure(e->failure);
+        failure(e->failure, value, *a, *b);
     const QString digits = qx::exact::roundedText(e->value, output.digits);
     if (digits.isEmpty())
         throw Problem{
@@ -361,10 +369,6 @@ class ConvertCommand : public Command {
 public:
     QCommandLineOption option() const override {
         return {QStringLiteral("convert"), QString(), QStringLiteral("VALUE")};
-    }
-    QList<QCommandLineOption> modifiers() const override {
-        return {QCommandLineOption(QStringLiteral("exact")),
-                QCommandLineOption(QStringLiteral("digits"), QString(), QStringLiteral("N"))};
     }
     QString help() const override {
         return QStringLiteral(

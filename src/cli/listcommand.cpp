@@ -12,7 +12,9 @@ namespace {
 
 class ListCommand : public Command {
 public:
-    QCommandLineOption option() const override { return QCommandLineOption(QStringLiteral("list")); }
+    QCommandLineOption option() const override {
+        return QCommandLineOption(QStringLiteral("list"));
+    }
     QString help() const override {
         return QStringLiteral("  --list                   list the measurement classes\n"
                               "  --list CLASS             list the units of a class\n");
@@ -38,7 +40,7 @@ public:
                               .arg(quoted(cls), shownList(catalog.classes()))};
         for (const QString& u : *units) {
             const Lookup found = catalog.find(u);
-            const QStringList symbols = found.unit ? found.unit->symbols : QStringList();
+            const QStringList symbols = found.unit ? found.unit->symbols() : QStringList();
             out << u;
             if (!symbols.isEmpty())
                 out << '\t' << symbols.join(QStringLiteral(", "));

@@ -71,7 +71,7 @@ ExactResult convert(const Real& x, const ExactFactors& in, const ExactFactors& o
     case ConversionKind::Reciprocal: {
         const Real p = (x + in.inAddition) * in.inConversion;
         if (p.isZero())
-            return failed(Failure::DivisionByZero);
+            return failed(Failure::NoReciprocal);
         return result(P / p * o + b + A * o);
     }
     case ConversionKind::Linear:

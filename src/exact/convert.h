@@ -33,7 +33,7 @@ struct ExactResult {
 };
 
 // x in the input unit, converted to the output unit by the forms of engine::convert. Fails
-// with DivisionByZero for the reciprocal of 0, NegativeRoot for the diameter of a negative
+// with NoReciprocal for the reciprocal of 0, NegativeRoot for the diameter of a negative
 // area, Overflow for the tangent of 90 degrees; never for the size of a value.
 ExactResult convert(const Real& x, const ExactFactors& in, const ExactFactors& out,
                     const ExactPrimary& primary);

@@ -12,6 +12,7 @@
 
 #include "engine/aliases.h"
 #include "engine/conversion.h"
+#include "engine/unit.h"
 #include "unitsource/exact.h"
 
 #include <QList>
@@ -112,45 +113,32 @@ struct ClassSource {
     QList<int> primaries; // indexes into units, in file order
 };
 
-// A row of Allconversions.
-struct UnitRow {
-    int index = 0;
-    QString inputUnits; // plural
-    QString inputUnit;  // singular
-    double inputConversion = 1, inputAddition = 0;
-    double outputConversion = 1, outputAddition = 0;
-    bool primary = false;
-    QString primaryUnit; // also written to USmetric
-    QString className;
-    QString comments; // definition, a blank line, "Source: " + source
-    // Not stored: where the row comes from, and its GNU units expression for the checks.
+// A row of Allconversions (its Index is its place in the catalogue), with what is not stored:
+// where the row comes from, and its GNU units expression for the checks.
+struct CatalogueUnit : qx::engine::Unit {
     QString file;
     int line = 0;
     QString gnu;
     QString gnuException;
-    // Rows of Unitaliases.
-    QList<qx::engine::UnitAlias> aliases;
     // The exact values of the four numbers (rows of Exactvalues where the double differs).
     Exact inputConversionExact = 1, inputAdditionExact = 0;
     Exact outputConversionExact = 1, outputAdditionExact = 0;
 };
 
-// A row of Primaryconversion.
-struct PrimaryRow {
-    QString conversionName; // class + input + output, no separators
-    QString input, output;
-    double conversion = 1, addition = 0;
-    qx::engine::ConversionKind kind = qx::engine::ConversionKind::Linear;
-    double scale = 1, reverseScale = 1;
-    QString description;
-    QString className;
-    // The exact values of the numbers (rows of Exactvalues where the double differs).
-    Exact conversionExact = 1, additionExact = 0, scaleExact = 1, reverseScaleExact = 1;
+// The exact values of a primary conversion's numbers (rows of Exactvalues where the double
+// differs).
+struct PrimaryExact {
+    Exact conversion = 1, addition = 0, scale = 1, reverseScale = 1;
 };
 
+// The unit record a block gives, in class `cls`, without comments (which the caller composes
+// from the definition and source) and without its place.
+qx::engine::Unit unitRecord(const UnitSource& unit, const QString& cls);
+
 struct Catalogue {
-    QList<UnitRow> units;
-    QList<PrimaryRow> primaries;
+    QList<CatalogueUnit> units;
+    QList<qx::engine::PrimaryConversionRow> primaries;
+    QList<PrimaryExact> primaryExacts; // beside primaries, in their order
 };
 
 // How a file is read. The shipped sources use the defaults. A file of the user's own units

@@ -1,10 +1,10 @@
 #include "unitsource/writer.h"
 
 #include "database/connection.h"
-#include "database/conversionkinds.h"
 #include "database/error.h"
 #include "database/exactvalues.h"
 #include "database/schema.h"
+#include "database/unitrecords.h"
 
 #include <QFile>
 #include <cstdio>
@@ -12,15 +12,6 @@
 namespace qx::units {
 
 namespace {
-
-const QString kInsertUnit = QStringLiteral(
-    "INSERT INTO Allconversions ([Index], [input units], [input unit], [input conversion], "
-    "[input addition], [output conversion], [output addition], [Primary], [Primary unit], "
-    "[Class], [USmetric], [Comments], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
-const QString kInsertPrimary = QStringLiteral(
-    "INSERT INTO Primaryconversion ([conversion name], [Input], [Output], [Conversion], "
-    "[Addition], [Description], [Class], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
 // The row of Exactvalues of a number whose double is not its exact value.
 void insertExact(db::Connection& db, const QString& name, const QString& field, const Exact& exact,
@@ -49,34 +40,25 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreateUnitaliases);
         db.exec(db::kCreateConversionkinds);
         db.exec(db::kCreateExactvalues);
-        for (const UnitRow& u : catalogue.units) {
-            db.exec(kInsertUnit,
-                    {u.index, u.inputUnits, u.inputUnit, u.inputConversion, u.inputAddition,
-                     u.outputConversion, u.outputAddition, u.primary ? 1 : 0, u.primaryUnit,
-                     u.className, u.primaryUnit, u.comments, QStringLiteral("no")});
-            for (const auto& a : u.aliases)
-                db.exec(db::kInsertUnitalias,
-                        {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
-            namespace f = db::field;
-            insertExact(db, u.inputUnits, f::kInputConversion, u.inputConversionExact,
-                        u.inputConversion);
-            insertExact(db, u.inputUnits, f::kInputAddition, u.inputAdditionExact, u.inputAddition);
-            insertExact(db, u.inputUnits, f::kOutputConversion, u.outputConversionExact,
-                        u.outputConversion);
-            insertExact(db, u.inputUnits, f::kOutputAddition, u.outputAdditionExact,
-                        u.outputAddition);
+        namespace f = db::field;
+        for (qsizetype i = 0; i < catalogue.units.size(); ++i) {
+            const CatalogueUnit& u = catalogue.units[i];
+            db::insertUnitAt(db, u, i);
+            insertExact(db, u.plural, f::kInputConversion, u.inputConversionExact, u.inConversion);
+            insertExact(db, u.plural, f::kInputAddition, u.inputAdditionExact, u.inAddition);
+            insertExact(db, u.plural, f::kOutputConversion, u.outputConversionExact,
+                        u.outConversion);
+            insertExact(db, u.plural, f::kOutputAddition, u.outputAdditionExact, u.outAddition);
         }
-        for (const PrimaryRow& p : catalogue.primaries) {
-            db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,
-                                     p.description, p.className, 0});
-            db::insertConversionKind(db, p.conversionName,
-                                     {p.conversion, p.addition, p.kind, p.scale, p.reverseScale});
-            namespace f = db::field;
-            insertExact(db, p.conversionName, f::kConversion, p.conversionExact, p.conversion);
-            insertExact(db, p.conversionName, f::kAddition, p.additionExact, p.addition);
-            insertExact(db, p.conversionName, f::kScale, p.scaleExact, p.scale);
-            insertExact(db, p.conversionName, f::kReverseScale, p.reverseScaleExact,
-                        p.reverseScale);
+        for (qsizetype i = 0; i < catalogue.primaries.size(); ++i) {
+            const auto& p = catalogue.primaries[i];
+            db::insertPrimaryConversion(db, p);
+            const PrimaryExact& e = catalogue.primaryExacts[i];
+            const QString name = p.name();
+            insertExact(db, name, f::kConversion, e.conversion, p.conversion.factor);
+            insertExact(db, name, f::kAddition, e.addition, p.conversion.addition);
+            insertExact(db, name, f::kScale, e.scale, p.conversion.scale);
+            insertExact(db, name, f::kReverseScale, e.reverseScale, p.conversion.reverseScale);
         }
         transaction.commit();
     } catch (...) {

@@ -171,7 +171,6 @@ private slots:
         QTest::newRow("both") << QStringList{"--convert", "1",        "ft", "m",
                                              "--exact",   "--digits", "5"}
                               << "not both";
-        QTest::newRow("with another command") << QStringList{"--list", "--exact"} << "--convert";
     }
     void usage() {
         QFETCH(QStringList, args);

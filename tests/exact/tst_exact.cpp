@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("diameter of a negative area")
             << int(ConversionKind::CircleDiameter) << "-1" << int(Failure::NegativeRoot);
         QTest::newRow("reciprocal of zero")
-            << int(ConversionKind::Reciprocal) << "0" << int(Failure::DivisionByZero);
+            << int(ConversionKind::Reciprocal) << "0" << int(Failure::NoReciprocal);
     }
     void failures() {
         QFETCH(int, kind);

@@ -72,19 +72,22 @@ private slots:
                 ++rows;
         };
         for (const auto& u : catalogue_.units) {
-            const auto r = exact.rowsOf(u.inputUnits);
-            check(r, u.inputUnits, f::kInputConversion, u.inputConversion, u.inputConversionExact);
-            check(r, u.inputUnits, f::kInputAddition, u.inputAddition, u.inputAdditionExact);
-            check(r, u.inputUnits, f::kOutputConversion, u.outputConversion,
-                  u.outputConversionExact);
-            check(r, u.inputUnits, f::kOutputAddition, u.outputAddition, u.outputAdditionExact);
+            const auto r = exact.rowsOf(u.plural);
+            check(r, u.plural, f::kInputConversion, u.inConversion, u.inputConversionExact);
+            check(r, u.plural, f::kInputAddition, u.inAddition, u.inputAdditionExact);
+            check(r, u.plural, f::kOutputConversion, u.outConversion, u.outputConversionExact);
+            check(r, u.plural, f::kOutputAddition, u.outAddition, u.outputAdditionExact);
         }
-        for (const auto& p : catalogue_.primaries) {
-            const auto r = exact.rowsOf(p.conversionName);
-            check(r, p.conversionName, f::kConversion, p.conversion, p.conversionExact);
-            check(r, p.conversionName, f::kAddition, p.addition, p.additionExact);
-            check(r, p.conversionName, f::kScale, p.scale, p.scaleExact);
-            check(r, p.conversionName, f::kReverseScale, p.reverseScale, p.reverseScaleExact);
+        QCOMPARE(catalogue_.primaryExacts.size(), catalogue_.primaries.size());
+        for (qsizetype i = 0; i < catalogue_.primaries.size(); ++i) {
+            const auto& p = catalogue_.primaries[i];
+            const auto& e = catalogue_.primaryExacts[i];
+            const QString name = p.name();
+            const auto r = exact.rowsOf(name);
+            check(r, name, f::kConversion, p.conversion.factor, e.conversion);
+            check(r, name, f::kAddition, p.conversion.addition, e.addition);
+            check(r, name, f::kScale, p.conversion.scale, e.scale);
+            check(r, name, f::kReverseScale, p.conversion.reverseScale, e.reverseScale);
         }
         QCOMPARE(
             rows,
