@@ -77,6 +77,8 @@ private slots:
             "exactly 100\n");
         row("angle of a 100 % slope", {"100", "% (slope)", "circ. degrees", "--exact"},
             "exactly 45\n");
+        row("reciprocal", {"1", "miles per gallon (US)", "L/100 km", "--exact"},
+            "exactly 112903/480 = 235.21458(3)\n");
         row("pi", {"1", "revolutions", "radians", "--exact"},
             "\u2248 6.28318530717958647692528676656\n");
         row("circle", {"1", "feet diameter", "sq ft (circular)", "--exact"},

@@ -145,6 +145,14 @@ private slots:
             << "6.283185307179586476925286766559005768394338798750211641949889184615632812572417"
                "997256069650684234136"
             << 100;
+        QTest::newRow("mpg in L/100 km to 30 digits") << "1"
+                                                      << "miles per gallon (US)"
+                                                      << "liters per 100 kilometers"
+                                                      << "235.214583333333333333333333333" << 30;
+        QTest::newRow("mpg in L/100 km") << "1"
+                                         << "miles per gallon (US)"
+                                         << "liters per 100 kilometers"
+                                         << "112903/480 = 235.21458(3)" << 0;
         QTest::newRow("slope of 45 degrees") << "45"
                                              << "circ. degrees"
                                              << "% (slope)"
