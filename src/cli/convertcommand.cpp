@@ -448,8 +448,7 @@ public:
         if (!c.problem.isEmpty())
             return c.problem;
         const bool batch = c.value == QLatin1String("-") && c.positional.isEmpty();
-        if (args.valueMissing ||
-            (!batch && c.positional.size() != 1 && c.positional.size() != 2))
+        if (args.valueMissing || (!batch && c.positional.size() != 1 && c.positional.size() != 2))
             return QStringLiteral("--convert takes VALUE FROM TO, QUANTITY TO, or - to read "
                                   "lines");
         // A bare number and one unit are VALUE FROM with TO missing, not a quantity.
