@@ -270,6 +270,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::Diagnostics diagnostics;
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
+    options.defaultReadings = false;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
         return primaryUnits.value(unitKey(name, cls));
     };

@@ -1,5 +1,7 @@
 #include "engine/unitsearch.h"
 
+#include "engine/spellings.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -37,16 +39,18 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
     texts_.reserve(units_.size());
     for (const SearchUnit& u : units_) {
         QList<Text> texts;
-        const auto add = [&](const QString& shown, bool symbol) {
-            Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}};
+        const auto add = [&](const QString& shown, bool symbol, bool preferred) {
+            Text t{shown,    symbol ? symbolKey(shown) : QString(), searchKey(shown), {}, {},
+                   preferred};
             t.words = words(t.key);
+            t.loose = symbol ? looseSymbolKey(shown) : compactNameKey(shown);
             texts.append(t);
         };
-        add(u.plural, false);
+        add(u.plural, false, false);
         if (searchKey(u.singular) != searchKey(u.plural))
-            add(u.singular, false);
+            add(u.singular, false, false);
         for (const auto& a : u.aliases)
-            add(a.text, a.symbol);
+            add(a.text, a.symbol, a.defaultReading);
         texts_.append(texts);
     }
 }
@@ -58,6 +62,7 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     if (key.isEmpty() || limit <= 0)
         return {};
     const QString symbol = symbolKey(typed);
+    const QString looseSymbol = looseSymbolKey(typed), compactName = compactNameKey(typed);
     struct Scored {
         SearchHit hit;
         qsizetype length;
@@ -75,6 +80,9 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             else if (t.key == key)
                 // A symbol keeps its case: one that matches only ignoring it is another symbol.
                 rank = t.symbol.isEmpty() ? 1 : SearchHit::kOtherCaseRank;
+            else if (!t.loose.isEmpty() &&
+                     t.loose == (t.symbol.isEmpty() ? compactName : looseSymbol))
+                rank = 1; // "N*m" for "N·m", "light year" for "lightyear"
             else if (!wanted.isEmpty() &&
                      std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& w) { return t.key.contains(w); }))
@@ -87,18 +95,23 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
                                    })
                            ? 3
                            : 4;
-            if (rank < best ||
-                (rank == best && bestText && t.shown.size() < bestText->shown.size())) {
+            if (rank < best || (rank == best && bestText &&
+                                (t.preferred > bestText->preferred ||
+                                 (t.preferred == bestText->preferred &&
+                                  t.shown.size() < bestText->shown.size())))) {
                 best = rank;
                 bestText = &t;
             }
         }
         if (best < kNoMatch)
-            scored.push_back({{i, best, bestText->shown}, units_[i].plural.size()});
+            scored.push_back(
+                {{i, best, bestText->shown, bestText->preferred}, units_[i].plural.size()});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
         if (a.hit.rank != b.hit.rank)
             return a.hit.rank < b.hit.rank;
+        if (a.hit.preferred != b.hit.preferred)
+            return a.hit.preferred;
         return a.length < b.length;
     });
     QList<SearchHit> out;

@@ -4,8 +4,10 @@
 // ranked: a symbol as written, then a whole name or alias ignoring case, then a symbol that
 // equals the text only ignoring case (offered, but as a different symbol: "Mm" is not "MM"
 // and never the match for it), then texts in which every typed word begins a word, then
-// texts that merely contain every typed word. Within a rank the shorter text comes first,
-// then the units' own order.
+// texts that merely contain every typed word. A near-miss of a whole text ("N*m" for "N·m",
+// "light year" for "lightyear") ranks with the whole names. Within a rank the unit an
+// ambiguous text reads as by default comes first ("gallon": the US gallon), then the shorter
+// text, then the units' own order.
 
 #include "engine/aliases.h"
 
@@ -23,9 +25,10 @@ struct SearchUnit {
 };
 
 struct SearchHit {
-    int unit = -1; // index into the units given to UnitSearch
-    int rank = 0;  // 0 best
-    QString text;  // the name, alias or symbol that matched
+    int unit = -1;          // index into the units given to UnitSearch
+    int rank = 0;           // 0 best
+    QString text;           // the name, alias or symbol that matched
+    bool preferred = false; // the text is an ambiguous text's default reading, this unit
     // The text is a symbol that equals what was typed only ignoring case: another symbol.
     bool otherCase() const { return rank == kOtherCaseRank; }
     static constexpr int kOtherCaseRank = 2;
@@ -55,6 +58,8 @@ private:
         QString symbol; // symbolKey when the text is a symbol, else empty
         QString key;    // searchKey
         QStringList words;
+        QString loose;          // looseSymbolKey of a symbol, compactNameKey of a name
+        bool preferred = false; // the text's default reading among the units claiming it
     };
     QList<SearchUnit> units_;
     QList<QList<Text>> texts_; // per unit: plural, singular, aliases

@@ -44,8 +44,8 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
                      u.outputConversion, u.outputAddition, u.primary ? 1 : 0, u.primaryUnit,
                      u.className, u.primaryUnit, u.comments, QStringLiteral("no")});
             for (const auto& a : u.aliases)
-                db.exec(db::kInsertUnitalias,
-                        {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+                db.exec(db::kInsertUnitalias, {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0,
+                                               qx::engine::ambiguityValue(a)});
         }
         for (const PrimaryRow& p : catalogue.primaries) {
             db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,
