@@ -36,6 +36,7 @@ struct Arguments {
     QString value;
     QStringList positional;
     bool valueMissing = false; // the option needs a value and was given none
+    bool strict = false;       // --strict: an ambiguous text is never read the usual way
 };
 
 class Command {
@@ -53,6 +54,8 @@ public:
     // The folder whose database the command works on: the data folder the window would use,
     // unless the command works on the program folder itself.
     virtual bool onProgramFolder() const { return false; }
+    // Whether the command reads unit texts, so that --strict means something to it.
+    virtual bool takesStrict() const { return false; }
 };
 
 std::unique_ptr<Command> convertCommand();

@@ -41,8 +41,12 @@ const QString kUsageTail = QStringLiteral(
     "MM or Pm is no unit (the closest names and symbols are suggested). In a symbol the\n"
     "micro sign and Greek mu are one letter, and runs of blanks one blank. A symbol or\n"
     "name that means more than one unit (pt, cal, kt, cups) is settled by the other\n"
-    "unit's class, or answered with its candidates. --list CLASS shows each unit's\n"
-    "symbols after a tab.\n"
+    "unit's class; where that leaves several, one with a usual reading (gallon, cup and\n"
+    "fl oz US, ton short, hp mechanical, kcal 4184 J, year tropical) is read so, saying\n"
+    "which reading was taken on standard error, and any other is answered with its\n"
+    "candidates (every one under --strict). Near-misses of names and symbols are found:\n"
+    "light year or light-year, N*m or N m, m^2 or m2, sq ft, km per h, BTUs, US gallon,\n"
+    "gallon UK. --list CLASS shows each unit's symbols after a tab.\n"
     "VALUE may be a decimal (-0.25, .5), an exponent (1.5E+12, 1.5 E-3), a fraction\n"
     "(3/4, 1/2.54) or a mixed number (\"1 3/4\"). A blank may stand only in a mixed number\n"
     "and around the E or the /: \"2 3\" is no value. A comma is neither a decimal point nor\n"
@@ -110,12 +114,15 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
+    // --strict goes before the command it changes: "quantix --strict --convert 1 gal L".
+    const QCommandLineOption strict(QStringLiteral("strict"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(strict);
     for (const auto& c : commands)
         parser.addOption(c->option());
 
-    const QString first = args.value(0);
+    const QString first = args.value(args.value(0) == QLatin1String("--strict") ? 1 : 0);
     if (!parser.parse(QStringList{QStringLiteral("quantix")} + args)) {
         // A command without its value, or an option no command has.
         if (const Command* c = commandNamed(commands, first))
@@ -144,9 +151,11 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
+    if (parser.isSet(strict) && !command->takesStrict())
+        return usageError(QStringLiteral("--strict goes with --convert only"));
     const Arguments arguments{command->option().valueName().isEmpty() ? QString()
                                                                       : parser.value(name),
-                              parser.positionalArguments()};
+                              parser.positionalArguments(), false, parser.isSet(strict)};
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

@@ -1,12 +1,13 @@
 // --convert VALUE FROM TO, and --convert - for a batch of "VALUE FROM TO" lines on standard
-// input: the units found by name, symbol or other name, a text that means several units
-// settled by the other side's class, the value read by the command line's one rule.
+// input: the units found by name, symbol or other name (or a near-miss of one), a text that
+// means several units settled by the other side's class or by its default reading, the
+// value read by the command line's one rule.
 
 #include "cli/command.h"
 #include "cli/quoting.h"
 #include "cli/unitcatalog.h"
+#include "cli/unitpair.h"
 #include "cli/valuetext.h"
-#include "engine/names.h"
 #include "engine/numbertext.h"
 
 #include <QHash>
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace qx::cli {
-
-using engine::nameKey;
 
 namespace {
 
@@ -67,58 +66,25 @@ private:
     qsizetype bytes_ = 0;
 };
 
-QString candidatesText(const std::vector<const CatalogUnit*>& candidates) {
-    QStringList names;
-    for (const auto* u : candidates)
-        names << QStringLiteral("%1 (%2)").arg(shown(u->plural), shown(u->cls));
-    return names.join(QStringLiteral(", "));
-}
-
-// The units named FROM and TO. A name, symbol or alias that means more than one unit is
-// resolved by the class of the other side when that leaves one unit; otherwise it is
-// answered with its candidates, never settled on one of them.
+// The units named FROM and TO (unitpair.h): a text that means more than one unit is settled
+// by the other side's class, else by its default reading (said in `notes`) unless `strict`,
+// else answered with its candidates.
 std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const QString& from,
-                                                           const QString& to) {
-    const Lookup a = names.find(from);
-    const Lookup b = names.find(to);
-    for (const auto& [name, l] : {std::pair{from, a}, std::pair{to, b}}) {
-        if (!l.known()) {
-            const QStringList near = names.catalog().closestUnits(name);
-            throw Problem{
-                near.isEmpty()
-                    ? QStringLiteral("unknown unit %1 (try --list)").arg(quoted(name))
-                    : QStringLiteral("unknown unit %1; the closest names and symbols are: %2")
-                          .arg(quoted(name), shownList(near))};
-        }
-    }
-    const auto options = [](const Lookup& l) {
-        return l.unit ? std::vector<const CatalogUnit*>{l.unit} : l.candidates;
-    };
-    // Each side keeps the units whose class the other side can have.
-    const auto narrow = [](const std::vector<const CatalogUnit*>& mine,
-                           const std::vector<const CatalogUnit*>& other) {
-        std::vector<const CatalogUnit*> kept;
-        for (const auto* u : mine)
-            if (std::any_of(other.begin(), other.end(), [&](const CatalogUnit* o) {
-                    return nameKey(o->cls) == nameKey(u->cls);
-                }))
-                kept.push_back(u);
-        return kept.empty() ? mine : kept;
-    };
-    const auto fromOptions = narrow(options(a), options(b));
-    const auto toOptions = narrow(options(b), options(a));
-    for (const auto& [name, list] : {std::pair{from, fromOptions}, std::pair{to, toOptions}}) {
-        if (list.size() > 1)
-            throw Problem{QStringLiteral("%1 is ambiguous: it may be %2; give one of these "
-                                         "names")
-                              .arg(quoted(name), candidatesText(list))};
-    }
-    return {fromOptions.front(), toOptions.front()};
+                                                           const QString& to, bool strict,
+                                                           QStringList* notes = nullptr) {
+    const PairReading r = readPair(
+        names.catalog(), [&](const QString& text) { return names.find(text); }, from, to, strict);
+    if (!r.ok())
+        throw Problem{r.problem};
+    if (notes)
+        *notes << r.notes;
+    return {r.from, r.to};
 }
 
-QString convertText(Names& names, const QString& value, const QString& from, const QString& to) {
+QString convertText(Names& names, const QString& value, const QString& from, const QString& to,
+                    bool strict, QStringList& notes) {
     const double v = parseValue(value);
-    const auto [a, b] = findPair(names, from, to);
+    const auto [a, b] = findPair(names, from, to, strict, &notes);
     const Conversion c = names.catalog().convert(v, *a, *b);
     if (!c.problem.isEmpty())
         throw Problem{c.problem};
@@ -140,7 +106,7 @@ struct Fields {
     QString value, from, to;
 };
 
-Fields splitLine(Names& names, const QString& line) {
+Fields splitLine(Names& names, const QString& line, bool strict) {
     if (line.contains(QLatin1Char('\t'))) {
         const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (parts.size() != 3)
@@ -187,7 +153,7 @@ Fields splitLine(Names& names, const QString& line) {
         if (!names.find(a).known() || !names.find(b).known())
             continue;
         try {
-            findPair(names, a, b);
+            findPair(names, a, b, strict);
         } catch (const Problem&) {
             continue; // a cut that leaves a side ambiguous is no reading of the line
         }
@@ -225,7 +191,8 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
     return true;
 }
 
-int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
+int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err,
+             bool strict) {
     Names names(catalog);
     int failures = 0;
     int lineNumber = 0;
@@ -241,8 +208,11 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
                 throw Problem{QStringLiteral("the line is longer than %1 characters; nothing "
                                              "of it was read")
                                   .arg(kLongestLine)};
-            const Fields f = splitLine(names, line);
-            out << convertText(names, f.value, f.from, f.to) << '\n';
+            const Fields f = splitLine(names, line, strict);
+            QStringList notes;
+            out << convertText(names, f.value, f.from, f.to, strict, notes) << '\n';
+            for (const QString& note : notes)
+                err << "quantix: line " << lineNumber << ": " << messageText(note) << '\n';
         } catch (const Problem& p) {
             out << '\n';
             err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
@@ -260,10 +230,13 @@ public:
     QString help() const override {
         return QStringLiteral(
             "  --convert VALUE FROM TO  print VALUE in unit FROM converted to unit TO\n"
-            "  --convert -              read \"VALUE FROM TO\" lines from standard input and print\n"
+            "  --convert -              read \"VALUE FROM TO\" lines from standard input and "
+            "print\n"
             "                           one result line for each (an empty line for a line that\n"
             "                           fails); separate the three with tabs, or quote names\n"
-            "                           that are ambiguous\n");
+            "                           that are ambiguous\n"
+            "  --strict --convert ...   the same, answering every ambiguous unit text with its\n"
+            "                           candidates instead of reading it the usual way\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         const bool batch = args.value == QLatin1String("-") && args.positional.isEmpty();
@@ -271,14 +244,19 @@ public:
             return QStringLiteral("--convert takes VALUE FROM TO, or - to read lines");
         return std::nullopt;
     }
+    bool takesStrict() const override { return true; }
     int run(const Arguments& args, Context& context) override {
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
         if (args.positional.isEmpty())
-            return runBatch(catalog, context.in, context.out, context.err);
+            return runBatch(catalog, context.in, context.out, context.err, args.strict);
         Names names(catalog);
-        context.out << convertText(names, args.value, args.positional[0], args.positional[1])
+        QStringList notes;
+        context.out << convertText(names, args.value, args.positional[0], args.positional[1],
+                                   args.strict, notes)
                     << '\n';
+        for (const QString& note : notes)
+            context.err << "quantix: " << messageText(note) << '\n';
         return 0;
     }
 };

@@ -314,10 +314,14 @@ QStringList UnitCatalog::closestUnits(const QString& name, int count, const QStr
         if (wanted(u))
             names << u.plural;
     sortForReaders(names);
+    // A symbol equal to the text but for its case is offered from any class: a slip of the
+    // shift key, not a likeness of spelling.
+    const QString key = nameKey(name.trimmed());
     QStringList symbols;
     for (const auto& u : units_)
-        for (const QString& s : wanted(u) ? u.symbols : QStringList())
-            symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
+        for (const QString& s : u.symbols)
+            if (wanted(u) || nameKey(s) == key)
+                symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
     sortForReaders(symbols);
     // A symbol is compared by itself, without the name shown beside it.
     return closest(name, names + symbols, count, [](const QString& entry) {

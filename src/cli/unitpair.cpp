@@ -1,5 +1,6 @@
 #include "cli/unitpair.h"
 
+#include "cli/command.h"
 #include "cli/quoting.h"
 #include "engine/names.h"
 #include "engine/otherquantities.h"
@@ -13,13 +14,6 @@ using engine::nameKey;
 namespace {
 
 using Units = std::vector<const CatalogUnit*>;
-
-QString shownList(const QStringList& names) {
-    QStringList out;
-    for (const QString& n : names)
-        out << shown(n);
-    return out.join(QStringLiteral(", "));
-}
 
 QString candidatesText(const Units& candidates) {
     QStringList names;
@@ -60,8 +54,7 @@ QString unknownText(const UnitCatalog& catalog, const QString& name, const QStri
     const QStringList near = catalog.closestUnits(name, 5, cls);
     if (!near.isEmpty())
         return QStringLiteral("unknown unit %1; the closest names and symbols%2 are: %3")
-            .arg(quoted(name),
-                 cls.isEmpty() ? QString() : QStringLiteral(" of %1").arg(shown(cls)),
+            .arg(quoted(name), cls.isEmpty() ? QString() : QStringLiteral(" of %1").arg(shown(cls)),
                  shownList(near));
     if (!cls.isEmpty())
         return QStringLiteral("unknown unit %1: no unit of %2 is spelled like it (try --list "
@@ -72,33 +65,31 @@ QString unknownText(const UnitCatalog& catalog, const QString& name, const QStri
 
 } // namespace
 
-PairReading readPair(const UnitCatalog& catalog,
-                     const std::function<Lookup(const QString&)>& find, const QString& from,
-                     const QString& to, bool strict) {
+PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(const QString&)>& find,
+                     const QString& from, const QString& to, bool strict) {
     PairReading r;
     const Lookup a = find(from);
     const Lookup b = find(to);
     if (!a.known() || !b.known()) {
         // Suggestions come from the class of the side that is known, where it has one.
         const bool fromKnown = a.known();
-        r.problem = unknownText(catalog, fromKnown ? to : from,
-                                onlyClass(options(fromKnown ? a : b)));
+        r.problem =
+            unknownText(catalog, fromKnown ? to : from, onlyClass(options(fromKnown ? a : b)));
         return r;
     }
     const Units fromOptions = narrow(options(a), options(b));
     const Units toOptions = narrow(options(b), options(a));
     const CatalogUnit* chosen[2] = {nullptr, nullptr};
-    const std::tuple<const QString&, const Lookup&, const Units&> sides[] = {
-        {from, a, fromOptions}, {to, b, toOptions}};
+    const std::tuple<const QString&, const Lookup&, const Units&> sides[] = {{from, a, fromOptions},
+                                                                             {to, b, toOptions}};
     for (int i = 0; i < 2; ++i) {
         const auto& [name, lookup, list] = sides[i];
         if (list.size() == 1) {
             chosen[i] = list.front();
             continue;
         }
-        const bool byDefault =
-            !strict && lookup.preferred &&
-            std::find(list.begin(), list.end(), lookup.preferred) != list.end();
+        const bool byDefault = !strict && lookup.preferred &&
+                               std::find(list.begin(), list.end(), lookup.preferred) != list.end();
         if (!byDefault) {
             r.problem = QStringLiteral("%1 is ambiguous: it may be %2; give one of these names")
                             .arg(quoted(name), candidatesText(list));
@@ -108,8 +99,7 @@ PairReading readPair(const UnitCatalog& catalog,
         Units others;
         std::copy_if(list.begin(), list.end(), std::back_inserter(others),
                      [&](const CatalogUnit* u) { return u != lookup.preferred; });
-        r.notes << QStringLiteral("%1 read as %2, its usual reading; it may also be %3 "
-                                  "(--strict answers with all of them)")
+        r.notes << QStringLiteral("%1 read as %2, its usual reading; it may also be %3")
                        .arg(quoted(name), shown(lookup.preferred->plural), candidatesText(others));
     }
     r.from = chosen[0];

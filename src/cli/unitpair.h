@@ -23,8 +23,7 @@ struct PairReading {
 };
 
 // `find` looks a text up (the catalogue's find, or a remembered one).
-PairReading readPair(const UnitCatalog& catalog,
-                     const std::function<Lookup(const QString&)>& find, const QString& from,
-                     const QString& to, bool strict);
+PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(const QString&)>& find,
+                     const QString& from, const QString& to, bool strict);
 
 } // namespace qx::cli

@@ -57,13 +57,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("base"); // empty: no power spelled
         QTest::addColumn<int>("exponent");
-        QTest::newRow("square") << "square ft" << "ft" << 2;
-        QTest::newRow("sq with a stop") << "sq. ft." << "ft" << 2;
-        QTest::newRow("cubic") << "Cubic in" << "in" << 3;
-        QTest::newRow("cu") << "cu yd" << "yd" << 3;
-        QTest::newRow("squared after") << "mile squared" << "mile" << 2;
-        QTest::newRow("a word only") << "square" << "" << 0;
-        QTest::newRow("inside a name") << "squares (roofing)" << "" << 0;
+        QTest::newRow("square") << "square ft"
+                                << "ft" << 2;
+        QTest::newRow("sq with a stop") << "sq. ft."
+                                        << "ft" << 2;
+        QTest::newRow("cubic") << "Cubic in"
+                               << "in" << 3;
+        QTest::newRow("cu") << "cu yd"
+                            << "yd" << 3;
+        QTest::newRow("squared after") << "mile squared"
+                                       << "mile" << 2;
+        QTest::newRow("a word only") << "square"
+                                     << "" << 0;
+        QTest::newRow("inside a name") << "squares (roofing)"
+                                       << "" << 0;
     }
     void powers() {
         QFETCH(QString, text);
@@ -81,13 +88,20 @@ private slots:
     void plurals_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stem"); // empty: no plural
-        QTest::newRow("upper-case symbol") << "BTUs" << "BTU";
-        QTest::newRow("lower-case symbol") << "tsps" << "tsp";
-        QTest::newRow("pounds") << "lbs" << "lb";
-        QTest::newRow("watt-seconds") << "kWs" << "";
-        QTest::newRow("one letter") << "Gs" << "";
-        QTest::newRow("two upper-case letters") << "VAs" << "";
-        QTest::newRow("no s") << "BTU" << "";
+        QTest::newRow("upper-case symbol") << "BTUs"
+                                           << "BTU";
+        QTest::newRow("lower-case symbol") << "tsps"
+                                           << "tsp";
+        QTest::newRow("pounds") << "lbs"
+                                << "lb";
+        QTest::newRow("watt-seconds") << "kWs"
+                                      << "";
+        QTest::newRow("one letter") << "Gs"
+                                    << "";
+        QTest::newRow("two upper-case letters") << "VAs"
+                                                << "";
+        QTest::newRow("no s") << "BTU"
+                              << "";
     }
     void plurals() {
         QFETCH(QString, text);
@@ -106,12 +120,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("rest"); // empty: no region word
         QTest::addColumn<QString>("first");
-        QTest::newRow("US before") << "US gallon" << "gallon" << "US";
-        QTest::newRow("U.S. before") << "U.S. pints" << "pints" << "US";
-        QTest::newRow("UK after") << "gallon UK" << "gallon" << "imperial";
-        QTest::newRow("imperial in parentheses") << "pint (imperial)" << "pint" << "imperial";
-        QTest::newRow("a word alone") << "US" << "" << "";
-        QTest::newRow("no region") << "fluid ounce" << "" << "";
+        QTest::newRow("US before") << "US gallon"
+                                   << "gallon"
+                                   << "US";
+        QTest::newRow("U.S. before") << "U.S. pints"
+                                     << "pints"
+                                     << "US";
+        QTest::newRow("UK after") << "gallon UK"
+                                  << "gallon"
+                                  << "imperial";
+        QTest::newRow("imperial in parentheses") << "pint (imperial)"
+                                                 << "pint"
+                                                 << "imperial";
+        QTest::newRow("a word alone") << "US"
+                                      << ""
+                                      << "";
+        QTest::newRow("no region") << "fluid ounce"
+                                   << ""
+                                   << "";
     }
     void regions() {
         QFETCH(QString, text);
