@@ -140,6 +140,8 @@ public:
     QAction* mnuEditCopy;
     QAction* mnuEditCopyOutput;
     QAction* mnuEditPaste;
+    QAction* mnuEditLine1;
+    QAction* mnuEditFindUnit; // opens the finder of the unit list in use (Ctrl+F)
     QMenu* mnuAdd;
     QAction* mnuAddPrimary;
     QAction* mnuAddSecondary;
