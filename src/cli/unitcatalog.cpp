@@ -138,12 +138,8 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
                 continue;
             const QString base = qx::engine::compactNameKey(q.base);
             add(byBase_, base, {i, false});
-            for (const QString& qualifier : q.qualifiers) {
+            for (const QString& qualifier : q.qualifiers)
                 add(byQualified_, base + QChar(1) + nameKey(qualifier), {i, false});
-                const QString word = qualifier.section(u' ', 0, 0);
-                if (word != qualifier)
-                    add(byQualified_, base + QChar(2) + nameKey(word), {i, false});
-            }
             if (name == u.plural)
                 qualifiers_[i] = q.qualifiers;
         }
@@ -276,12 +272,13 @@ Lookup UnitCatalog::findRegion(const QString& name) const {
     if (!region)
         return {};
     const QString base = qx::engine::compactNameKey(region->rest);
-    for (const QChar mark : {QChar(1), QChar(2)})
-        for (const QString& q : region->qualifiers) {
-            const Lookup found = collect(byQualified_, base + mark + nameKey(q));
-            if (found.known())
-                return found;
-        }
+    // Only a qualifier that is the region word itself: "US" is not "US Navy" or "US survey",
+    // units that "US cable" or "US foot" may or may not mean.
+    for (const QString& q : region->qualifiers) {
+        const Lookup found = collect(byQualified_, base + QChar(1) + nameKey(q));
+        if (found.known())
+            return found;
+    }
     // The rest names units of several regions ("gal", "fl oz"): the ones of this region.
     const Lookup rest = find(region->rest);
     Lookup found;
@@ -289,9 +286,7 @@ Lookup UnitCatalog::findRegion(const QString& name) const {
         const QStringList& mine = qualifiers_[std::size_t(u - units_.data())];
         const bool ofRegion = std::any_of(mine.begin(), mine.end(), [&](const QString& m) {
             return std::any_of(region->qualifiers.begin(), region->qualifiers.end(),
-                               [&](const QString& q) {
-                                   return sameName(m, q) || sameName(m.section(u' ', 0, 0), q);
-                               });
+                               [&](const QString& q) { return sameName(m, q); });
         });
         if (ofRegion)
             found.candidates.push_back(u);

@@ -90,7 +90,7 @@ private:
     Index byLooseSymbol_;             // looseSymbolKey of the symbols
     Index byCompactName_;             // compactNameKey of names and aliases
     Index byBase_;                    // compactNameKey of names without their qualifiers
-    Index byQualified_;               // the same + '\1' + a qualifier, or its first word
+    Index byQualified_;               // the same + '\1' + one of the qualifiers
     QHash<QString, QString> classes_; // folded class name -> class as written
     using Primary = qx::engine::PrimaryConversion;
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition

@@ -152,8 +152,17 @@ std::optional<RegionSpelling> spelledRegion(const QString& text) {
         return {};
     };
     const qsizetype firstBlank = t.indexOf(u' '), lastBlank = t.lastIndexOf(u' ');
-    if (firstBlank < 0)
+    if (firstBlank < 0) {
+        // The word written onto the name, as identifiers do: "usgallon", "brpint".
+        for (const char* word : {"imperial", "us", "uk", "br"}) {
+            const QString w = QString::fromLatin1(word);
+            if (t.size() >= w.size() + 3 && t.startsWith(w, Qt::CaseInsensitive) &&
+                t[w.size()].isLetter())
+                return RegionSpelling{t.mid(w.size()),
+                                      qualifiersOf(w == u"br" ? QStringLiteral("uk") : w)};
+        }
         return std::nullopt;
+    }
     if (const QStringList q = qualifiersOf(t.left(firstBlank)); !q.isEmpty())
         return RegionSpelling{t.mid(firstBlank + 1), q};
     if (const QStringList q = qualifiersOf(t.mid(lastBlank + 1)); !q.isEmpty())

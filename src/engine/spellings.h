@@ -48,8 +48,9 @@ struct Qualified {
 Qualified splitQualifiers(const QString& name);
 
 // A typed text with a region word before or after it: "US gallon", "gallons UK",
-// "imperial pint", "pint (imperial)". `qualifiers` are the ones the word stands for, as the
-// names of units write them ("UK" stands for "imperial" and "UK").
+// "imperial pint", "pint (imperial)", or written onto it: "usgallon", "brpint". `qualifiers` are
+// the ones the word stands for, as the names of units write them ("UK" stands for "imperial" and
+// "UK").
 struct RegionSpelling {
     QString rest;
     QStringList qualifiers;
