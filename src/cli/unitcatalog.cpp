@@ -117,13 +117,11 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         if (row.alias.symbol) {
             units_[i].symbols << row.alias.text;
             add(bySymbol_, qx::engine::symbolKey(row.alias.text), entry);
-            add(byLooseSymbol_, qx::engine::looseSymbolKey(row.alias.text), entry);
         } else {
             add(byAlias_, qx::engine::aliasKey(row.alias.text), entry);
-            add(byCompactName_, qx::engine::compactNameKey(row.alias.text), entry);
         }
+        written_.push_back({i, row.alias.text, row.alias.symbol, row.alias.defaultReading});
     }
-    qualifiers_.resize(units_.size());
     for (int i = 0; i < int(units_.size()); ++i) {
         const CatalogUnit& u = units_[i];
         longestName_ = std::max({longestName_, u.plural.size(), u.singular.size()});
@@ -131,19 +129,36 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         if (nameKey(u.singular) != nameKey(u.plural))
             byName_.insert(nameKey(u.singular), i);
         classes_.insert(nameKey(u.cls), u.cls);
+    }
+}
+
+const UnitCatalog::NearMisses& UnitCatalog::nearMisses() const {
+    if (nearMisses_)
+        return *nearMisses_;
+    NearMisses& n = nearMisses_.emplace();
+    for (const Written& w : written_) {
+        if (w.symbol)
+            add(n.looseSymbol, qx::engine::looseSymbolKey(w.text), {w.unit, w.preferred});
+        else
+            add(n.compactName, qx::engine::compactNameKey(w.text), {w.unit, w.preferred});
+    }
+    n.qualifiers.resize(units_.size());
+    for (int i = 0; i < int(units_.size()); ++i) {
+        const CatalogUnit& u = units_[i];
         for (const QString& name : {u.plural, u.singular}) {
-            add(byCompactName_, qx::engine::compactNameKey(name), {i, false});
+            add(n.compactName, qx::engine::compactNameKey(name), {i, false});
             const auto q = qx::engine::splitQualifiers(name);
             if (q.qualifiers.isEmpty())
                 continue;
             const QString base = qx::engine::compactNameKey(q.base);
-            add(byBase_, base, {i, false});
+            add(n.base, base, {i, false});
             for (const QString& qualifier : q.qualifiers)
-                add(byQualified_, base + QChar(1) + nameKey(qualifier), {i, false});
+                add(n.qualified, base + QChar(1) + nameKey(qualifier), {i, false});
             if (name == u.plural)
-                qualifiers_[i] = q.qualifiers;
+                n.qualifiers[i] = q.qualifiers;
         }
     }
+    return n;
 }
 
 void UnitCatalog::add(Index& index, const QString& key, Entry entry) {
@@ -211,8 +226,9 @@ Lookup UnitCatalog::findAsWritten(const QString& name) const {
 }
 
 Lookup UnitCatalog::findLoose(const QString& name) const {
-    const Lookup found = collect(byLooseSymbol_, qx::engine::looseSymbolKey(name));
-    return found.known() ? found : collect(byCompactName_, qx::engine::compactNameKey(name));
+    const NearMisses& n = nearMisses();
+    const Lookup found = collect(n.looseSymbol, qx::engine::looseSymbolKey(name));
+    return found.known() ? found : collect(n.compactName, qx::engine::compactNameKey(name));
 }
 
 Lookup UnitCatalog::findAnyForm(const QString& name) const {
@@ -236,10 +252,10 @@ Lookup UnitCatalog::findNearMiss(const QString& name) const {
     if (const auto stem = qx::engine::symbolWithoutPlural(name); !found.known() && stem) {
         found = collect(bySymbol_, qx::engine::symbolKey(*stem));
         if (!found.known())
-            found = collect(byLooseSymbol_, qx::engine::looseSymbolKey(*stem));
+            found = collect(nearMisses().looseSymbol, qx::engine::looseSymbolKey(*stem));
     }
     if (!found.known())
-        found = collect(byBase_, qx::engine::compactNameKey(name));
+        found = collect(nearMisses().base, qx::engine::compactNameKey(name));
     if (!found.known())
         found = findRegion(name);
     return found;
@@ -275,7 +291,7 @@ Lookup UnitCatalog::findRegion(const QString& name) const {
     // Only a qualifier that is the region word itself: "US" is not "US Navy" or "US survey",
     // units that "US cable" or "US foot" may or may not mean.
     for (const QString& q : region->qualifiers) {
-        const Lookup found = collect(byQualified_, base + QChar(1) + nameKey(q));
+        const Lookup found = collect(nearMisses().qualified, base + QChar(1) + nameKey(q));
         if (found.known())
             return found;
     }
@@ -283,7 +299,7 @@ Lookup UnitCatalog::findRegion(const QString& name) const {
     const Lookup rest = find(region->rest);
     Lookup found;
     for (const auto* u : rest.unit ? std::vector<const CatalogUnit*>{rest.unit} : rest.candidates) {
-        const QStringList& mine = qualifiers_[std::size_t(u - units_.data())];
+        const QStringList& mine = nearMisses().qualifiers[std::size_t(u - units_.data())];
         const bool ofRegion = std::any_of(mine.begin(), mine.end(), [&](const QString& m) {
             return std::any_of(region->qualifiers.begin(), region->qualifiers.end(),
                                [&](const QString& q) { return sameName(m, q); });
@@ -311,7 +327,7 @@ QStringList UnitCatalog::closestUnits(const QString& name, int count, const QStr
     sortForReaders(names);
     // A symbol equal to the text but for its case is offered from any class: a slip of the
     // shift key, not a likeness of spelling.
-    const QString key = nameKey(name.trimmed());
+    const QString key = name.size() > kLongestSuggested ? QString() : nameKey(name.trimmed());
     QStringList symbols;
     for (const auto& u : units_)
         for (const QString& s : u.symbols)

@@ -82,15 +82,27 @@ private:
     Lookup findRegion(const QString& name) const;
 
     std::vector<CatalogUnit> units_;
-    std::vector<QStringList> qualifiers_; // per unit: the qualifiers in its plural name
     qsizetype longestName_ = 0;
     QMultiHash<QString, int> byName_; // folded plural and singular names -> unit
     Index bySymbol_;                  // symbols as written (symbolKey) -> unit
     Index byAlias_;                   // folded aliases (other names, not symbols) -> unit
-    Index byLooseSymbol_;             // looseSymbolKey of the symbols
-    Index byCompactName_;             // compactNameKey of names and aliases
-    Index byBase_;                    // compactNameKey of names without their qualifiers
-    Index byQualified_;               // the same + '\1' + one of the qualifiers
+    // The indexes of the near-misses, made at the first text that names nothing as written:
+    // a run whose names are all found as written never pays for them.
+    struct NearMisses {
+        Index looseSymbol;                   // looseSymbolKey of the symbols
+        Index compactName;                   // compactNameKey of names and aliases
+        Index base;                          // compactNameKey of names without their qualifiers
+        Index qualified;                     // the same + '\1' + one of the qualifiers
+        std::vector<QStringList> qualifiers; // per unit: the qualifiers in its plural name
+    };
+    const NearMisses& nearMisses() const;
+    struct Written { // a symbol or alias as the database gives it
+        int unit;
+        QString text;
+        bool symbol, preferred;
+    };
+    std::vector<Written> written_;
+    mutable std::optional<NearMisses> nearMisses_;
     QHash<QString, QString> classes_; // folded class name -> class as written
     using Primary = qx::engine::PrimaryConversion;
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition

@@ -40,10 +40,8 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
     for (const SearchUnit& u : units_) {
         QList<Text> texts;
         const auto add = [&](const QString& shown, bool symbol, bool preferred) {
-            Text t{shown,    symbol ? symbolKey(shown) : QString(), searchKey(shown), {}, {},
-                   preferred};
+            Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}, preferred};
             t.words = words(t.key);
-            t.loose = symbol ? looseSymbolKey(shown) : compactNameKey(shown);
             texts.append(t);
         };
         add(u.plural, false, false);
@@ -53,6 +51,14 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
             add(a.text, a.symbol, a.defaultReading);
         texts_.append(texts);
     }
+    // Apart from the texts, which a keystroke reads in turn and which stay close together.
+    for (int i = 0; i < int(texts_.size()); ++i)
+        for (int j = 0; j < int(texts_[i].size()); ++j) {
+            const Text& t = texts_[i][j];
+            loose_.insert(t.symbol.isEmpty() ? u'N' + compactNameKey(t.shown)
+                                             : u'S' + looseSymbolKey(t.shown),
+                          {i, j});
+        }
 }
 
 QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
@@ -62,7 +68,14 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     if (key.isEmpty() || limit <= 0)
         return {};
     const QString symbol = symbolKey(typed);
-    const QString looseSymbol = looseSymbolKey(typed), compactName = compactNameKey(typed);
+    // The units with a text the typed one is a near-miss of, and that text.
+    // Sorted by unit, walked beside the units: no look-up per unit.
+    std::vector<std::pair<int, int>> looseText;
+    for (const QString& k : {u'S' + looseSymbolKey(typed), u'N' + compactNameKey(typed)})
+        for (auto it = loose_.constFind(k); it != loose_.cend() && it.key() == k; ++it)
+            looseText.push_back(*it);
+    std::sort(looseText.begin(), looseText.end());
+    auto nextLoose = looseText.cbegin();
     struct Scored {
         SearchHit hit;
         qsizetype length;
@@ -73,6 +86,10 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             continue;
         int best = kNoMatch;
         const Text* bestText = nullptr;
+        while (nextLoose != looseText.cend() && nextLoose->first < i)
+            ++nextLoose;
+        const int looseAt =
+            nextLoose != looseText.cend() && nextLoose->first == i ? nextLoose->second : -1;
         for (const Text& t : texts_[i]) {
             int rank = kNoMatch;
             if (!t.symbol.isEmpty() && t.symbol == symbol)
@@ -80,8 +97,7 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             else if (t.key == key)
                 // A symbol keeps its case: one that matches only ignoring it is another symbol.
                 rank = t.symbol.isEmpty() ? 1 : SearchHit::kOtherCaseRank;
-            else if (!t.loose.isEmpty() &&
-                     t.loose == (t.symbol.isEmpty() ? compactName : looseSymbol))
+            else if (looseAt >= 0 && &t == &texts_[i][looseAt])
                 rank = 1; // "N*m" for "N·m", "light year" for "lightyear"
             else if (!wanted.isEmpty() &&
                      std::all_of(wanted.begin(), wanted.end(),

@@ -12,6 +12,7 @@
 #include "engine/aliases.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,11 +59,14 @@ private:
         QString symbol; // symbolKey when the text is a symbol, else empty
         QString key;    // searchKey
         QStringList words;
-        QString loose;          // looseSymbolKey of a symbol, compactNameKey of a name
         bool preferred = false; // the text's default reading among the units claiming it
     };
     QList<SearchUnit> units_;
     QList<QList<Text>> texts_; // per unit: plural, singular, aliases
+    // The near-misses of whole texts: 'S' + looseSymbolKey of a symbol, 'N' + compactNameKey
+    // of a name or alias -> unit and text. Looked up once per search, so that a keystroke
+    // costs no more for every text than before.
+    QMultiHash<QString, std::pair<int, int>> loose_;
 };
 
 } // namespace qx::engine
