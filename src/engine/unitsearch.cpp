@@ -39,9 +39,12 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
     texts_.reserve(units_.size());
     for (const SearchUnit& u : units_) {
         QList<Text> texts;
-        const auto add = [&](const QString& shown, bool symbol, bool preferred) {
-            Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}, preferred};
+        quint64 preferred = 0;
+        const auto add = [&](const QString& shown, bool symbol, bool isDefault) {
+            Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}};
             t.words = words(t.key);
+            if (isDefault && texts.size() < 64)
+                preferred |= quint64(1) << texts.size();
             texts.append(t);
         };
         add(u.plural, false, false);
@@ -50,6 +53,7 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
         for (const auto& a : u.aliases)
             add(a.text, a.symbol, a.defaultReading);
         texts_.append(texts);
+        preferred_.append(preferred);
     }
     // Apart from the texts, which a keystroke reads in turn and which stay close together.
     for (int i = 0; i < int(texts_.size()); ++i)
@@ -75,7 +79,6 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
         for (auto it = loose_.constFind(k); it != loose_.cend() && it.key() == k; ++it)
             looseText.push_back(*it);
     std::sort(looseText.begin(), looseText.end());
-    auto nextLoose = looseText.cbegin();
     struct Scored {
         SearchHit hit;
         qsizetype length;
@@ -86,19 +89,17 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             continue;
         int best = kNoMatch;
         const Text* bestText = nullptr;
-        while (nextLoose != looseText.cend() && nextLoose->first < i)
-            ++nextLoose;
-        const int looseAt =
-            nextLoose != looseText.cend() && nextLoose->first == i ? nextLoose->second : -1;
-        for (const Text& t : texts_[i]) {
+        const QList<Text>& texts = texts_[i];
+        const quint64 preferred = preferred_[i];
+        bool bestPreferred = false;
+        for (int j = 0; j < int(texts.size()); ++j) {
+            const Text& t = texts[j];
             int rank = kNoMatch;
             if (!t.symbol.isEmpty() && t.symbol == symbol)
                 rank = 0;
             else if (t.key == key)
                 // A symbol keeps its case: one that matches only ignoring it is another symbol.
                 rank = t.symbol.isEmpty() ? 1 : SearchHit::kOtherCaseRank;
-            else if (looseAt >= 0 && &t == &texts_[i][looseAt])
-                rank = 1; // "N*m" for "N·m", "light year" for "lightyear"
             else if (!wanted.isEmpty() &&
                      std::all_of(wanted.begin(), wanted.end(),
                                  [&](const QString& w) { return t.key.contains(w); }))
@@ -111,17 +112,33 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
                                    })
                            ? 3
                            : 4;
-            if (rank < best || (rank == best && bestText &&
-                                (t.preferred > bestText->preferred ||
-                                 (t.preferred == bestText->preferred &&
-                                  t.shown.size() < bestText->shown.size())))) {
+            if (rank == kNoMatch)
+                continue;
+            const bool isPreferred = preferred && (preferred >> j & 1);
+            if (rank < best || (rank == best && (isPreferred > bestPreferred ||
+                                                 (isPreferred == bestPreferred &&
+                                                  t.shown.size() < bestText->shown.size())))) {
                 best = rank;
                 bestText = &t;
+                bestPreferred = isPreferred;
             }
         }
         if (best < kNoMatch)
-            scored.push_back(
-                {{i, best, bestText->shown, bestText->preferred}, units_[i].plural.size()});
+            scored.push_back({{i, best, bestText->shown, bestPreferred}, units_[i].plural.size()});
+    }
+    // A near-miss of a whole text ("N*m" for "N·m", "light year" for "lightyear") ranks with
+    // the whole names: it betters a word match of its unit, or adds the unit. The scored
+    // units are in unit order.
+    for (const auto& [unit, text] : looseText) {
+        if (allowed && !allowed(unit))
+            continue;
+        const SearchHit hit{unit, 1, texts_[unit][text].shown, bool(preferred_[unit] >> text & 1)};
+        const auto at = std::lower_bound(scored.begin(), scored.end(), unit,
+                                         [](const Scored& s, int u) { return s.hit.unit < u; });
+        if (at == scored.end() || at->hit.unit != unit)
+            scored.insert(at, {hit, units_[unit].plural.size()});
+        else if (at->hit.rank > 1)
+            at->hit = hit;
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
         if (a.hit.rank != b.hit.rank)

@@ -59,7 +59,6 @@ private:
         QString symbol; // symbolKey when the text is a symbol, else empty
         QString key;    // searchKey
         QStringList words;
-        bool preferred = false; // the text's default reading among the units claiming it
     };
     QList<SearchUnit> units_;
     QList<QList<Text>> texts_; // per unit: plural, singular, aliases
@@ -67,6 +66,9 @@ private:
     // of a name or alias -> unit and text. Looked up once per search, so that a keystroke
     // costs no more for every text than before.
     QMultiHash<QString, std::pair<int, int>> loose_;
+    // Per unit: bit j set where text j is an ambiguous text's default reading, this unit
+    // (kept apart from the texts, which a keystroke reads in turn).
+    QList<quint64> preferred_;
 };
 
 } // namespace qx::engine
