@@ -7,6 +7,8 @@
 #include "database/connection.h"
 
 #include <QCommandLineOption>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -35,8 +37,8 @@ struct Problem {
 struct Arguments {
     QString value;
     QStringList positional;
-    bool valueMissing = false; // the option needs a value and was given none
-    bool strict = false;       // --strict: an ambiguous text is never read the usual way
+    bool valueMissing = false;         // the option needs a value and was given none
+    QHash<QString, QString> modifiers; // the command's modifiers given: name -> value
 };
 
 class Command {
@@ -45,6 +47,9 @@ public:
     // The option that selects the command: its name ("convert") and, when it takes one, the
     // name of its value ("VALUE", "FILE").
     virtual QCommandLineOption option() const = 0;
+    // Options with a value that change what the command does (--fraction N of --convert),
+    // given anywhere among the arguments; none by default.
+    virtual QList<QCommandLineOption> modifiers() const { return {}; }
     // Its lines in --help, indented as the others.
     virtual QString help() const = 0;
     // Why the arguments make no sense (exit status 2), or nothing.
@@ -54,8 +59,6 @@ public:
     // The folder whose database the command works on: the data folder the window would use,
     // unless the command works on the program folder itself.
     virtual bool onProgramFolder() const { return false; }
-    // Whether the command reads unit texts, so that --strict means something to it.
-    virtual bool takesStrict() const { return false; }
 };
 
 std::unique_ptr<Command> convertCommand();

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSet>
 #include <QTextStream>
 #include <new>
 #include <vector>
@@ -63,8 +64,7 @@ QString usage(const std::vector<std::unique_ptr<Command>>& commands) {
 }
 
 // The command an argument names ("--convert", "--convert=5"), if any.
-const Command* commandNamed(const std::vector<std::unique_ptr<Command>>& commands,
-                            const QString& arg) {
+Command* commandNamed(const std::vector<std::unique_ptr<Command>>& commands, const QString& arg) {
     for (const auto& c : commands) {
         const QString option = QStringLiteral("--") + c->option().names().constFirst();
         if (arg == option || arg.startsWith(option + QLatin1Char('=')))
@@ -107,29 +107,67 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         return 2;
     };
 
+    // A command's modifiers (--fraction N) may stand anywhere: they are taken out first, so
+    // that the command's option still comes first and its arguments keep their places.
+    QHash<QString, const Command*> modifierOf; // a modifier's name -> its command
+    QSet<QString> flags;                       // the modifiers without a value (--strict)
+    for (const auto& c : commands)
+        for (const QCommandLineOption& m : c->modifiers()) {
+            modifierOf.insert(m.names().constFirst(), c.get());
+            if (m.valueName().isEmpty())
+                flags.insert(m.names().constFirst());
+        }
+    QStringList rest;
+    QHash<QString, QString> modifiers;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString option =
+            a.startsWith(QLatin1String("--")) ? a.mid(2).section(u'=', 0, 0) : QString();
+        if (!modifierOf.contains(option)) {
+            rest << a;
+            continue;
+        }
+        if (flags.contains(option))
+            modifiers.insert(option, QString());
+        else if (a.contains(u'='))
+            modifiers.insert(option, a.section(u'=', 1));
+        else if (i + 1 < args.size())
+            modifiers.insert(option, args[++i]);
+        else
+            return usageError(QStringLiteral("%1 takes a value").arg(a));
+    }
+
+    // The parser reads the option that names the command (and its value); what follows is
+    // handed to the command as it stands, so that any text can be a value or a unit name
+    // ("-40", "-", "--").
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // What follows a command's arguments is an argument too: a value or a unit name may
-    // begin with a minus sign ("-40", "-").
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
-    // --strict goes before the command it changes: "quantix --strict --convert 1 gal L".
-    const QCommandLineOption strict(QStringLiteral("strict"));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addOption(strict);
     for (const auto& c : commands)
         parser.addOption(c->option());
 
-    const QString first = args.value(args.value(0) == QLatin1String("--strict") ? 1 : 0);
-    if (!parser.parse(QStringList{QStringLiteral("quantix")} + args)) {
-        // A command without its value, or an option no command has.
-        if (const Command* c = commandNamed(commands, first))
-            return usageError(c->usageProblem({QString(), {}, true})
+    const QString first = rest.value(0);
+    Command* command = commandNamed(commands, first);
+    QStringList head{first};
+    if (!rest.isEmpty())
+        rest.removeFirst();
+    if (command && !command->option().valueName().isEmpty() && !first.contains(QLatin1Char('='))) {
+        if (rest.isEmpty())
+            return usageError(command->usageProblem({QString(), {}, true, {}})
                                   .value_or(QStringLiteral("%1 takes a value").arg(first)));
-        return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
+        head = QStringList{first + QLatin1Char('=') + rest.takeFirst()};
     }
+    if (!command && first.isEmpty() && !modifiers.isEmpty()) {
+        const Command* owner = modifierOf.value(modifiers.cbegin().key());
+        return usageError(QStringLiteral("--%1 goes only with --%2")
+                              .arg(modifiers.cbegin().key(), owner->option().names().constFirst()));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("quantix")} + head) ||
+        !parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     if (parser.isSet(help)) {
         out << usage(commands);
         return 0;
@@ -138,24 +176,19 @@ int run(const QStringList& args, const QString& programDir, QTextStream& in, QTe
         out << "quantix " << QUANTIX_VERSION << '\n';
         return 0;
     }
-    // Exactly one command, given first.
-    Command* command = nullptr;
-    for (const auto& c : commands) {
-        if (!parser.isSet(c->option().names().constFirst()))
-            continue;
-        if (command)
-            return usageError(QStringLiteral("give one option at a time"));
-        command = c.get();
-    }
-    if (!command || commandNamed(commands, first) != command)
+    if (!command)
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
-    if (parser.isSet(strict) && !command->takesStrict())
-        return usageError(QStringLiteral("--strict goes with --convert only"));
-    const Arguments arguments{command->option().valueName().isEmpty() ? QString()
-                                                                      : parser.value(name),
-                              parser.positionalArguments(), false, parser.isSet(strict)};
+    Arguments arguments{
+        command->option().valueName().isEmpty() ? QString() : parser.value(name), rest, false, {}};
+    for (auto m = modifiers.cbegin(); m != modifiers.cend(); ++m) {
+        const Command* owner = modifierOf.value(m.key());
+        if (owner != command)
+            return usageError(QStringLiteral("--%1 goes only with --%2")
+                                  .arg(m.key(), owner->option().names().constFirst()));
+    }
+    arguments.modifiers = modifiers;
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

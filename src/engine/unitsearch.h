@@ -10,6 +10,7 @@
 // text, then the units' own order.
 
 #include "engine/aliases.h"
+#include "engine/unit.h"
 
 #include <QList>
 #include <QMultiHash>
@@ -19,11 +20,8 @@
 
 namespace qx::engine {
 
-struct SearchUnit {
-    QString plural, singular, cls;
-    QList<UnitAlias> aliases;
-    QStringList symbols() const;
-};
+// A unit searched for: its plural, singular and class names and its aliases count.
+using SearchUnit = Unit;
 
 struct SearchHit {
     int unit = -1;          // index into the units given to UnitSearch

@@ -68,33 +68,33 @@ private slots:
         QVERIFY(qx::test::copyShippedDatabase(into));
         {
             auto c = open(from);
-            NewClass luminance;
+            qx::engine::NewClass luminance;
             luminance.cls = QStringLiteral("Lumière");
-            luminance.inputUnits = QStringLiteral("glims");
-            luminance.inputUnit = QStringLiteral("glim");
-            luminance.inputComments = QStringLiteral("One candela per square meter.\nSI.");
-            luminance.outputUnits = QStringLiteral("foot-glims");
-            luminance.outputUnit = QStringLiteral("foot-glim");
-            luminance.conversion = 0.29186350800000002;
-            luminance.addition = 0.1;
-            luminance.inverseConversion = 3.4262590996353905;
-            luminance.inverseAddition = -1.0 / 3;
+            luminance.first.plural = QStringLiteral("glims");
+            luminance.first.singular = QStringLiteral("glim");
+            luminance.first.comments = QStringLiteral("One candela per square meter.\nSI.");
+            luminance.second.plural = QStringLiteral("foot-glims");
+            luminance.second.singular = QStringLiteral("foot-glim");
+            luminance.forward.factor = 0.29186350800000002;
+            luminance.forward.addition = 0.1;
+            luminance.reverse.factor = 3.4262590996353905;
+            luminance.reverse.addition = -1.0 / 3;
             QCOMPARE(addClass(c, luminance), AddOutcome::Added);
-            UnitRow u;
+            qx::engine::Unit u;
             u.plural = QStringLiteral("kiloglims");
             u.singular = QStringLiteral("kiloglim");
             u.primaryUnit = QStringLiteral("glims");
             u.cls = QStringLiteral("Lumière");
-            u.inputConversion = 1000;
-            u.outputConversion = 0.001;
+            u.inConversion = 1000;
+            u.outConversion = 0.001;
             QCOMPARE(addUnit(c, u), AddOutcome::Added);
             u.plural = QStringLiteral("Ångström rods");
             u.singular = QStringLiteral("Ångström rod");
             u.primaryUnit = QStringLiteral("meters");
             u.cls = QStringLiteral("Length");
-            u.inputConversion = 1e-10 / 3;
-            u.inputAddition = 0;
-            u.outputConversion = 3e10;
+            u.inConversion = 1e-10 / 3;
+            u.inAddition = 0;
+            u.outConversion = 3e10;
             u.comments = QStringLiteral("Commas, \"quotes\"; and -- dashes");
             QCOMPARE(addUnit(c, u), AddOutcome::Added);
         }
@@ -139,7 +139,7 @@ private slots:
             cli(from.path(), {QStringLiteral("--convert"), QStringLiteral("0"),
                               QStringLiteral("zogs per jar"), QStringLiteral("jars per 100 zogs")});
         QCOMPARE(zero.code, 1);
-        QVERIFY2(zero.err.contains(QStringLiteral("ivision by zero")), qPrintable(zero.err));
+        QVERIFY2(zero.err.contains(QStringLiteral("0 has no reciprocal")), qPrintable(zero.err));
 
         const QString file = from.filePath(QStringLiteral("mine.units"));
         QCOMPARE(cli(from.path(), {QStringLiteral("--export"), file}).code, 0);

@@ -3,7 +3,6 @@
 // beside rows that came with the database.
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "database/connection.h"
 #include "database/userrows.h"
 #include "platform/boundlist.h"
@@ -15,6 +14,7 @@
 #include "support/immutable.h"
 #include "support/windowfixture.h"
 #include "worksheets/frmaddsimple.h"
+#include "worksheets/open.h"
 
 #include <QCryptographicHash>
 #include <QGroupBox>
@@ -679,12 +679,12 @@ private slots:
         const QString classRows =
             QStringLiteral("SELECT count(*) FROM Primaryconversion WHERE Class = 'Blorps'");
         {
-            qx::db::NewClass a;
+            qx::engine::NewClass a;
             a.cls = blorps;
-            a.inputUnits = a.inputUnit = QStringLiteral("blorps");
-            a.outputUnits = a.outputUnit = QStringLiteral("snarks");
-            a.conversion = 4;
-            a.inverseConversion = 0.25;
+            a.first.plural = a.first.singular = QStringLiteral("blorps");
+            a.second.plural = a.second.singular = QStringLiteral("snarks");
+            a.forward.factor = 4;
+            a.reverse.factor = 0.25;
             QCOMPARE(qx::db::addClass(db(), a), qx::db::AddOutcome::Added);
         }
         open();
