@@ -4,6 +4,7 @@
 # build-fuzz/corpus/<harness>; an input that breaks an invariant or trips a sanitizer is
 # saved as build-fuzz/findings/<harness>-crash-* and the script ends with an error.
 # Usage: scripts/fuzz.sh [seconds per harness, default 300] [harness...]
+# With FUZZ_JOBS=N (default 1) N harnesses run at the same time, each on one core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -35,9 +36,10 @@ mkdir -p build-fuzz/findings build-fuzz/logs
 summary=build-fuzz/logs/summary.txt
 : >"$summary"
 status=0
-for h in "${harnesses[@]}"; do
+# One harness for the given time; its line of the summary goes to build-fuzz/logs/<h>.line.
+run_one() {
+  local h=$1 log="build-fuzz/logs/$1.log" result lengths execs last cov ft corp
   mkdir -p "build-fuzz/corpus/$h"
-  log="build-fuzz/logs/$h.log"
   echo "== $h: ${seconds} s"
   read -r -a lengths <<<"$(length_options "$h")"
   if ASAN_OPTIONS=detect_leaks=0:max_free_fill_size=4096:free_fill_byte=85 build-fuzz/fuzz/"fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
@@ -47,7 +49,6 @@ for h in "${harnesses[@]}"; do
     result=ok
   else
     result="FINDING (see $log)"
-    status=1
   fi
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   last=$(grep -E '^#[0-9]+' "$log" | tail -1)
@@ -55,6 +56,23 @@ for h in "${harnesses[@]}"; do
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
   corp=$(sed -n 's/.* corp: \([0-9]*\/[0-9a-zA-Z]*\).*/\1/p' <<<"$last")
   printf '%-11s %6ss  executions %-10s coverage %-5s features %-6s corpus %-10s %s\n' \
-    "$h" "$seconds" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$result" | tee -a "$summary"
+    "$h" "$seconds" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$result" \
+    >"build-fuzz/logs/$h.line"
+}
+
+jobs_at_once=${FUZZ_JOBS:-1}
+running=0
+for h in "${harnesses[@]}"; do
+  run_one "$h" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs_at_once" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+for h in "${harnesses[@]}"; do
+  cat "build-fuzz/logs/$h.line" | tee -a "$summary"
+  grep -q 'FINDING' "build-fuzz/logs/$h.line" && status=1
 done
 exit $status

@@ -49,7 +49,7 @@ QString singleLine(const QString& value) {
 }
 
 SplitSource splitIntoBlocks(const QByteArray& content, int firstLine, const Reporter& report) {
-SplitSource out;
+    SplitSource out;
     static const QRegularExpression keyLine(QStringLiteral("^([a-z][a-z-]*):(.*)$"));
     QList<QByteArray> lines = content.split('\n');
     Field* open = nullptr; // the value that a continuation line extends
@@ -94,9 +94,8 @@ SplitSource out;
         const Field field{m.captured(2).trimmed(), lineNo};
         if (key == QLatin1String("class")) {
             if (out.hasClass)
-                report(lineNo,
-                       QStringLiteral("a second 'class:' line (the first is on line %1)")
-                           .arg(out.classField.line));
+                report(lineNo, QStringLiteral("a second 'class:' line (the first is on line %1)")
+                                   .arg(out.classField.line));
             else if (!out.blocks.isEmpty())
                 report(lineNo, QStringLiteral("'class:' must come before the first block"));
             else {
@@ -127,19 +126,17 @@ SplitSource out;
         const QSet<QString>& allowed = b.kind == Block::Unit ? unitKeys() : convertKeys();
         if (!allowed.contains(key)) {
             if (unitKeys().contains(key) || convertKeys().contains(key))
-                report(lineNo,
-                       QStringLiteral("'%1:' does not belong in a '%2:' block")
-                           .arg(key, b.kind == Block::Unit ? QStringLiteral("unit")
-                                                           : QStringLiteral("convert")));
+                report(lineNo, QStringLiteral("'%1:' does not belong in a '%2:' block")
+                                   .arg(key, b.kind == Block::Unit ? QStringLiteral("unit")
+                                                                   : QStringLiteral("convert")));
             else
                 report(lineNo, QStringLiteral("unknown key '%1:'").arg(key));
             continue;
         }
         if (b.fields.contains(key)) {
-            report(lineNo,
-                   QStringLiteral("'%1:' is given twice in this block (first on line %2)")
-                       .arg(key)
-                       .arg(b.fields.value(key).line));
+            report(lineNo, QStringLiteral("'%1:' is given twice in this block (first on line %2)")
+                               .arg(key)
+                               .arg(b.fields.value(key).line));
             continue;
         }
         b.fields.insert(key, field);

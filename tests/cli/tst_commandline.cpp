@@ -133,6 +133,13 @@ private slots:
         row("unknown option", {"--frobnicate"}, 2, "unknown option");
         row("too few values", {"--convert", "5", "feet"}, 2, "--convert takes");
         row("too many classes", {"--list", "a", "b"}, 2, "--list takes");
+        row("a command without its value", {"--convert"}, 2, "--convert takes");
+        row("a file command without its file", {"--export"}, 2, "--export takes one file");
+        row("a file command with two files", {"--import", "a", "b"}, 2, "--import takes one file");
+        row("two commands at once", {"--list", "--export", "x"}, 2, "one option at a time");
+        row("a command after the arguments", {"--convert", "5", "ft", "m", "--list"}, 2,
+            "--convert takes");
+        row("no command first", {"5", "--convert", "5", "ft", "m"}, 2, "unknown option \"5\"");
     }
     void problems() {
         QFETCH(QStringList, args);

@@ -1,0 +1,292 @@
+// --convert VALUE FROM TO, and --convert - for a batch of "VALUE FROM TO" lines on standard
+// input: the units found by name, symbol or other name, a text that means several units
+// settled by the other side's class, the value read by the command line's one rule.
+
+#include "cli/command.h"
+#include "cli/quoting.h"
+#include "cli/unitcatalog.h"
+#include "cli/valuetext.h"
+#include "engine/names.h"
+#include "engine/numbertext.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <algorithm>
+
+namespace qx::cli {
+
+using engine::nameKey;
+
+namespace {
+
+// The value of a VALUE argument or batch field, by the rule of readValue.
+double parseValue(const QString& text) {
+    const ValueReading v = readValue(text);
+    if (!v.problem.isEmpty())
+        throw Problem{v.problem};
+    return v.value;
+}
+
+// The longest batch line read; a longer one is refused with its line number.
+constexpr qsizetype kLongestLine = 4096;
+
+// The catalogue's look-up, remembered by the text looked up: a batch meets the same few
+// names on line after line. A batch of ever new texts forgets what it remembered once that
+// holds about kRememberedBytes, so memory stays bounded whatever the input.
+class Names {
+public:
+    static constexpr qsizetype kRememberedBytes = 1 << 20;
+
+    explicit Names(const UnitCatalog& catalog)
+        : catalog_(catalog), longest_(4 * std::max<qsizetype>(catalog.longestName(), 16)) {}
+    const UnitCatalog& catalog() const { return catalog_; }
+    // The most characters a text can have and still be found: a typed name may be longer
+    // than its stored form (decomposed accents, blanks), never by this much.
+    qsizetype longest() const { return longest_; }
+    Lookup find(const QString& name) {
+        const auto known = found_.constFind(name);
+        if (known != found_.cend())
+            return *known;
+        const Lookup l = catalog_.find(name);
+        const qsizetype cost = 64 + 2 * name.size() +
+                               qsizetype(sizeof(void*) * l.candidates.size()) +
+                               qsizetype(sizeof(Lookup));
+        if (bytes_ + cost > kRememberedBytes) {
+            found_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += cost;
+        return *found_.insert(name, l);
+    }
+
+private:
+    const UnitCatalog& catalog_;
+    const qsizetype longest_;
+    QHash<QString, Lookup> found_;
+    qsizetype bytes_ = 0;
+};
+
+QString candidatesText(const std::vector<const CatalogUnit*>& candidates) {
+    QStringList names;
+    for (const auto* u : candidates)
+        names << QStringLiteral("%1 (%2)").arg(shown(u->plural), shown(u->cls));
+    return names.join(QStringLiteral(", "));
+}
+
+// The units named FROM and TO. A name, symbol or alias that means more than one unit is
+// resolved by the class of the other side when that leaves one unit; otherwise it is
+// answered with its candidates, never settled on one of them.
+std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const QString& from,
+                                                           const QString& to) {
+    const Lookup a = names.find(from);
+    const Lookup b = names.find(to);
+    for (const auto& [name, l] : {std::pair{from, a}, std::pair{to, b}}) {
+        if (!l.known()) {
+            const QStringList near = names.catalog().closestUnits(name);
+            throw Problem{
+                near.isEmpty()
+                    ? QStringLiteral("unknown unit %1 (try --list)").arg(quoted(name))
+                    : QStringLiteral("unknown unit %1; the closest names and symbols are: %2")
+                          .arg(quoted(name), shownList(near))};
+        }
+    }
+    const auto options = [](const Lookup& l) {
+        return l.unit ? std::vector<const CatalogUnit*>{l.unit} : l.candidates;
+    };
+    // Each side keeps the units whose class the other side can have.
+    const auto narrow = [](const std::vector<const CatalogUnit*>& mine,
+                           const std::vector<const CatalogUnit*>& other) {
+        std::vector<const CatalogUnit*> kept;
+        for (const auto* u : mine)
+            if (std::any_of(other.begin(), other.end(), [&](const CatalogUnit* o) {
+                    return nameKey(o->cls) == nameKey(u->cls);
+                }))
+                kept.push_back(u);
+        return kept.empty() ? mine : kept;
+    };
+    const auto fromOptions = narrow(options(a), options(b));
+    const auto toOptions = narrow(options(b), options(a));
+    for (const auto& [name, list] : {std::pair{from, fromOptions}, std::pair{to, toOptions}}) {
+        if (list.size() > 1)
+            throw Problem{QStringLiteral("%1 is ambiguous: it may be %2; give one of these "
+                                         "names")
+                              .arg(quoted(name), candidatesText(list))};
+    }
+    return {fromOptions.front(), toOptions.front()};
+}
+
+QString convertText(Names& names, const QString& value, const QString& from, const QString& to) {
+    const double v = parseValue(value);
+    const auto [a, b] = findPair(names, from, to);
+    const Conversion c = names.catalog().convert(v, *a, *b);
+    if (!c.problem.isEmpty())
+        throw Problem{c.problem};
+    switch (c.failure) {
+    case qx::engine::Failure::None:
+        return qx::engine::generalForm(c.value);
+    case qx::engine::Failure::Overflow:
+        throw Problem{QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)")};
+    default:
+        throw Problem{
+            QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(c.failure))};
+    }
+}
+
+// Splits a batch line into value, from and to. Tabs separate the three when present;
+// otherwise the value is the first word (or a mixed number's two) and the rest is cut at
+// the one blank where both sides are known unit names. Names may be quoted.
+struct Fields {
+    QString value, from, to;
+};
+
+Fields splitLine(Names& names, const QString& line) {
+    if (line.contains(QLatin1Char('\t'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (parts.size() != 3)
+            throw Problem{QStringLiteral("expected VALUE, FROM and TO separated by tabs")};
+        return {parts[0], parts[1], parts[2]};
+    }
+    static const QRegularExpression head(
+        QStringLiteral("^\\s*([+-]?[0-9.]+(?:\\s*[eE]\\s*[+-]?\\s*[0-9]+)?"
+                       "(?:\\s+[0-9.]+\\s*/\\s*[0-9.]+|\\s*/\\s*[0-9.]+)?)\\s+(.*)$"));
+    const auto m = head.match(line);
+    if (!m.hasMatch()) {
+        // Why the first word is no value, when it is none ("nan", "1,5").
+        parseValue(line.trimmed().section(QLatin1Char(' '), 0, 0));
+        throw Problem{QStringLiteral("expected \"VALUE FROM TO\"")};
+    }
+    Fields f{m.captured(1), {}, {}};
+    const QString rest = m.captured(2).trimmed();
+    if (rest.contains(QLatin1Char('"'))) {
+        static const QRegularExpression quotedName(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+        QStringList names;
+        for (auto it = quotedName.globalMatch(rest); it.hasNext();) {
+            const auto q = it.next();
+            names << (q.capturedStart(1) >= 0 ? q.captured(1) : q.captured(2));
+        }
+        if (names.size() != 2)
+            throw Problem{QStringLiteral("expected two unit names after the value")};
+        f.from = names[0];
+        f.to = names[1];
+        return f;
+    }
+    // Only cuts that leave each side short enough to be a name are tried: a line of many
+    // words costs at most a few hundred look-ups, whatever its length.
+    QString words; // rest with each run of blanks as one blank
+    words.reserve(rest.size());
+    for (const QChar c : rest)
+        if (c != u' ' || !words.endsWith(u' '))
+            words += c;
+    const qsizetype longest = names.longest();
+    QList<std::pair<QString, QString>> splits;
+    const qsizetype first = std::max<qsizetype>(0, words.size() - 1 - longest);
+    for (qsizetype i = words.indexOf(QLatin1Char(' '), first); i >= 0 && i <= longest;
+         i = words.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = words.left(i), b = words.mid(i + 1);
+        if (!names.find(a).known() || !names.find(b).known())
+            continue;
+        try {
+            findPair(names, a, b);
+        } catch (const Problem&) {
+            continue; // a cut that leaves a side ambiguous is no reading of the line
+        }
+        splits.append({a, b});
+    }
+    if (splits.size() == 1) {
+        f.from = splits[0].first;
+        f.to = splits[0].second;
+        return f;
+    }
+    if (splits.size() > 1)
+        throw Problem{QStringLiteral("%1 can be read as two units in more than one way; "
+                                     "quote the names or separate them with tabs")
+                          .arg(quoted(rest))};
+    throw Problem{QStringLiteral("no two known units in %1; quote the names or separate "
+                                 "them with tabs (try --list)")
+                      .arg(quoted(rest))};
+}
+
+// The next line of `in` holding at most kLongestLine characters; false at the end. A longer
+// line is read to its end in pieces, never held whole, and leaves `tooLong` set.
+bool readLine(QTextStream& in, QString& line, bool& tooLong) {
+    tooLong = false;
+    if (!in.readLineInto(&line, kLongestLine + 1))
+        return false;
+    if (line.size() <= kLongestLine)
+        return true;
+    tooLong = true;
+    // A piece as long as asked for is followed by more of the same line; the line's end
+    // comes with a shorter piece (empty where the line ends right after a full one).
+    QString piece;
+    while (in.readLineInto(&piece, kLongestLine + 1) && piece.size() > kLongestLine) {
+    }
+    line.clear();
+    return true;
+}
+
+int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
+    Names names(catalog);
+    int failures = 0;
+    int lineNumber = 0;
+    QString line;
+    for (bool tooLong = false; readLine(in, line, tooLong);) {
+        ++lineNumber;
+        if (!tooLong && line.trimmed().isEmpty()) {
+            out << '\n';
+            continue;
+        }
+        try {
+            if (tooLong)
+                throw Problem{QStringLiteral("the line is longer than %1 characters; nothing "
+                                             "of it was read")
+                                  .arg(kLongestLine)};
+            const Fields f = splitLine(names, line);
+            out << convertText(names, f.value, f.from, f.to) << '\n';
+        } catch (const Problem& p) {
+            out << '\n';
+            err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+class ConvertCommand : public Command {
+public:
+    QCommandLineOption option() const override {
+        return {QStringLiteral("convert"), QString(), QStringLiteral("VALUE")};
+    }
+    QString help() const override {
+        return QStringLiteral(
+            "  --convert VALUE FROM TO  print VALUE in unit FROM converted to unit TO\n"
+            "  --convert -              read \"VALUE FROM TO\" lines from standard input and print\n"
+            "                           one result line for each (an empty line for a line that\n"
+            "                           fails); separate the three with tabs, or quote names\n"
+            "                           that are ambiguous\n");
+    }
+    std::optional<QString> usageProblem(const Arguments& args) const override {
+        const bool batch = args.value == QLatin1String("-") && args.positional.isEmpty();
+        if (args.valueMissing || (!batch && args.positional.size() != 2))
+            return QStringLiteral("--convert takes VALUE FROM TO, or - to read lines");
+        return std::nullopt;
+    }
+    int run(const Arguments& args, Context& context) override {
+        auto connection = openUserDatabase(context);
+        const UnitCatalog catalog(connection);
+        if (args.positional.isEmpty())
+            return runBatch(catalog, context.in, context.out, context.err);
+        Names names(catalog);
+        context.out << convertText(names, args.value, args.positional[0], args.positional[1])
+                    << '\n';
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> convertCommand() {
+    return std::make_unique<ConvertCommand>();
+}
+
+} // namespace qx::cli
