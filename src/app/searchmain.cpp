@@ -92,14 +92,16 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "quantix: no session bus: %s\n", qPrintable(bus.lastError().message()));
+        std::fprintf(stderr, "quantix: no session bus: %s\n",
+                     qPrintable(bus.lastError().message()));
         return 1;
     }
     if (!bus.registerObject(QString::fromLatin1(qx::search::kObjectPath), &service,
                             QDBusConnection::ExportAdaptors) ||
         !bus.registerService(QString::fromLatin1(qx::search::kBusName))) {
-        std::fprintf(stderr, "quantix: the search service could not take its name on the bus "
-                             "(is it running already?): %s\n",
+        std::fprintf(stderr,
+                     "quantix: the search service could not take its name on the bus "
+                     "(is it running already?): %s\n",
                      qPrintable(bus.lastError().message()));
         return 1;
     }

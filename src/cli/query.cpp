@@ -14,7 +14,7 @@ struct Separator {
 };
 
 constexpr std::array kSeparators{
-    Separator{u" in ", true}, Separator{u" to ", true}, Separator{u" as ", true},
+    Separator{u" in ", true}, Separator{u" to ", true},    Separator{u" as ", true},
     Separator{u"->", false},  Separator{u"\u2192", false}, Separator{u"=", false},
 };
 
@@ -81,7 +81,8 @@ std::vector<QueryReading> readQuery(QStringView text) {
     };
     for (qsizetype i = 0; i < query.size(); ++i) {
         for (const Separator& s : kSeparators) {
-            if (QStringView(query).mid(i, s.text.size())
+            if (QStringView(query)
+                    .mid(i, s.text.size())
                     .compare(s.text, s.word ? Qt::CaseInsensitive : Qt::CaseSensitive) != 0)
                 continue;
             const QString left = query.left(i).trimmed();

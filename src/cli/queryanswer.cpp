@@ -103,8 +103,8 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
                     pairs.emplace_back(f, t);
         if (pairs.empty()) {
             // Of different classes: the catalogue says which classes.
-            out.problem = catalog.convert(v.value, *options(from).front(), *options(to).front())
-                              .problem;
+            out.problem =
+                catalog.convert(v.value, *options(from).front(), *options(to).front()).problem;
             return out;
         }
     }
@@ -112,10 +112,9 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
         const Conversion c = catalog.convert(v.value, *f, *t);
         if (!c.ok()) {
             if (out.problem.isEmpty())
-                out.problem = !c.problem.isEmpty()
-                                  ? c.problem
-                                  : QStringLiteral("can't calculate: %1")
-                                        .arg(qx::engine::failureText(c.failure));
+                out.problem = !c.problem.isEmpty() ? c.problem
+                                                   : QStringLiteral("can't calculate: %1")
+                                                         .arg(qx::engine::failureText(c.failure));
             continue;
         }
         QueryResult result;
@@ -176,8 +175,9 @@ QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool expla
     if (!answer.results.empty())
         answer.problem.clear();
     else if (answer.problem.isEmpty() && explain)
-        answer.problem = answer.query ? QStringLiteral("no answer to %1").arg(quoted(text.toString()))
-                                      : QStringLiteral("unknown query %1").arg(quoted(text.toString()));
+        answer.problem = answer.query
+                             ? QStringLiteral("no answer to %1").arg(quoted(text.toString()))
+                             : QStringLiteral("unknown query %1").arg(quoted(text.toString()));
     return answer;
 }
 

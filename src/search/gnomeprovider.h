@@ -24,8 +24,7 @@ public:
 
 public slots:
     QStringList GetInitialResultSet(const QStringList& terms);
-    QStringList GetSubsearchResultSet(const QStringList& previousResults,
-                                      const QStringList& terms);
+    QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
     QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
     void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
     void LaunchSearch(const QStringList& terms, uint timestamp);

@@ -52,7 +52,8 @@ private slots:
         row("fraction", "3/4 ft in in", "3/4|ft|in\n3/4|ft in in|");
         row("separator word as the unit", "5 in in cm", "5|in|cm\n5|in in cm|");
         row("runs of blanks", "  5 \t ft   in\nm ", "5|ft|m\n5|ft in m|");
-        row("a quantity of two parts is handed on whole", "5'7\" in cm", "5|'7\"|cm\n5|'7\" in cm|");
+        row("a quantity of two parts is handed on whole", "5'7\" in cm",
+            "5|'7\"|cm\n5|'7\" in cm|");
         row("a comma goes to the value reader", "1,5 m in ft", "1,5|m|ft\n1,5|m in ft|");
         row("no number", "feet in meters", "");
         row("no unit", "42", "");
@@ -108,9 +109,12 @@ private slots:
     void numberAndUnit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("typed symbol") << QStringLiteral("60 mph to km/h") << QStringLiteral("96.56064 km/h");
-        QTest::newRow("another typed symbol") << QStringLiteral("60 mph to kph") << QStringLiteral("96.56064 kph");
-        QTest::newRow("name typed") << QStringLiteral("5 ft in meters") << QStringLiteral("1.524 m");
+        QTest::newRow("typed symbol")
+            << QStringLiteral("60 mph to km/h") << QStringLiteral("96.56064 km/h");
+        QTest::newRow("another typed symbol")
+            << QStringLiteral("60 mph to kph") << QStringLiteral("96.56064 kph");
+        QTest::newRow("name typed")
+            << QStringLiteral("5 ft in meters") << QStringLiteral("1.524 m");
         QTest::newRow("no target") << QStringLiteral("0 °C") << QStringLiteral("32 °F");
     }
     void numberAndUnit() {
@@ -148,7 +152,8 @@ private slots:
         for (const QString& cls : catalog_->classes())
             for (const QString& name : qx::cli::usualUnits(cls)) {
                 const auto l = catalog_->find(name);
-                QVERIFY2(l.unit && l.unit->cls == cls, qPrintable(cls + QStringLiteral(": ") + name));
+                QVERIFY2(l.unit && l.unit->cls == cls,
+                         qPrintable(cls + QStringLiteral(": ") + name));
             }
         QVERIFY(!qx::cli::usualUnits(QStringLiteral("length")).isEmpty());
     }

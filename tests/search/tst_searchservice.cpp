@@ -48,8 +48,8 @@ class tst_searchservice : public QObject {
         return bus().call(m, QDBus::Block, 60000);
     }
     QStringList initial(const QStringList& terms) {
-        const QDBusReply<QStringList> r = call(kGnome, QStringLiteral("GetInitialResultSet"),
-                                               {terms});
+        const QDBusReply<QStringList> r =
+            call(kGnome, QStringLiteral("GetInitialResultSet"), {terms});
         if (!r.isValid())
             qWarning("GetInitialResultSet: %s", qPrintable(r.error().message()));
         return r.value();
@@ -84,8 +84,8 @@ private slots:
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("program")));
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("services")));
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("home")));
-        for (const char* file : {"quantix", "libquantix-searchservice.so", "conversions.mdb",
-                                 "quantix.ini"}) {
+        for (const char* file :
+             {"quantix", "libquantix-searchservice.so", "conversions.mdb", "quantix.ini"}) {
             const QString name = QString::fromLatin1(file);
             QVERIFY2(QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/") + name,
                                  path(QStringLiteral("program/") + name)),
@@ -134,7 +134,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(daemon_.canReadLine(), 10000);
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         QVERIFY2(address_.startsWith(QStringLiteral("unix:")), qPrintable(address_));
-        const QDBusConnection c = QDBusConnection::connectToBus(address_, QStringLiteral("private"));
+        const QDBusConnection c =
+            QDBusConnection::connectToBus(address_, QStringLiteral("private"));
         QVERIFY2(c.isConnected(), qPrintable(c.lastError().message()));
     }
 
@@ -150,8 +151,7 @@ private slots:
         QTest::addColumn<QStringList>("terms");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("descriptions");
-        QTest::newRow("symbols") << QStringList{"5", "ft", "in", "m"}
-                                 << QStringList{"1.524 meters"}
+        QTest::newRow("symbols") << QStringList{"5", "ft", "in", "m"} << QStringList{"1.524 meters"}
                                  << QStringList{"5 feet in meters"};
         QTest::newRow("one word") << QStringList{"60mph->km/h"}
                                   << QStringList{"96.56064 kilometers per hour"}
@@ -189,9 +189,8 @@ private slots:
         for (const auto& meta : metas(ids))
             descriptions.insert(meta.value(QStringLiteral("description")).toString());
         QCOMPARE(descriptions.size(), ids.size());
-        QVERIFY(descriptions.contains(QStringLiteral("1 cup (US) in milliliters")) ||
-                descriptions.contains(QStringLiteral("1 cup in milliliters")) ||
-                !descriptions.isEmpty());
+        QVERIFY(descriptions.contains(QStringLiteral("1 cup (US) in milliliters")));
+        QVERIFY(descriptions.contains(QStringLiteral("1 cup (imperial) in milliliters")));
     }
 
     // Texts that are no conversion query give no results, in both interfaces.
@@ -249,9 +248,11 @@ private slots:
 
         const RemoteMatches m = match(QStringLiteral("60 mph to km/h"));
         QCOMPARE(m.size(), 1);
-        call(kKRunner, QStringLiteral("Run"), {m[0].id, QString::fromLatin1(qx::search::kCopyNumberAndUnit)});
+        call(kKRunner, QStringLiteral("Run"),
+             {m[0].id, QString::fromLatin1(qx::search::kCopyNumberAndUnit)});
         QVERIFY(copied(QStringLiteral("96.56064 km/h")));
-        call(kKRunner, QStringLiteral("Run"), {m[0].id, QString::fromLatin1(qx::search::kCopyNumber)});
+        call(kKRunner, QStringLiteral("Run"),
+             {m[0].id, QString::fromLatin1(qx::search::kCopyNumber)});
         QVERIFY(copied(QStringLiteral("96.56064")));
 
         clipboard->setText(QStringLiteral("mine"));
@@ -265,8 +266,9 @@ private slots:
         }
         QTest::qWait(500);
         QCOMPARE(clipboard->text(), QStringLiteral("mine"));
-        QCOMPARE(metas({QStringLiteral("0\tanything at all"), QStringLiteral("9\t5 ft in m")}).size(),
-                 0);
+        QCOMPARE(
+            metas({QStringLiteral("0\tanything at all"), QStringLiteral("9\t5 ft in m")}).size(),
+            0);
     }
 
     // Huge or broken texts answer nothing, and the same service answers the next query.
