@@ -20,8 +20,9 @@ public:
         return QCommandLineOption(QStringLiteral("list-names"));
     }
     QString help() const override {
-        return QStringLiteral("  --list-names             list every unit name, symbol and other name, one a\n"
-                              "                           line (for the shell's completion)\n");
+        return QStringLiteral(
+            "  --list-names             list every unit name, symbol and other name, one a\n"
+            "                           line (for the shell's completion)\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         if (!args.positional.isEmpty())

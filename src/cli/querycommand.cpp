@@ -47,8 +47,8 @@ public:
                         [&](const QueryResult& r) { return r.from != first.from; });
         for (const QueryResult& r : answer.results) {
             if (readings)
-                context.out << r.valueText << ' ' << (r.value == 1 ? r.from->singular : r.from->plural)
-                            << " = ";
+                context.out << r.valueText << ' '
+                            << (r.value == 1 ? r.from->singular : r.from->plural) << " = ";
             context.out << r.name() << '\n';
         }
         return 0;
