@@ -16,6 +16,12 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QtTest>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using qx::search::RemoteAction;
 using qx::search::RemoteActions;
@@ -29,6 +35,65 @@ const QString kPath = QString::fromLatin1(qx::search::kObjectPath);
 const QString kGnome = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString kKRunner = QStringLiteral("org.kde.krunner1");
 constexpr int kIdleSeconds = 3;
+
+// A method call in D-Bus's wire format (little endian), written by hand so that its string
+// argument can hold bytes that no D-Bus library would send: invalid UTF-8.
+QByteArray methodCall(quint32 serial, const QByteArray& destination, const QByteArray& path,
+                      const QByteArray& interface, const QByteArray& member,
+                      const std::optional<QByteArray>& argument) {
+    QByteArray out;
+    const auto align = [&](int n) {
+        while (out.size() % n)
+            out.append('\0');
+    };
+    const auto u32 = [&](quint32 v) {
+        align(4);
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto string = [&](const QByteArray& text) {
+        u32(quint32(text.size()));
+        out.append(text);
+        out.append('\0');
+    };
+    const auto field = [&](char code, char type, const QByteArray& value) {
+        align(8);
+        out.append(code);
+        out.append('\1');
+        out.append(type);
+        out.append('\0');
+        if (type == 'g') {
+            out.append(char(value.size()));
+            out.append(value);
+            out.append('\0');
+        } else {
+            string(value);
+        }
+    };
+    QByteArray body;
+    if (argument) {
+        for (int i = 0; i < 4; ++i)
+            body.append(char((quint32(argument->size()) >> (8 * i)) & 0xff));
+        body.append(*argument);
+        body.append('\0');
+    }
+    out.append("l\1\0\1", 4);
+    u32(quint32(body.size()));
+    u32(serial);
+    u32(0); // the length of the header fields, filled in below
+    const int fieldsStart = out.size();
+    field(1, 'o', path);
+    field(2, 's', interface);
+    field(3, 's', member);
+    field(6, 's', destination);
+    if (argument)
+        field(8, 'g', "s");
+    const quint32 fieldsLength = quint32(out.size() - fieldsStart);
+    for (int i = 0; i < 4; ++i)
+        out[12 + i] = char((fieldsLength >> (8 * i)) & 0xff);
+    align(8);
+    return out + body;
+}
 
 } // namespace
 
@@ -286,6 +351,64 @@ private slots:
         QCOMPARE(match(QStringLiteral("5 ") + QChar(0xD800) + QStringLiteral(" in m")).size(), 0);
         QCOMPARE(initial({"5", "ft\x1b[2J", "in", "m"}), QStringList());
         QCOMPARE(metas({huge}).size(), 0);
+        QCOMPARE(servicePid(), pid);
+        QCOMPARE(match(QStringLiteral("5 ft in m")).size(), 1);
+    }
+
+    // A call whose query is no UTF-8 at all, sent as raw bytes on the bus's socket: the bus
+    // refuses it, and the service answers the next query as before.
+    void invalidUtf8LeavesItRunning() {
+        QCOMPARE(initial({"5", "ft", "in", "m"}).size(), 1);
+        const uint pid = servicePid();
+        const QString socketPath = address_.section(QStringLiteral("path="), 1).section(u',', 0, 0);
+        QVERIFY2(!socketPath.isEmpty(), qPrintable(address_));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        const QByteArray file = QFile::encodeName(socketPath);
+        QVERIFY(file.size() < qsizetype(sizeof where.sun_path));
+        std::memcpy(where.sun_path, file.constData(), std::size_t(file.size()));
+        QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+        const auto send = [&](const QByteArray& bytes) {
+            return ::send(fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) ==
+                   bytes.size();
+        };
+        // Reads what the bus sends until it closes the connection (0) or a second passes.
+        const auto receive = [&]() -> QByteArray {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0)
+                return "(nothing)";
+            char buffer[4096];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+        };
+        QVERIFY(send(QByteArray(1, '\0') + "AUTH EXTERNAL " +
+                     QByteArray::number(uint(getuid())).toHex() + "\r\n"));
+        QVERIFY(receive().startsWith("OK "));
+        QVERIFY(send("BEGIN\r\n"));
+        QVERIFY(send(methodCall(1, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus", "Hello", std::nullopt)));
+        // The same call with UTF-8 is answered: the message is well formed but for its text.
+        QVERIFY(send(methodCall(2, qx::search::kBusName, qx::search::kObjectPath,
+                                "org.kde.krunner1", "Match", QByteArray("5 ft in m"))));
+        QByteArray replies;
+        for (QDeadlineTimer answered(20000);
+             !replies.contains("1.524 meters") && !answered.hasExpired();)
+            replies += receive();
+        QVERIFY2(replies.contains("1.524 meters"), replies.toHex().constData());
+        for (const QByteArray& bytes :
+             {QByteArray("5 ft in m\xff\xfe"), QByteArray("\xc3\x28 ft in m"),
+              QByteArray("5 \xed\xa0\x80 in m"), QByteArray(10000, '\xff')})
+            send(methodCall(3, qx::search::kBusName, qx::search::kObjectPath, "org.kde.krunner1",
+                            "Match", bytes));
+        // The bus answers the Hello, then closes a connection that sends a malformed message.
+        QDeadlineTimer deadline(10000);
+        bool closed = false;
+        while (!closed && !deadline.hasExpired())
+            closed = receive().isEmpty();
+        ::close(fd);
+        QVERIFY(closed);
         QCOMPARE(servicePid(), pid);
         QCOMPARE(match(QStringLiteral("5 ft in m")).size(), 1);
     }
