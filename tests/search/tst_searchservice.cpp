@@ -189,6 +189,12 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // Off X11 the service runs as on a machine without a display: no clipboard, the
+        // same answers.
+        if (!onX11()) {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        }
         daemon_.setProcessEnvironment(env);
         daemon_.setProcessChannelMode(QProcess::SeparateChannels);
         daemon_.start(QStringLiteral(QX_DBUS_DAEMON),
@@ -296,8 +302,20 @@ private slots:
 
     // Choosing a result copies it; an id the service did not give copies nothing.
     void activationCopies() {
-        if (!onX11())
+        if (!onX11()) {
+            // Without a display there is no clipboard: choosing a result does nothing, and
+            // the service answers on.
+            const QStringList ids = initial({"5", "ft", "in", "m"});
+            QCOMPARE(ids.size(), 1);
+            const uint pid = servicePid();
+            const QDBusMessage reply =
+                call(kGnome, QStringLiteral("ActivateResult"), {ids[0], QStringList{}, 0u});
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(call(kKRunner, QStringLiteral("Run"), {ids[0], QString()}).type(),
+                     QDBusMessage::ReplyMessage);
+            QCOMPARE(servicePid(), pid);
             QSKIP("the clipboard of another process is read on X11 (the _x11 run)");
+        }
         QClipboard* clipboard = QGuiApplication::clipboard();
         const auto copied = [&](const QString& expected) {
             QDeadlineTimer deadline(10000);
@@ -424,6 +442,10 @@ private slots:
         QVERIFY(mapped.contains("libQt6DBus"));
         QVERIFY(!mapped.contains("libQt6Widgets"));
         QVERIFY(!mapped.contains("libquantix-window"));
+        // A display's platform only where there is a display (for the clipboard).
+        QCOMPARE(mapped.contains("libqxcb.so"), onX11());
+        if (!onX11())
+            QVERIFY(!mapped.contains("/platforms/"));
         QTRY_VERIFY_WITH_TIMEOUT(!bus().interface()->isServiceRegistered(kBus).value(),
                                  (kIdleSeconds + 10) * 1000);
         QCOMPARE(initial({"1", "mi", "in", "km"}).size(), 1);
