@@ -24,9 +24,19 @@ const QString kPath = QString::fromLatin1(qx::search::kObjectPath);
 struct Bus {
     QTemporaryDir dir;
     QProcess daemon;
+    QString name; // of the connection
     bool ok = false;
 
-    Bus() {
+    // With `display`, the service starts as on a desktop (a Gui application, here on the
+    // offscreen platform, for the clipboard); without, as on a machine without one.
+    explicit Bus(bool display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        if (display)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        daemon.setProcessEnvironment(env);
+        name = display ? QStringLiteral("bench-display") : QStringLiteral("bench");
         const QString program = qx::bench::programFolder(dir);
         for (const char* file : {"quantix", "libquantix-searchservice.so"})
             QFile::copy(QStringLiteral(QUANTIX_PROGRAM_DIR "/") + QString::fromLatin1(file),
@@ -54,15 +64,15 @@ struct Bus {
         if (!daemon.waitForStarted(10000) || !daemon.waitForReadyRead(10000))
             return;
         const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
-        ok = QDBusConnection::connectToBus(address, QStringLiteral("bench")).isConnected();
+        ok = QDBusConnection::connectToBus(address, name).isConnected();
     }
     ~Bus() {
         stopService();
-        QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
+        QDBusConnection::disconnectFromBus(name);
         daemon.terminate();
         daemon.waitForFinished(10000);
     }
-    static QDBusConnection connection() { return QDBusConnection(QStringLiteral("bench")); }
+    QDBusConnection connection() const { return QDBusConnection(name); }
 
     // Ends the service this bus started, by its process id, and waits until it is gone.
     void stopService() {
@@ -80,39 +90,49 @@ struct Bus {
     }
 };
 
-Bus& bus() {
-    static Bus b;
-    return b;
+Bus& bus(bool display = false) {
+    static Bus without(false);
+    static Bus with(true);
+    return display ? with : without;
 }
 
-QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args) {
+QDBusMessage call(const QString& interface, const QString& method, const QVariantList& args,
+                  bool display = false) {
     auto m = QDBusMessage::createMethodCall(kBus, kPath, interface, method);
     m.setArguments(args);
-    return Bus::connection().call(m, QDBus::Block, 60000);
+    return bus(display).connection().call(m, QDBus::Block, 60000);
 }
 
-QStringList initial(const QStringList& terms) {
+QStringList initial(const QStringList& terms, bool display = false) {
     return call(QStringLiteral("org.gnome.Shell.SearchProvider2"),
-                QStringLiteral("GetInitialResultSet"), {terms})
+                QStringLiteral("GetInitialResultSet"), {terms}, display)
         .arguments()
         .value(0)
         .toStringList();
 }
 
+// 0: on a machine without a display; 1: with one (the offscreen platform), as on a desktop.
 void BM_FirstQueryAfterStart(benchmark::State& state) {
-    if (!bus().ok) {
+    const bool display = state.range(0) == 1;
+    state.SetLabel(display ? "with a display" : "without a display");
+    if (!bus(display).ok) {
         state.SkipWithError("no private bus (dbus-daemon)");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        bus().stopService();
+        bus(display).stopService();
         state.ResumeTiming();
-        if (initial({"5", "ft", "in", "m"}).size() != 1)
+        if (initial({"5", "ft", "in", "m"}, display).size() != 1)
             state.SkipWithError("no answer");
     }
 }
-BENCHMARK(BM_FirstQueryAfterStart)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstQueryAfterStart)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One keystroke in GNOME Shell: the ids, then the metas of the results.
 void BM_WarmGnomeQuery(benchmark::State& state) {
