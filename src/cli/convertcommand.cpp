@@ -127,6 +127,10 @@ QString convertText(Names& names, const QString& value, const QString& from, con
         return qx::engine::generalForm(c.value);
     case qx::engine::Failure::Overflow:
         throw Problem{QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)")};
+    case qx::engine::Failure::NoReciprocal:
+        throw Problem{QStringLiteral("%1 %2 has no value in %3: the two are reciprocal, and 0 "
+                                     "has no reciprocal")
+                          .arg(shown(value.trimmed()), shown(a->plural), shown(b->plural))};
     default:
         throw Problem{
             QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(c.failure))};
@@ -260,7 +264,8 @@ public:
     QString help() const override {
         return QStringLiteral(
             "  --convert VALUE FROM TO  print VALUE in unit FROM converted to unit TO\n"
-            "  --convert -              read \"VALUE FROM TO\" lines from standard input and print\n"
+            "  --convert -              read \"VALUE FROM TO\" lines from standard input and "
+            "print\n"
             "                           one result line for each (an empty line for a line that\n"
             "                           fails); separate the three with tabs, or quote names\n"
             "                           that are ambiguous\n");

@@ -15,7 +15,8 @@ public:
         return {QStringLiteral("export"), QString(), QStringLiteral("FILE")};
     }
     QString help() const override {
-        return QStringLiteral("  --export FILE            write your own classes and units to FILE (a text file)\n");
+        return QStringLiteral(
+            "  --export FILE            write your own classes and units to FILE (a text file)\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         if (args.valueMissing || !args.positional.isEmpty())

@@ -15,8 +15,9 @@ public:
         return {QStringLiteral("import"), QString(), QStringLiteral("FILE")};
     }
     QString help() const override {
-        return QStringLiteral("  --import FILE            add the classes and units of FILE to the database; a file\n"
-                              "                           with any problem is refused whole, naming its lines\n");
+        return QStringLiteral(
+            "  --import FILE            add the classes and units of FILE to the database; a file\n"
+            "                           with any problem is refused whole, naming its lines\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         if (args.valueMissing || !args.positional.isEmpty())

@@ -12,7 +12,9 @@ namespace {
 
 class ListCommand : public Command {
 public:
-    QCommandLineOption option() const override { return QCommandLineOption(QStringLiteral("list")); }
+    QCommandLineOption option() const override {
+        return QCommandLineOption(QStringLiteral("list"));
+    }
     QString help() const override {
         return QStringLiteral("  --list                   list the measurement classes\n"
                               "  --list CLASS             list the units of a class\n");

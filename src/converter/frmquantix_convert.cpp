@@ -162,6 +162,20 @@ void frmQuantix::convert() {
     const engine::ConversionResult converted =
         engine::convert(dblInputNumber, {dblUserInputConversion, dblUserInputAddition, 0, 0},
                         {0, 0, dblUserOutputConversion, dblUserOutputAddition}, primaryConversion_);
+    if (converted.failure == engine::Failure::NoReciprocal) {
+        // The units are reciprocal (mpg and L/100 km): 0 of one is no amount of the other.
+        // A problem with the number typed, shown as the other ones are.
+        lblError->setText(QStringLiteral("Problem!  Input Number 0 has no reciprocal!"));
+        lblError->show();
+        booConvertError = true;
+        markYellow(txtInputNumber);
+        txtOutput->clear();
+        dblResult = 0;
+        setDecimalControlsEnabled(false, false);
+        Show_Summary();
+        booConverting = false;
+        return;
+    }
     if (!converted.ok())
         throw CalculationFailure{converted.failure};
     const double result = converted.value;

@@ -140,7 +140,7 @@ ConversionResult convert(double x, const UnitFactors& in, const UnitFactors& out
     case ConversionKind::Reciprocal: {
         const double p = (x + in.inAddition) * in.inConversion;
         if (p == 0)
-            return failed(Failure::DivisionByZero);
+            return failed(Failure::NoReciprocal);
         return finite(P / p * o + b + A * o);
     }
     case ConversionKind::Linear:

@@ -72,7 +72,8 @@ struct ConversionResult {
 ConversionResult effectiveFactor(const PrimaryConversion& primary, double x, double k);
 
 // x in the input unit, converted to the output unit. Any step that leaves the range of a
-// double fails with Overflow (never a NaN result); a reciprocal of 0 with DivisionByZero.
+// double fails with Overflow (never a NaN result); a reciprocal of 0 (also a value
+// whose product with the input factor underflows to 0) with NoReciprocal.
 ConversionResult convert(double x, const UnitFactors& in, const UnitFactors& out,
                          const PrimaryConversion& primary);
 

@@ -12,6 +12,7 @@ int failureNumber(Failure f) {
         return ERANGE;
     case Failure::DivisionByZero:
     case Failure::NegativeRoot:
+    case Failure::NoReciprocal:
         return EDOM;
     }
     return 0;
@@ -27,6 +28,8 @@ QString failureText(Failure f) {
         return QStringLiteral("Division by zero");
     case Failure::NegativeRoot:
         return QStringLiteral("Square root of a negative number");
+    case Failure::NoReciprocal:
+        return QStringLiteral("0 has no reciprocal");
     }
     return {};
 }

@@ -80,6 +80,13 @@ private slots:
         row("mb beside an area is the millibarn", {"1", "mb", "b"}, "0.001\n");
         row("names and other names ignore case", {"1", "KNOT", "Metres per second"},
             "0.514444444444444\n");
+        // Reciprocal classes: twice the distance per volume is half the volume per distance.
+        row("mpg (US) to L/100 km", {"30", "US mpg", "L/100km"}, "7.84048611111111\n");
+        row("L/100 km to mpg (UK)", {"5", "L/100 km", "UK mpg"}, "56.4961872663644\n");
+        row("MPGe to kWh/100 mi", {"100", "MPGe", "kWh/100 mi"}, "33.705\n");
+        row("cups of an ingredient to grams", {"2", "cups sugar", "g"}, "400\n");
+        row("a measuring method", {"1", "cup spooned flour", "g"}, "120.48547328125\n");
+        row("GNU units' name for it", {"1", "tsp koshersalt_morton", "g"}, "4.8\n");
     }
     void findsBySymbolAndAlias() {
         QFETCH(QStringList, args);
@@ -129,6 +136,13 @@ private slots:
         row("trailing text", {"--convert", "5x", "feet", "meters"}, 1, "is not a number");
         row("division by zero", {"--convert", "1/0", "feet", "meters"}, 1, "divides by zero");
         row("overflow", {"--convert", "1e308", "miles", "millimeters"}, 1, "too large");
+        row("reciprocal of 0", {"--convert", "0", "km/L", "L/100 km"}, 1,
+            "0 kilometers per liter has no value in liters per 100 kilometers: the two are "
+            "reciprocal, and 0 has no reciprocal");
+        row("flour of an unnamed method", {"--convert", "2", "cups flour", "g"}, 1,
+            "\"cups flour\" is ambiguous: it may be cups of all-purpose flour (sifted) "
+            "(Weight/Mass), cups of all-purpose flour (spooned) (Weight/Mass), cups of "
+            "all-purpose flour (scooped) (Weight/Mass)");
         row("unknown class", {"--list", "Lenght"}, 1, "unknown class \"Lenght\"");
         row("unknown option", {"--frobnicate"}, 2, "unknown option");
         row("too few values", {"--convert", "5", "feet"}, 2, "--convert takes");
@@ -265,7 +279,7 @@ private slots:
         const Run classes = run(shipped_.path(), {"--list"});
         QCOMPARE(classes.code, 0);
         const QStringList c = classes.out.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(c.size(), 50);
+        QCOMPARE(c.size(), 52);
         QCOMPARE(c.first(), QStringLiteral("Absorbed Dose"));
         QVERIFY(c.contains(QStringLiteral("Pressure/Stress")));
         const Run units = run(shipped_.path(), {"--list", "temperature"});

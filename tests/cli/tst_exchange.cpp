@@ -139,7 +139,7 @@ private slots:
             cli(from.path(), {QStringLiteral("--convert"), QStringLiteral("0"),
                               QStringLiteral("zogs per jar"), QStringLiteral("jars per 100 zogs")});
         QCOMPARE(zero.code, 1);
-        QVERIFY2(zero.err.contains(QStringLiteral("ivision by zero")), qPrintable(zero.err));
+        QVERIFY2(zero.err.contains(QStringLiteral("0 has no reciprocal")), qPrintable(zero.err));
 
         const QString file = from.filePath(QStringLiteral("mine.units"));
         QCOMPARE(cli(from.path(), {QStringLiteral("--export"), file}).code, 0);

@@ -87,6 +87,16 @@ private slots:
         QTest::newRow("a rise of 4 C to F") << "degrees Celsius (difference)"
                                             << "degrees Fahrenheit (difference)"
                                             << "4" << 7.2 << "7.20";
+        // A reciprocal pair: 1 mpg (US) is exactly 100 * 3.785411784 / 1.609344 L/100 km.
+        QTest::newRow("30 mpg to L/100 km") << "miles per gallon (US)"
+                                            << "liters per 100 kilometers"
+                                            << "30" << 100 * 3.785411784 / 1.609344 / 30 << "7.84";
+        QTest::newRow("5 L/100 km to km/L") << "liters per 100 kilometers"
+                                            << "kilometers per liter"
+                                            << "5" << 20.0 << "20.00";
+        QTest::newRow("2 cups flour to grams") << "cups of all-purpose flour (spooned)"
+                                               << "grams"
+                                               << "2" << 8.5 * 28.349523125 << "240.97";
     }
     void conversions() {
         QFETCH(QString, in);
@@ -171,6 +181,17 @@ private slots:
                                           << "3/0"
                                           << "Problem!  Input Number has division by 0!"
                                           << "n";
+        QTest::newRow("reciprocal of 0") << "miles per gallon (US)"
+                                         << "liters per 100 kilometers"
+                                         << "0"
+                                         << "Problem!  Input Number 0 has no reciprocal!"
+                                         << "n";
+        QTest::newRow("reciprocal of a fraction that is 0") << "liters per 100 kilometers"
+                                                            << "kilometers per liter"
+                                                            << "0/4"
+                                                            << "Problem!  Input Number 0 has "
+                                                               "no reciprocal!"
+                                                            << "n";
         QTest::newRow("both problems")
             << ""
             << ""
@@ -445,6 +466,31 @@ private slots:
         QVERIFY(!w->lblConversionFactors->isHidden());
         QCOMPARE(w->lblConversionFactors->text(), lines);
         QCOMPARE(w->strFactorsText, lines);
+    }
+
+    // A reciprocal pair: one unit of either side is the same number of the other, 1 mpg (US)
+    // being 100 * 3.785411784 / 1.609344 = 235.2145833... L/100 km. Lines too long for the
+    // panel end in an ellipsis, with the whole text as the tool tip.
+    void reciprocalFactorLines() {
+        pair(QStringLiteral("miles per gallon (US)"), QStringLiteral("liters per 100 kilometers"));
+        const QString lines =
+            QStringLiteral("1 mile per gallon (US) = 235.214 583 333 3 liters per 100 kilometers\n"
+                           "1 liter per 100 kilometers = 235.214 583 333 3 miles per gallon (US)");
+        QCOMPARE(w->strFactorsText, lines);
+        QVERIFY(!w->lblConversionFactors->isHidden());
+        QVERIFY2(w->lblConversionFactors->text().startsWith(
+                     QStringLiteral("1 mile per gallon (US) = 235.214 583 333 3 ")),
+                 qPrintable(w->lblConversionFactors->text()));
+        if (w->lblConversionFactors->text() != lines)
+            QCOMPARE(w->lblConversionFactors->toolTip(), lines);
+        // Converting the factor back gives one unit: the lines say the truth both ways.
+        pair(QStringLiteral("kilometers per liter"), QStringLiteral("liters per 100 kilometers"));
+        QCOMPARE(w->strFactorsText,
+                 QStringLiteral("1 kilometer per liter = 100.0 liters per 100 kilometers\n"
+                                "1 liter per 100 kilometers = 100.0 kilometers per liter"));
+        type(QStringLiteral("100"));
+        convert();
+        QCOMPARE(w->dblResult, 1.0);
     }
 
     void summaryPanelTexts() {

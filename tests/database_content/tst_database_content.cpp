@@ -100,6 +100,8 @@ const QStringList kClasses{
     QStringLiteral("Velocity"),
     QStringLiteral("Volume"),
     QStringLiteral("Weight/Mass"),
+    QStringLiteral("Fuel Economy/Consumption"),
+    QStringLiteral("Energy Economy/Consumption"),
 };
 
 // The class of frequency and rotational speed, where a revolution per second is one hertz.
@@ -732,7 +734,7 @@ void TestDatabaseContent::primaryUnits() {
     }
 }
 
-// The conversions that are not linear are exactly the twelve slope and circle pairs, of the
+// The conversions that are not linear are exactly the slope, circle and reciprocal pairs, of the
 // kinds and scales the engine's tests convert through; each has its Primaryconversion row.
 void TestDatabaseContent::specialPairRows() {
     QStringList missing, wrong;
@@ -868,6 +870,42 @@ void TestDatabaseContent::everydayConversions_data() {
     QTest::newRow("100 lbf ft -> N m")
         << "pound-force feet"
         << "newton meters" << 100.0 << 100 * 0.45359237 * 9.80665 * 0.3048;
+    // Fuel economy and consumption are reciprocal: 1 mpg (US) is 100 * 3.785411784 / 1.609344
+    // L/100 km = 235.2145833..., and twice the mpg is half the liters.
+    const double perMpg = 100 * 3.785411784 / 1.609344;
+    QTest::newRow("1 mpg US -> L/100 km") << "miles per gallon (US)"
+                                          << "liters per 100 kilometers" << 1.0 << perMpg;
+    QTest::newRow("30 mpg US -> L/100 km") << "miles per gallon (US)"
+                                           << "liters per 100 kilometers" << 30.0 << perMpg / 30;
+    QTest::newRow("7.84 L/100 km -> mpg US") << "liters per 100 kilometers"
+                                             << "miles per gallon (US)" << 7.84 << perMpg / 7.84;
+    QTest::newRow("50 mpg imperial -> L/100 km")
+        << "miles per gallon (imperial)"
+        << "liters per 100 kilometers" << 50.0 << 100 * 4.54609 / 1.609344 / 50;
+    QTest::newRow("4 gal/100 mi -> mpg US") << "gallons (US) per 100 miles"
+                                            << "miles per gallon (US)" << 4.0 << 25.0;
+    QTest::newRow("mpg US -> mpg imperial")
+        << "miles per gallon (US)"
+        << "miles per gallon (imperial)" << 1.0 << 4.54609 / 3.785411784;
+    QTest::newRow("gal/100 mi -> L/km") << "gallons (US) per 100 miles"
+                                        << "liters per kilometer" << 100.0 << perMpg / 100;
+    QTest::newRow("100 MPGe -> kWh/100 mi") << "miles per gallon equivalent"
+                                            << "kilowatt-hours per 100 miles" << 100.0 << 33.705;
+    QTest::newRow("4 mi/kWh -> Wh/mi") << "miles per kilowatt-hour"
+                                       << "watt-hours per mile" << 4.0 << 250.0;
+    QTest::newRow("150 Wh/km -> km/kWh") << "watt-hours per kilometer"
+                                         << "kilometers per kilowatt-hour" << 150.0 << 1000 / 150.0;
+    // Cooking by ingredient, through Weight/Mass.
+    QTest::newRow("2 cups flour (spooned) -> g") << "cups of all-purpose flour (spooned)"
+                                                 << "grams" << 2.0 << 8.5 * 28.349523125;
+    QTest::newRow("1 cup sugar -> g") << "cups of granulated sugar"
+                                      << "grams" << 1.0 << 200.0;
+    QTest::newRow("1 tbsp honey -> oz") << "tablespoons of honey"
+                                        << "ounces" << 1.0 << 11.75 / 16;
+    QTest::newRow("1 tsp salt -> g") << "teaspoons of table salt"
+                                     << "grams" << 1.0 << 6.0;
+    QTest::newRow("1 cup water -> g") << "cups of water"
+                                      << "grams" << 1.0 << 236.5882365;
 }
 
 void TestDatabaseContent::everydayConversions() {
@@ -899,6 +937,10 @@ void TestDatabaseContent::agreesWithGnuUnits() {
     QList<Question> questions;
     QStringList expressions;
     QStringList problems, exceptions;
+    const auto reciprocal = [this](const Unit& in, const Unit& out) {
+        const Primary* p = primaryConversion(in, out);
+        return p && p->kind.kind == qx::engine::ConversionKind::Reciprocal;
+    };
     QSet<const Unit*> compared;
 
     // Values on each temperature scale; those below absolute zero GNU units refuses.
@@ -908,7 +950,16 @@ void TestDatabaseContent::agreesWithGnuUnits() {
             continue;
         bool any = false;
         for (const Unit* r : primariesOf(u.cls)) {
-            if (r->gnu.isEmpty() || nonLinear(u, *r))
+            if (r->gnu.isEmpty())
+                continue;
+            // A reciprocal pair (km/L and L/100 km): one unit of u is 1/u of the other
+            // quantity, which GNU units evaluates as a plain number in r.
+            if (reciprocal(u, *r)) {
+                questions.append({&u, r, 1.0, false});
+                expressions << QStringLiteral("(1/(%1))/(%2)").arg(u.gnu, r->gnu);
+                continue;
+            }
+            if (nonLinear(u, *r))
                 continue;
             const Primary* p = primaryConversion(u, *r);
             if (!p)

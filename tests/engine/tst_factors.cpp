@@ -156,6 +156,23 @@ void TestFactors::lines_data() {
         << 2.5 << 0.0
         << "1 meter diameter = 8.453 955 472 3 sq ft (circular)\n"
            "1 sq ft (circular) = 0.343 929 970 1 meters diameter";
+    // A reciprocal pair: one unit of either side is the same number of the other, K * o / k.
+    const QString fuel = "fuel economy/consumption";
+    const double mpg = 1.609344 / 3.785411784; // km/L
+    QTest::newRow("mpg (US) to L/100 km")
+        << pair(fuel, "miles per gallon (US)", "mile per gallon (US)", "kilometers per liter", mpg,
+                0, "liters per 100 kilometers", "liter per 100 kilometers",
+                "liters per 100 kilometers", 1, 0)
+        << 100.0 << 0.0
+        << "1 mile per gallon (US) = 235.214 583 333 3 liters per 100 kilometers\n"
+           "1 liter per 100 kilometers = 235.214 583 333 3 miles per gallon (US)";
+    QTest::newRow("mpg (US) to gal/100 mi, both through their primary units")
+        << pair(fuel, "miles per gallon (US)", "mile per gallon (US)", "kilometers per liter", mpg,
+                0, "gallons (US) per 100 miles", "gallon (US) per 100 miles",
+                "liters per 100 kilometers", mpg, 0)
+        << 100.0 << 0.0
+        << "1 mile per gallon (US) = 100.0 gallons (US) per 100 miles\n"
+           "1 gallon (US) per 100 miles = 100.0 miles per gallon (US)";
     QTest::newRow("sq ft (BA/tree) in any case")
         << pair("dbh (Forestry)", "sq ft (ba/tree)", "sq ft (ba/tree)", "sq ft (ba/tree)", 1, 0,
                 "feet dbh", "foot dbh", "feet dbh", 1, 0)

@@ -314,9 +314,9 @@ void TestSpecial::reciprocal() {
     QCOMPARE(r.failure, Failure::None);
     QVERIFY2(close(r.value, expected), qPrintable(QString::number(r.value, 'g', 17)));
     const ConversionResult zero = qx::engine::convert(0, {k, 0, 0, 0}, {0, 0, o, 0}, p);
-    QCOMPARE(zero.failure, Failure::DivisionByZero);
+    QCOMPARE(zero.failure, Failure::NoReciprocal);
     const ConversionResult huge = qx::engine::convert(1e-320, {1e-10, 0, 0, 0}, {0, 0, o, 0}, p);
-    QCOMPARE(huge.failure, Failure::DivisionByZero); // the product underflows to 0
+    QCOMPARE(huge.failure, Failure::NoReciprocal); // the product underflows to 0
     const ConversionResult over = qx::engine::convert(1e-300, {1, 0, 0, 0}, {0, 0, 1e300, 0}, p);
     QCOMPARE(over.failure, Failure::Overflow);
 }

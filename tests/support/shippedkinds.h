@@ -32,6 +32,14 @@ inline const QHash<QString, qx::engine::PrimaryConversion>& shippedKinds() {
          {1, 0, K::CircleDiameter, feetToMeters, sqMetersToSqFeet}},
         {"circular areasq m (circular)feet diameter",
          {1, 0, K::CircleDiameter, metersToFeet, sqFeetToSqMeters}},
+        {"fuel economy/consumptionkilometers per literliters per 100 kilometers",
+         {100, 0, K::Reciprocal, 1, 1}},
+        {"fuel economy/consumptionliters per 100 kilometerskilometers per liter",
+         {100, 0, K::Reciprocal, 1, 1}},
+        {"energy economy/consumptionkilometers per kilowatt-hourkilowatt-hours per 100 kilometers",
+         {100, 0, K::Reciprocal, 1, 1}},
+        {"energy economy/consumptionkilowatt-hours per 100 kilometerskilometers per kilowatt-hour",
+         {100, 0, K::Reciprocal, 1, 1}},
     };
     return kinds;
 }
