@@ -85,12 +85,22 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
     }
     std::vector<std::pair<const CatalogUnit*, const CatalogUnit*>> pairs;
     if (r.target.isEmpty()) {
+        // Each reading of an ambiguous unit in turn, so that every reading shows (30 mpg: US
+        // and imperial gallons), not only the first.
+        std::vector<std::vector<const CatalogUnit*>> targets;
         for (const CatalogUnit* f : options(from))
-            for (const CatalogUnit* t : usualTargets(catalog, *f)) {
-                if (int(pairs.size()) == kMostUsual)
-                    break;
-                pairs.emplace_back(f, t);
-            }
+            targets.push_back(usualTargets(catalog, *f));
+        const auto fromOptions = options(from);
+        for (std::size_t i = 0; int(pairs.size()) < kMostUsual; ++i) {
+            bool more = false;
+            for (std::size_t k = 0; k < fromOptions.size() && int(pairs.size()) < kMostUsual; ++k)
+                if (i < targets[k].size()) {
+                    pairs.emplace_back(fromOptions[k], targets[k][i]);
+                    more = true;
+                }
+            if (!more)
+                break;
+        }
     } else {
         const Lookup to = catalog.find(r.target);
         if (!to.known()) {

@@ -89,6 +89,11 @@ private slots:
         row("the usual units of the class, never the unit itself", "100 °F",
             "37.7777777777778 degrees Celsius — 100 degrees Fahrenheit in degrees Celsius\n"
             "310.927777777778 kelvin — 100 degrees Fahrenheit in kelvin");
+        row("reciprocal classes, each reading of an ambiguous symbol", "30 mpg -> L/100km",
+            "7.84048611111111 liters per 100 kilometers — 30 miles per gallon (US) in liters per "
+            "100 kilometers\n"
+            "9.41603121106074 liters per 100 kilometers — 30 miles per gallon (imperial) in "
+            "liters per 100 kilometers");
         row("ambiguous symbol settled by the other side", "72 pt in in",
             "1 inch — 72 points (DTP) in inches");
     }
@@ -131,6 +136,16 @@ private slots:
         QCOMPARE(a.results.front().name(), QStringLiteral("6.56167979002625 feet"));
         for (const auto& r : a.results)
             QVERIFY(r.to->plural != QLatin1String("meters"));
+    }
+
+    // Without a target, every reading of an ambiguous unit shows, not the first alone.
+    void usualUnitsOfEveryReading() {
+        const auto a = qx::cli::answerQuery(*catalog_, u"30 mpg");
+        QCOMPARE(int(a.results.size()), qx::cli::kMostUsual);
+        QCOMPARE(a.results[0].from->plural, QStringLiteral("miles per gallon (US)"));
+        QCOMPARE(a.results[1].from->plural, QStringLiteral("miles per gallon (imperial)"));
+        for (const auto& r : a.results)
+            QVERIFY(r.to != r.from);
     }
 
     // A unit that means several units of one class (a cup) answers with each of them.
