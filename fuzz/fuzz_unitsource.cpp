@@ -40,23 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     QSet<QString> primaries;
-    for (const UnitRow& u : catalogue.units) {
-        check(std::isfinite(u.inputConversion) && std::isfinite(u.inputAddition) &&
-                  std::isfinite(u.outputConversion) && std::isfinite(u.outputAddition),
-              "factors are finite", u.inputUnits);
-        for (const QString& name : {u.inputUnits, u.inputUnit, u.className, u.primaryUnit})
+    for (const CatalogueUnit& u : catalogue.units) {
+        check(std::isfinite(u.inConversion) && std::isfinite(u.inAddition) &&
+                  std::isfinite(u.outConversion) && std::isfinite(u.outAddition),
+              "factors are finite", u.plural);
+        for (const QString& name : {u.plural, u.singular, u.cls, u.primaryUnit})
             check(qx::engine::storedName(name) == name, "names are stored composed", name);
         if (u.primary)
-            primaries.insert(qx::engine::nameKey(u.inputUnits));
+            primaries.insert(qx::engine::nameKey(u.plural));
     }
-    for (const UnitRow& u : catalogue.units)
+    for (const CatalogueUnit& u : catalogue.units)
         check(primaries.contains(qx::engine::nameKey(u.primaryUnit)),
-              "a unit's primary unit is a primary unit", u.inputUnits);
-    for (const PrimaryRow& p : catalogue.primaries) {
-        check(std::isfinite(p.conversion) && std::isfinite(p.addition),
-              "primary factors are finite", p.conversionName);
-        check(p.conversionName == p.className + p.input + p.output,
-              "the key is class + input + output", p.conversionName);
+              "a unit's primary unit is a primary unit", u.plural);
+    for (const auto& p : catalogue.primaries) {
+        check(std::isfinite(p.conversion.factor) && std::isfinite(p.conversion.addition),
+              "primary factors are finite", p.name());
+        check(p.name() == p.cls + p.input + p.output, "the key is class + input + output",
+              p.name());
     }
     return 0;
 }

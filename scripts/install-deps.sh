@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quantix need.
-# Usage: scripts/install-deps.sh [run|test|fuzz|format|package]
+# Usage: scripts/install-deps.sh [run|test|fuzz|format|package|screenreader]
 #   (run: building and running, with xvfb and xauth for xvfb-run, which shows the program
 #   without a screen; fuzz: clang for scripts/fuzz.sh; format: clang-format for
-#   scripts/format.sh; package: the tools of scripts/package.sh)
+#   scripts/format.sh; package: the tools of scripts/package.sh; screenreader: Orca, the
+#   accessibility bus, a window manager and xdotool for scripts/screenreader-check.sh)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher libssl-dev
@@ -17,6 +18,9 @@ if [ "${1:-run}" = format ]; then
 fi
 if [ "${1:-run}" = package ]; then
   packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db x11-utils)
+fi
+if [ "${1:-run}" = screenreader ]; then
+  packages+=(orca at-spi2-core python3-pyatspi dbus-x11 dbus-bin xdotool openbox)
 fi
 if [ "${1:-run}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

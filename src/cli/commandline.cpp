@@ -65,8 +65,7 @@ QString usage(const std::vector<std::unique_ptr<Command>>& commands) {
 }
 
 // The command an argument names ("--convert", "--convert=5"), if any.
-const Command* commandNamed(const std::vector<std::unique_ptr<Command>>& commands,
-                            const QString& arg) {
+Command* commandNamed(const std::vector<std::unique_ptr<Command>>& commands, const QString& arg) {
     for (const auto& c : commands) {
         const QString option = QStringLiteral("--") + c->option().names().constFirst();
         if (arg == option || arg.startsWith(option + QLatin1Char('=')))
@@ -114,11 +113,11 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         return 2;
     };
 
+    // The parser reads the option that names the command (and its value); what follows is
+    // handed to the command as it stands, so that any text can be a value or a unit name
+    // ("-40", "-", "--").
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // What follows a command's arguments is an argument too: a value or a unit name may
-    // begin with a minus sign ("-40", "-").
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
@@ -127,13 +126,18 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         parser.addOption(c->option());
 
     const QString first = args.value(0);
-    if (!parser.parse(QStringList{QStringLiteral("quantix")} + args)) {
-        // A command without its value, or an option no command has.
-        if (const Command* c = commandNamed(commands, first))
-            return usageError(c->usageProblem({QString(), {}, true})
+    Command* command = commandNamed(commands, first);
+    QStringList head{first};
+    QStringList rest = args.mid(1);
+    if (command && !command->option().valueName().isEmpty() && !first.contains(QLatin1Char('='))) {
+        if (rest.isEmpty())
+            return usageError(command->usageProblem({QString(), {}, true})
                                   .value_or(QStringLiteral("%1 takes a value").arg(first)));
-        return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
+        head = QStringList{first + QLatin1Char('=') + rest.takeFirst()};
     }
+    if (!parser.parse(QStringList{QStringLiteral("quantix")} + head) ||
+        !parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     if (parser.isSet(help)) {
         out << usage(commands);
         return 0;
@@ -142,22 +146,12 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         out << "quantix " << QUANTIX_VERSION << '\n';
         return 0;
     }
-    // Exactly one command, given first.
-    Command* command = nullptr;
-    for (const auto& c : commands) {
-        if (!parser.isSet(c->option().names().constFirst()))
-            continue;
-        if (command)
-            return usageError(QStringLiteral("give one option at a time"));
-        command = c.get();
-    }
-    if (!command || commandNamed(commands, first) != command)
+    if (!command)
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
-    const Arguments arguments{command->option().valueName().isEmpty() ? QString()
-                                                                      : parser.value(name),
-                              parser.positionalArguments()};
+    const Arguments arguments{
+        command->option().valueName().isEmpty() ? QString() : parser.value(name), rest};
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

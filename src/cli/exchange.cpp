@@ -1,10 +1,10 @@
 #include "cli/exchange.h"
 
 #include "cli/unitcatalog.h"
-#include "database/conversionkinds.h"
 #include "database/statements.h"
+#include "database/takennames.h"
 #include "database/unitaliases.h"
-#include "database/userrows.h"
+#include "database/unitrecords.h"
 #include "engine/names.h"
 #include "unitsource/unitsource.h"
 
@@ -54,10 +54,6 @@ QString aliasLines(const QList<qx::engine::UnitAlias>& aliases) {
     return text;
 }
 
-QString unitKey(const QString& unit, const QString& cls) {
-    return nameKey(cls) + QChar(1) + nameKey(unit);
-}
-
 // A unit's Comments hold its definition and, after a blank line, "Source: " and its source,
 // as the shipped units' do. A source is one line, so the last such mark is the source's;
 // a definition that holds the mark itself is followed by an empty one.
@@ -87,68 +83,51 @@ Comments splitComments(const QString& comments) {
 
 ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& path) {
     ExchangeResult result;
-    const auto units = connection.query(qx::db::sql::kUserUnitRows);
-    const auto primaries = connection.query(qx::db::sql::kUserPrimaryRows);
-    const auto kinds = qx::db::readConversionKinds(connection);
+    const QList<qx::engine::Unit> units = qx::db::readUserUnits(connection);
+    const QList<qx::engine::PrimaryConversionRow> primaries =
+        qx::db::readUserPrimaryConversions(connection);
 
     // Classes in the order their first unit was added; primary units first within a class.
     QStringList classOrder;
-    QHash<QString, QList<int>> unitsOf;
-    for (int i = 0; i < units.rowCount(); ++i) {
-        const QString cls = units.valueAt(i, units.columnIndex(QStringLiteral("Class"))).toString();
-        if (!unitsOf.contains(nameKey(cls)))
-            classOrder << cls;
-        unitsOf[nameKey(cls)].append(i);
+    QHash<QString, QList<const qx::engine::Unit*>> unitsOf;
+    for (const auto& u : units) {
+        if (!unitsOf.contains(nameKey(u.cls)))
+            classOrder << u.cls;
+        unitsOf[nameKey(u.cls)].append(&u);
     }
-    auto field = [](const qx::db::Results& r, int row, const char* name) {
-        return r.valueAt(row, r.columnIndex(QString::fromLatin1(name)));
-    };
     // The primary conversions by class, and each by its class and its two units.
     const auto pairKey = [](const QString& cls, const QString& in, const QString& out) {
-        return nameKey(cls) + QChar(1) + nameKey(in) + QChar(1) + nameKey(out);
+        return qx::engine::unitKey(cls, in) + QChar(1) + nameKey(out);
     };
-    QHash<QString, QList<int>> primariesOf;
-    QHash<QString, int> pairAt;
-    for (int p = 0; p < primaries.rowCount(); ++p) {
-        const QString cls = field(primaries, p, "Class").toString();
-        primariesOf[nameKey(cls)].append(p);
-        const QString key = pairKey(cls, field(primaries, p, "Input").toString(),
-                                    field(primaries, p, "Output").toString());
+    QHash<QString, QList<const qx::engine::PrimaryConversionRow*>> primariesOf;
+    QHash<QString, const qx::engine::PrimaryConversionRow*> pairAt;
+    for (const auto& p : primaries) {
+        primariesOf[nameKey(p.cls)].append(&p);
+        const QString key = pairKey(p.cls, p.input, p.output);
         if (!pairAt.contains(key))
-            pairAt.insert(key, p);
+            pairAt.insert(key, &p);
     }
-    QHash<QString, QList<qx::engine::UnitAlias>> aliasesOf;
-    if (units.rowCount() > 0)
-        for (const auto& a : qx::db::readAliases(connection))
-            aliasesOf[unitKey(a.unit, a.cls)].append(a.alias);
 
     QString text = QStringLiteral("# Your own classes and units, exported from Quantix on %1.\n"
                                   "# Add them to another Quantix with: quantix --import FILE\n")
                        .arg(QDate::currentDate().toString(Qt::ISODate));
     for (const QString& cls : classOrder) {
         text += QStringLiteral("\nclass: %1\n").arg(cls);
-        QList<int> rows = unitsOf[nameKey(cls)];
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-            return field(units, a, "Primary").toInt() > field(units, b, "Primary").toInt();
-        });
-        for (int i : rows) {
-            text += QStringLiteral("\nunit: %1\nsingular: %2\n")
-                        .arg(field(units, i, "input units").toString(),
-                             field(units, i, "input unit").toString());
-            if (field(units, i, "Primary").toInt() != 0) {
+        QList<const qx::engine::Unit*> rows = unitsOf[nameKey(cls)];
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto* a, const auto* b) { return a->primary && !b->primary; });
+        for (const qx::engine::Unit* u : rows) {
+            text += QStringLiteral("\nunit: %1\nsingular: %2\n").arg(u->plural, u->singular);
+            if (u->primary) {
                 text += QStringLiteral("primary: yes\n");
             } else {
                 text += QStringLiteral("of: %1\nfactor: %2\naddition: %3\n"
                                        "reverse-factor: %4\nreverse-addition: %5\n")
-                            .arg(field(units, i, "Primary unit").toString(),
-                                 exact(field(units, i, "input conversion").toDouble()),
-                                 exact(field(units, i, "input addition").toDouble()),
-                                 exact(field(units, i, "output conversion").toDouble()),
-                                 exact(field(units, i, "output addition").toDouble()));
+                            .arg(u->primaryUnit, exact(u->inConversion), exact(u->inAddition),
+                                 exact(u->outConversion), exact(u->outAddition));
             }
-            text += aliasLines(aliasesOf.value(unitKey(field(units, i, "input units").toString(),
-                                                       field(units, i, "Class").toString())));
-            const Comments comments = splitComments(field(units, i, "Comments").toString());
+            text += aliasLines(u->aliases);
+            const Comments comments = splitComments(u->comments);
             if (!comments.source.isEmpty())
                 text += QStringLiteral("source: %1\n").arg(comments.source);
             if (!comments.definition.isEmpty())
@@ -157,9 +136,9 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
         }
         // The class's primary conversions, each pair once with its reverse.
         QSet<QString> written;
-        for (int p : std::as_const(primariesOf[nameKey(cls)])) {
-            const QString in = field(primaries, p, "Input").toString();
-            const QString out = field(primaries, p, "Output").toString();
+        for (const auto* p : std::as_const(primariesOf[nameKey(cls)])) {
+            const QString& in = p->input;
+            const QString& out = p->output;
             if (nameKey(in) == nameKey(out)) {
                 ++result.primaryConversions;
                 continue;
@@ -167,30 +146,27 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             if (written.contains(nameKey(out) + QChar(1) + nameKey(in)))
                 continue;
             written.insert(nameKey(in) + QChar(1) + nameKey(out));
-            const int reverse = pairAt.value(pairKey(cls, out, in), -1);
+            const auto* reverse = pairAt.value(pairKey(cls, out, in));
             // A conversion that is not linear gives its kind (and takes no additions).
-            const auto kind =
-                kinds.value(nameKey(field(primaries, p, "conversion name").toString()));
+            const auto& kind = p->conversion;
             const bool linear = kind.kind == qx::engine::ConversionKind::Linear;
             text += QStringLiteral("\nconvert: %1\nto: %2\n").arg(in, out);
             if (!linear)
                 text += QStringLiteral("kind: %1\n").arg(qx::engine::conversionKindName(kind.kind));
-            text += QStringLiteral("factor: %1\n")
-                        .arg(exact(field(primaries, p, "Conversion").toDouble()));
+            text += QStringLiteral("factor: %1\n").arg(exact(kind.factor));
             if (linear)
-                text += QStringLiteral("addition: %1\n")
-                            .arg(exact(field(primaries, p, "Addition").toDouble()));
+                text += QStringLiteral("addition: %1\n").arg(exact(kind.addition));
             if (kind.kind == qx::engine::ConversionKind::CircleArea ||
                 kind.kind == qx::engine::ConversionKind::CircleDiameter)
                 text += QStringLiteral("scale: %1\nreverse-scale: %2\n")
                             .arg(exact(kind.scale), exact(kind.reverseScale));
             ++result.primaryConversions;
-            if (reverse >= 0) {
-                text += QStringLiteral("reverse-factor: %1\n")
-                            .arg(exact(field(primaries, reverse, "Conversion").toDouble()));
+            if (reverse) {
+                text +=
+                    QStringLiteral("reverse-factor: %1\n").arg(exact(reverse->conversion.factor));
                 if (linear)
                     text += QStringLiteral("reverse-addition: %1\n")
-                                .arg(exact(field(primaries, reverse, "Addition").toDouble()));
+                                .arg(exact(reverse->conversion.addition));
                 ++result.primaryConversions;
             }
         }
@@ -237,22 +213,8 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     file.close();
 
     // What the database holds, read once: the names and classes taken, and its primary units.
-    QSet<QString> pluralsTaken, singularsTaken, classesTaken;
-    QHash<QString, QString> primaryUnits; // unitKey(plural, class) -> plural as stored
-    const auto names = connection.query(qx::db::sql::kUnitNamesAndClasses);
-    for (int i = 0; i < names.rowCount(); ++i) {
-        pluralsTaken.insert(nameKey(names.valueAt(i, 0).toString()));
-        singularsTaken.insert(nameKey(names.valueAt(i, 1).toString()));
-        classesTaken.insert(nameKey(names.valueAt(i, 2).toString()));
-    }
-    const auto primaryClasses = connection.query(qx::db::sql::kDistinctPrimaryClasses);
-    for (int i = 0; i < primaryClasses.rowCount(); ++i)
-        classesTaken.insert(nameKey(primaryClasses.valueAt(i, 0).toString()));
-    const auto primaryRows = connection.query(qx::db::sql::kPrimaryUnitsAndClasses);
-    for (int i = 0; i < primaryRows.rowCount(); ++i)
-        primaryUnits.insert(
-            unitKey(primaryRows.valueAt(i, 0).toString(), primaryRows.valueAt(i, 1).toString()),
-            primaryRows.valueAt(i, 0).toString());
+    const qx::db::TakenNames taken(connection);
+    using Names = qx::db::TakenNames;
 
     // One class per section: a section runs from its "class:" line to the next one. Each is
     // read as a unit-source file of its own, numbered from its first line in the file (not
@@ -271,7 +233,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
-        return primaryUnits.value(unitKey(name, cls));
+        return taken.primaryUnit(cls, name);
     };
     QList<qx::units::ClassSource> classes;
     for (int s = 0; s + 1 < starts.size(); ++s) {
@@ -302,7 +264,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         if (cls.className.isEmpty())
             continue;
         const bool founds = !cls.primaries.isEmpty();
-        const bool exists = classesTaken.contains(nameKey(cls.className));
+        const bool exists = taken.taken(Names::Class, cls.className);
         if (founds && exists)
             refuse(cls.classLine, QStringLiteral("the class \"%1\" exists already; a class with "
                                                  "primary units of its own must be new")
@@ -313,9 +275,9 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                       .arg(cls.className));
         givenOnce(classNames, cls.className, cls.classLine, QStringLiteral("class"));
         for (const auto& u : cls.units) {
-            if (pluralsTaken.contains(nameKey(u.plural)))
+            if (taken.taken(Names::Plural, u.plural))
                 refuse(u.line, QStringLiteral("a unit named \"%1\" exists already").arg(u.plural));
-            if (singularsTaken.contains(nameKey(u.singular)))
+            if (taken.taken(Names::Singular, u.singular))
                 refuse(u.line, QStringLiteral("a unit with the singular name \"%1\" exists already")
                                    .arg(u.singular));
             givenOnce(plurals, u.plural, u.line, QStringLiteral("plural name"));
@@ -328,7 +290,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
         QHash<QString, qsizetype> classOf;
         QList<qx::units::ClassSource> database;
         QHash<QString, QPair<qsizetype, qsizetype>> unitAt;
-        const auto& all = names;
+        const auto all = connection.query(qx::db::sql::kUnitNamesAndClasses);
         for (int i = 0; i < all.rowCount(); ++i) {
             const QString cls = all.valueAt(i, 2).toString();
             if (!classOf.contains(nameKey(cls))) {
@@ -340,11 +302,12 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             qx::units::UnitSource u;
             u.plural = all.valueAt(i, 0).toString();
             u.singular = all.valueAt(i, 1).toString();
-            unitAt.insert(unitKey(u.plural, cls), {classOf.value(nameKey(cls)), c.units.size()});
+            unitAt.insert(qx::engine::unitKey(cls, u.plural),
+                          {classOf.value(nameKey(cls)), c.units.size()});
             c.units.append(u);
         }
         for (const auto& a : qx::db::readAliases(connection)) {
-            const auto at = unitAt.constFind(unitKey(a.unit, a.cls));
+            const auto at = unitAt.constFind(qx::engine::unitKey(a.cls, a.unit));
             if (at != unitAt.cend())
                 database[at->first].units[at->second].aliases.append({a.alias, 0});
         }
@@ -363,50 +326,36 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::db::Transaction transaction(connection);
     qlonglong index = qx::db::countUnits(connection);
     for (const auto& cls : classes) {
+        const QString c = nfc(cls.className);
         for (const auto& u : cls.units) {
-            qx::db::UnitRow row;
-            row.plural = nfc(u.plural);
-            row.singular = nfc(u.singular);
-            row.inputConversion = u.factor.nearest;
-            row.inputAddition = u.addition.nearest;
-            row.outputConversion = u.reverseFactor.nearest;
-            row.outputAddition = u.reverseAddition.nearest;
-            row.primary = u.primary;
-            row.primaryUnit = nfc(u.of);
-            row.cls = nfc(cls.className);
+            qx::engine::Unit row = qx::units::unitRecord(u, c);
             row.comments = storedComments(u.definition, u.source);
+            row.user = true;
             qx::db::insertUnitAt(connection, row, index++);
-            QList<qx::engine::UnitAlias> aliases;
-            for (const auto& a : u.aliases)
-                aliases.append(a.alias);
-            qx::db::insertAliases(connection, row.plural, row.cls, aliases);
             ++result.units;
         }
-        const QString c = nfc(cls.className);
+        // Every row of the class is described by its first pair, as a new class's are.
+        const QString description =
+            cls.converts.isEmpty()
+                ? (cls.primaries.isEmpty() ? QString()
+                                           : qx::engine::conversionDescription(
+                                                 c, nfc(cls.units[cls.primaries.first()].plural),
+                                                 nfc(cls.units[cls.primaries.first()].plural)))
+                : qx::engine::conversionDescription(c, nfc(cls.converts.first().from),
+                                                    nfc(cls.converts.first().to));
+        QList<qx::engine::PrimaryConversionRow> rows;
         for (const auto& p : cls.converts) {
-            const QString from = nfc(p.from), to = nfc(p.to);
-            const QString description =
-                QStringLiteral("Base %1 conversion is %2 <--> %3").arg(c, from, to);
-            qx::db::insertPrimaryConversion(connection, c, from, to,
-                                            {p.factor.nearest, p.addition.nearest, p.kind,
-                                             p.scale.nearest, p.reverseScale.nearest},
-                                            description);
-            qx::db::insertPrimaryConversion(connection, c, to, from,
-                                            {p.reverseFactor.nearest, p.reverseAddition.nearest,
-                                             qx::engine::reverseKind(p.kind),
-                                             p.reverseScale.nearest, p.scale.nearest},
-                                            description);
-            result.primaryConversions += 2;
+            const QString own = qx::engine::conversionDescription(c, nfc(p.from), nfc(p.to));
+            rows << qx::engine::pairRows(c, p.from, p.to,
+                                         {p.factor.nearest, p.addition.nearest, p.kind,
+                                          p.scale.nearest, p.reverseScale.nearest},
+                                         {p.reverseFactor.nearest, p.reverseAddition.nearest}, own);
         }
-        // Each primary unit with itself, described as the class's first pair is.
-        for (int i : cls.primaries) {
-            const QString unit = nfc(cls.units[i].plural);
-            const QString description =
-                cls.converts.isEmpty()
-                    ? QStringLiteral("Base %1 conversion is %2 <--> %2").arg(c, unit)
-                    : QStringLiteral("Base %1 conversion is %2 <--> %3")
-                          .arg(c, nfc(cls.converts.first().from), nfc(cls.converts.first().to));
-            qx::db::insertPrimaryConversion(connection, c, unit, unit, 1, 0, description);
+        for (int i : cls.primaries)
+            rows << qx::engine::selfRow(c, cls.units[i].plural, description);
+        for (auto& row : rows) {
+            row.user = true;
+            qx::db::insertPrimaryConversion(connection, row);
             ++result.primaryConversions;
         }
     }

@@ -40,7 +40,7 @@ public:
                               .arg(quoted(cls), shownList(catalog.classes()))};
         for (const QString& u : *units) {
             const Lookup found = catalog.find(u);
-            const QStringList symbols = found.unit ? found.unit->symbols : QStringList();
+            const QStringList symbols = found.unit ? found.unit->symbols() : QStringList();
             out << u;
             if (!symbols.isEmpty())
                 out << '\t' << symbols.join(QStringLiteral(", "));

@@ -3,6 +3,7 @@
 #include "database/conversionkinds.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
+#include "database/unitrecords.h"
 #include "engine/aliases.h"
 #include "engine/conversion.h"
 #include "engine/editdistance.h"
@@ -81,30 +82,21 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         p.addition = primaries.valueAt(i, 2).toDouble();
         primaries_.insert(key, p);
     }
-    auto rows = connection.query(qx::db::sql::kAllUnitRecords);
+    const auto rows = connection.query(qx::db::sql::kAllUnitRecords);
+    const qx::db::UnitReader reader(rows);
     units_.reserve(rows.rowCount());
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        CatalogUnit u;
-        u.plural = rows.valueAt(i, 0).toString();
-        u.singular = rows.valueAt(i, 1).toString();
-        u.cls = rows.valueAt(i, 2).toString();
-        u.primaryKey = rows.valueAt(i, 3).toString();
-        u.inConversion = rows.valueAt(i, 4).toDouble();
-        u.inAddition = rows.valueAt(i, 5).toDouble();
-        u.outConversion = rows.valueAt(i, 6).toDouble();
-        u.outAddition = rows.valueAt(i, 7).toDouble();
-        units_.push_back(u);
-    }
-    QHash<QString, int> unitAt; // folded class and plural -> unit
+    for (int i = 0; i < rows.rowCount(); ++i)
+        units_.push_back(reader.at(i));
+    QHash<QString, int> unitAt; // unitKey -> unit
     for (int i = 0; i < int(units_.size()); ++i)
-        unitAt.insert(nameKey(units_[i].cls) + QChar(1) + nameKey(units_[i].plural), i);
+        unitAt.insert(qx::engine::unitKey(units_[i]), i);
     for (const auto& row : qx::db::readAliases(connection)) {
-        const int i = unitAt.value(nameKey(row.cls) + QChar(1) + nameKey(row.unit), -1);
+        const int i = unitAt.value(qx::engine::unitKey(row.cls, row.unit), -1);
         if (i < 0)
             continue; // the unit was deleted: its aliases mean nothing
         longestName_ = std::max(longestName_, row.alias.text.size());
+        units_[i].aliases << row.alias;
         if (row.alias.symbol) {
-            units_[i].symbols << row.alias.text;
             if (!bySymbol_.contains(qx::engine::symbolKey(row.alias.text), i))
                 bySymbol_.insert(qx::engine::symbolKey(row.alias.text), i);
         } else if (!byAlias_.contains(qx::engine::aliasKey(row.alias.text), i)) {
@@ -163,7 +155,7 @@ QStringList UnitCatalog::closestUnits(const QString& name, int count) const {
     sortForReaders(names);
     QStringList symbols;
     for (const auto& u : units_)
-        for (const QString& s : u.symbols)
+        for (const QString& s : u.symbols())
             symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
     sortForReaders(symbols);
     // A symbol is compared by itself, without the name shown beside it.
@@ -206,11 +198,11 @@ const UnitCatalog::Route& UnitCatalog::routeOf(const CatalogUnit& from,
         r.problem = QStringLiteral("\"%1\" (%2) and \"%3\" (%4) are of different classes")
                         .arg(from.plural, from.cls, to.plural, to.cls);
     } else {
-        r.key = qx::engine::primaryConversionKey(from.cls, from.primaryKey, to.primaryKey);
+        r.key = qx::engine::primaryConversionKey(from.cls, from.primaryUnit, to.primaryUnit);
         const auto primary = primaries_.constFind(nameKey(r.key));
         if (primary == primaries_.cend())
             r.problem = QStringLiteral("the database holds no conversion from %1 to %2")
-                            .arg(from.primaryKey, to.primaryKey);
+                            .arg(from.primaryUnit, to.primaryUnit);
         else
             r.primary = *primary;
     }

@@ -8,6 +8,7 @@
 #include "database/connection.h"
 #include "engine/conversion.h"
 #include "engine/failure.h"
+#include "engine/unit.h"
 
 #include <QHash>
 #include <QStringList>
@@ -16,11 +17,8 @@
 
 namespace qx::cli {
 
-struct CatalogUnit {
-    QString plural, singular, cls, primaryKey; // primaryKey: USmetric, the primary unit
-    double inConversion = 0, inAddition = 0, outConversion = 0, outAddition = 0;
-    QStringList symbols; // as written, in the order of the data
-};
+// A unit as the catalogue holds it: its aliases are its symbols and other names.
+using CatalogUnit = qx::engine::Unit;
 
 struct Lookup {
     const CatalogUnit* unit = nullptr;          // set when the name is one unit's

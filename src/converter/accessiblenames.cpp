@@ -2,6 +2,7 @@
 
 #include "converter/frmquantix.h"
 #include "platform/accessibility.h"
+#include "platform/announcement.h"
 #include "platform/boundlist.h"
 #include "platform/focusring.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 namespace qx::converter {
@@ -94,6 +96,20 @@ void follow(frmQuantix& w) {
                   QStringLiteral("Default conversion 2: ") + said(w.cmdUseDefTwo->text()));
 }
 
+// What a command ended in, spoken where the focus is: the problem Convert showed, or the
+// result with its unit ("1.52 meters"), converted or shown with other decimals.
+void announceOutcome(frmQuantix& w, bool converted) {
+    if (converted && !w.lblError->isHidden() && !w.lblError->text().isEmpty()) {
+        platform::announce(&w, w.lblError->text().simplified());
+        return;
+    }
+    const QString result = w.txtOutput->text();
+    if (result.isEmpty())
+        return;
+    const QString unit = w.strUserOutputUnits;
+    platform::announce(&w, unit.isEmpty() ? result : result + u' ' + unit);
+}
+
 } // namespace
 
 void setUpAccessibility(frmQuantix& w) {
@@ -150,6 +166,15 @@ void setUpAccessibility(frmQuantix& w) {
     changeSign->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(changeSign, &QAction::triggered, w.cmdChangeSign, &QPushButton::click);
     w.addAction(changeSign);
+
+    // The outcome of a command that shows a result or a problem away from the focus. These
+    // connections follow the window's own, so the command has run when they do.
+    QObject::connect(w.cmdConvert, &QAbstractButton::clicked, &w,
+                     [&w] { announceOutcome(w, true); });
+    for (QAbstractButton* format : std::initializer_list<QAbstractButton*>{
+             w.cmdSigDigMinus, w.cmdSigDigPlus, w.optDecimal, w.optScientific})
+        QObject::connect(format, &QAbstractButton::clicked, &w,
+                         [&w] { announceOutcome(w, false); });
 
     platform::followChanges(&w, [&w] { follow(w); });
     platform::showFocusRing(&w);

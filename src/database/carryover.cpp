@@ -1,16 +1,14 @@
 #include "database/carryover.h"
 
-#include "database/conversionkinds.h"
 #include "database/nocase.h"
-#include "database/statements.h"
+#include "database/takennames.h"
 #include "database/unitaliases.h"
-#include "database/userrows.h"
+#include "database/unitrecords.h"
 #include "engine/defaultsfile.h"
 #include "engine/names.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -21,23 +19,6 @@
 namespace qx::db {
 
 namespace {
-
-QSet<QString> column(Connection& c, const QString& sql) {
-    QSet<QString> out;
-    const Results r = c.query(sql);
-    for (int i = 0; i < r.rowCount(); ++i)
-        out.insert(engine::nameKey(r.valueAt(i, 0).toString()));
-    return out;
-}
-
-// "name (mine)", or "name (mine 2)", ... : the first that is not taken.
-QString mine(const QString& name, QSet<QString>& taken) {
-    QString candidate = name + QStringLiteral(" (mine)");
-    for (int n = 2; taken.contains(engine::nameKey(candidate)); ++n)
-        candidate = name + QStringLiteral(" (mine %1)").arg(n);
-    taken.insert(engine::nameKey(candidate));
-    return candidate;
-}
 
 QString renamedOr(const QHash<QString, QString>& renames, const QString& name) {
     return renames.value(engine::nameKey(name), name);
@@ -76,78 +57,59 @@ std::optional<QString> readDefaultsFile(const QString& path) {
 
 CarryOver carryUserRows(Connection& from, Connection& into) {
     CarryOver out;
-    const Results units = from.query(sql::kUserUnitRows);
-    const Results primaries = from.query(sql::kUserPrimaryRows);
+    const QList<engine::Unit> units = readUserUnits(from);
+    const QList<engine::PrimaryConversionRow> primaries = readUserPrimaryConversions(from);
     if (units.isEmpty() && primaries.isEmpty())
         return out;
-    const auto kinds = readConversionKinds(from);
 
-    QSet<QString> plurals = column(into, sql::kAllPlurals);
-    QSet<QString> singulars = column(into, sql::kAllSingulars);
-    QSet<QString> classes = column(into, sql::kAllClassNames);
-    const QSet<QString> shippedPrimaries = column(into, sql::kPrimaryUnitKeys);
-
-    QHash<QString, QString> classRenames, unitRenames,
-        singularRenames; // engine::nameKey(old) -> new
+    TakenNames taken(into);
+    QHash<QString, QString> classRenames, unitRenames; // engine::nameKey(old) -> new
+    QHash<int, QString> singularRenames;               // place in units -> new
     // Classes the user founded (they have primary conversions of their own) and that the new
     // database now ships: the user's class is carried beside it under a changed name.
-    for (int i = 0; i < primaries.rowCount(); ++i) {
-        const QString cls =
-            primaries.valueAt(i, primaries.columnIndex(QStringLiteral("Class"))).toString();
-        if (classes.contains(engine::nameKey(cls)) &&
-            !classRenames.contains(engine::nameKey(cls))) {
-            classRenames.insert(engine::nameKey(cls), mine(cls, classes));
+    for (const auto& p : primaries) {
+        if (taken.taken(TakenNames::Class, p.cls) &&
+            !classRenames.contains(engine::nameKey(p.cls))) {
+            classRenames.insert(engine::nameKey(p.cls), taken.mine(TakenNames::Class, p.cls));
             out.renamed << QStringLiteral("class \"%1\" -> \"%2\"")
-                               .arg(cls, classRenames[engine::nameKey(cls)]);
+                               .arg(p.cls, classRenames[engine::nameKey(p.cls)]);
         }
     }
-    const int pluralCol = units.columnIndex(QStringLiteral("input units"));
-    const int singularCol = units.columnIndex(QStringLiteral("input unit"));
-    for (int i = 0; i < units.rowCount(); ++i) {
-        const QString plural = units.valueAt(i, pluralCol).toString();
-        const QString singular = units.valueAt(i, singularCol).toString();
-        if (plurals.contains(engine::nameKey(plural))) {
-            unitRenames.insert(engine::nameKey(plural), mine(plural, plurals));
+    for (int i = 0; i < units.size(); ++i) {
+        const QString& plural = units[i].plural;
+        const QString& singular = units[i].singular;
+        if (taken.taken(TakenNames::Plural, plural)) {
+            unitRenames.insert(engine::nameKey(plural), taken.mine(TakenNames::Plural, plural));
             out.renamed << QStringLiteral("\"%1\" -> \"%2\"")
                                .arg(plural, unitRenames[engine::nameKey(plural)]);
         } else {
-            plurals.insert(engine::nameKey(plural));
+            taken.take(TakenNames::Plural, plural);
         }
-        if (singulars.contains(engine::nameKey(singular))) {
-            singularRenames.insert(QString::number(i), mine(singular, singulars));
-            out.renamed << QStringLiteral("\"%1\" (singular) -> \"%2\"")
-                               .arg(singular, singularRenames[QString::number(i)]);
+        if (taken.taken(TakenNames::Singular, singular)) {
+            singularRenames.insert(i, taken.mine(TakenNames::Singular, singular));
+            out.renamed
+                << QStringLiteral("\"%1\" (singular) -> \"%2\"").arg(singular, singularRenames[i]);
         } else {
-            singulars.insert(engine::nameKey(singular));
+            taken.take(TakenNames::Singular, singular);
         }
     }
 
     // The primary units the carried rows may be defined against: the new database's own
     // primary units of the class, and the user's primary units.
-    QSet<QString> available = shippedPrimaries;
-    const int primaryFlagCol = units.columnIndex(QStringLiteral("Primary"));
-    const int classCol = units.columnIndex(QStringLiteral("Class"));
-    const int primaryUnitCol = units.columnIndex(QStringLiteral("Primary unit"));
-    for (int i = 0; i < units.rowCount(); ++i)
-        if (units.valueAt(i, primaryFlagCol).toInt() != 0)
-            available.insert(engine::nameKey(
-                renamedOr(classRenames, units.valueAt(i, classCol).toString()) + QChar(1) +
-                renamedOr(unitRenames, units.valueAt(i, pluralCol).toString())));
+    for (const auto& u : units)
+        if (u.primary)
+            taken.takePrimary(renamedOr(classRenames, u.cls), renamedOr(unitRenames, u.plural));
 
     // The user's symbols and aliases follow their units. One that the new version ships as a
     // unit's name, or for another unit without both marking it ambiguous, stays behind.
-    QHash<QString, QList<engine::UnitAlias>>
-        aliasesOf; // engine::nameKey(class \1 plural), old names
-    for (const AliasRow& a : readAliases(from))
-        aliasesOf[engine::nameKey(a.cls + QChar(1) + a.unit)].append(a.alias);
-    const QList<AliasRow> shippedAliases =
-        aliasesOf.isEmpty() ? QList<AliasRow>() : readAliases(into);
-    const auto carryAliases = [&](const QString& oldCls, const QString& oldPlural,
-                                  const UnitRow& row) {
+    const bool anyAliases =
+        std::any_of(units.begin(), units.end(), [](const auto& u) { return !u.aliases.isEmpty(); });
+    const QList<AliasRow> shippedAliases = anyAliases ? readAliases(into) : QList<AliasRow>();
+    const auto carriedAliases = [&](const engine::Unit& row, const QList<engine::UnitAlias>& own) {
         QList<engine::UnitAlias> carried;
-        for (const auto& a : aliasesOf.value(engine::nameKey(oldCls + QChar(1) + oldPlural))) {
-            const bool named = plurals.contains(engine::nameKey(a.text)) ||
-                               singulars.contains(engine::nameKey(a.text));
+        for (const auto& a : own) {
+            const bool named = taken.taken(TakenNames::Plural, a.text) ||
+                               taken.taken(TakenNames::Singular, a.text);
             const bool claimed =
                 std::any_of(shippedAliases.begin(), shippedAliases.end(), [&](const AliasRow& s) {
                     return engine::sameAliasText(s.alias, a) && !(s.alias.ambiguous && a.ambiguous);
@@ -161,86 +123,66 @@ CarryOver carryUserRows(Connection& from, Connection& into) {
             else
                 carried << a;
         }
-        insertAliases(into, row.plural, row.cls, carried);
+        return carried;
     };
 
+    // The description of a renamed class's rows: its first pair, renamed, on every row.
+    QHash<QString, QString> renamedDescription; // engine::nameKey(old class) -> description
+    for (const auto& p : primaries)
+        if (engine::nameKey(p.input) != engine::nameKey(p.output) &&
+            !renamedDescription.contains(engine::nameKey(p.cls)))
+            renamedDescription.insert(
+                engine::nameKey(p.cls),
+                engine::conversionDescription(renamedOr(classRenames, p.cls),
+                                              renamedOr(unitRenames, p.input),
+                                              renamedOr(unitRenames, p.output)));
+
     Transaction transaction(into);
-    for (int i = 0; i < units.rowCount(); ++i) {
-        const QString cls = renamedOr(classRenames, units.valueAt(i, classCol).toString());
-        const QString primaryUnit =
-            renamedOr(unitRenames, units.valueAt(i, primaryUnitCol).toString());
-        if (!available.contains(engine::nameKey(cls + QChar(1) + primaryUnit))) {
+    for (int i = 0; i < units.size(); ++i) {
+        engine::Unit row = units[i];
+        row.cls = renamedOr(classRenames, row.cls);
+        row.primaryUnit = renamedOr(unitRenames, row.primaryUnit);
+        if (!taken.hasPrimary(row.cls, row.primaryUnit)) {
             out.notCarried << QStringLiteral("\"%1\": its primary unit \"%2\" is not a primary "
                                              "unit of %3 in the new version")
-                                  .arg(units.valueAt(i, pluralCol).toString(), primaryUnit, cls);
+                                  .arg(units[i].plural, row.primaryUnit, row.cls);
             continue;
         }
-        auto text = [&](const char* field) {
-            return units.valueAt(i, units.columnIndex(QString::fromLatin1(field))).toString();
-        };
-        auto number = [&](const char* field) {
-            return units.valueAt(i, units.columnIndex(QString::fromLatin1(field))).toDouble();
-        };
-        UnitRow row;
-        row.plural = renamedOr(unitRenames, text("input units"));
-        row.singular = singularRenames.value(QString::number(i), text("input unit"));
-        row.inputConversion = number("input conversion");
-        row.inputAddition = number("input addition");
-        row.outputConversion = number("output conversion");
-        row.outputAddition = number("output addition");
-        row.primary = units.valueAt(i, primaryFlagCol).toInt() != 0;
-        row.primaryUnit = primaryUnit;
-        row.cls = cls;
-        row.comments = text("Comments");
+        row.plural = renamedOr(unitRenames, row.plural);
+        row.singular = singularRenames.value(i, row.singular);
+        row.user = true;
+        row.aliases = carriedAliases(row, units[i].aliases);
         insertUnit(into, row);
-        carryAliases(units.valueAt(i, classCol).toString(), text("input units"), row);
         ++out.units;
     }
-    const int inCol = primaries.columnIndex(QStringLiteral("Input"));
-    const int outCol = primaries.columnIndex(QStringLiteral("Output"));
-    const int pClassCol = primaries.columnIndex(QStringLiteral("Class"));
-    for (int i = 0; i < primaries.rowCount(); ++i) {
-        const QString cls = renamedOr(classRenames, primaries.valueAt(i, pClassCol).toString());
-        const QString input = renamedOr(unitRenames, primaries.valueAt(i, inCol).toString());
-        const QString output = renamedOr(unitRenames, primaries.valueAt(i, outCol).toString());
-        if (!available.contains(engine::nameKey(cls + QChar(1) + input)) ||
-            !available.contains(engine::nameKey(cls + QChar(1) + output))) {
+    for (const auto& p : primaries) {
+        engine::PrimaryConversionRow row = p;
+        row.cls = renamedOr(classRenames, p.cls);
+        row.input = renamedOr(unitRenames, p.input);
+        row.output = renamedOr(unitRenames, p.output);
+        if (!taken.hasPrimary(row.cls, row.input) || !taken.hasPrimary(row.cls, row.output)) {
             out.notCarried << QStringLiteral("primary conversion %1 -> %2 of %3: a unit is not a "
                                              "primary unit in the new version")
-                                  .arg(input, output, cls);
+                                  .arg(row.input, row.output, row.cls);
             continue;
         }
-        const bool renamed = input != primaries.valueAt(i, inCol).toString() ||
-                             output != primaries.valueAt(i, outCol).toString() ||
-                             cls != primaries.valueAt(i, pClassCol).toString();
-        const QString description =
-            renamed ? QStringLiteral("Base %1 conversion is %2 <--> %3").arg(cls, input, output)
-                    : primaries.valueAt(i, primaries.columnIndex(QStringLiteral("Description")))
-                          .toString();
-        const auto number = [&](const char* field) {
-            return primaries.valueAt(i, primaries.columnIndex(QString::fromLatin1(field)))
-                .toDouble();
-        };
-        engine::PrimaryConversion primary = kinds.value(engine::nameKey(
-            primaries.valueAt(i, primaries.columnIndex(QStringLiteral("conversion name")))
-                .toString()));
-        primary.factor = number("Conversion");
-        primary.addition = number("Addition");
-        insertPrimaryConversion(into, cls, input, output, primary, description);
+        if (row.input != p.input || row.output != p.output || row.cls != p.cls) {
+            row.description = renamedDescription.value(
+                engine::nameKey(p.cls),
+                engine::conversionDescription(row.cls, row.input, row.output));
+        }
+        row.user = true;
+        insertPrimaryConversion(into, row);
         ++out.primaryConversions;
     }
     transaction.commit();
 
-    for (int i = 0; i < units.rowCount(); ++i) {
-        const QString plural = units.valueAt(i, pluralCol).toString();
-        if (unitRenames.contains(engine::nameKey(plural)))
-            out.unitNames.insert(plural, unitRenames[engine::nameKey(plural)]);
-    }
-    for (int i = 0; i < primaries.rowCount(); ++i) {
-        const QString cls = primaries.valueAt(i, pClassCol).toString();
-        if (classRenames.contains(engine::nameKey(cls)))
-            out.classNames.insert(cls, classRenames[engine::nameKey(cls)]);
-    }
+    for (const auto& u : units)
+        if (unitRenames.contains(engine::nameKey(u.plural)))
+            out.unitNames.insert(u.plural, unitRenames[engine::nameKey(u.plural)]);
+    for (const auto& p : primaries)
+        if (classRenames.contains(engine::nameKey(p.cls)))
+            out.classNames.insert(p.cls, classRenames[engine::nameKey(p.cls)]);
     return out;
 }
 

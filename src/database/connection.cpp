@@ -5,6 +5,7 @@
 #include "database/nocase.h"
 #include "database/readerorder.h"
 #include "database/statement.h"
+#include "database/statements.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ void keyHandle(sqlite3* handle, const QByteArray& key) {
 // The first read, where the key is tried: SQLITE_ROW, or the failure's result code.
 int firstRead(sqlite3* handle) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(handle, sql::kFirstReadText, -1, &stmt, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
@@ -146,7 +147,7 @@ Results Connection::query(const QString& sql, const QVariantList& params) {
 
 DataState Connection::dataState() {
     DataState state;
-    state.dataVersion = query(QStringLiteral("PRAGMA data_version")).valueAt(0, 0).toLongLong();
+    state.dataVersion = query(sql::kDataVersion).valueAt(0, 0).toLongLong();
     state.ownChanges = sqlite3_total_changes(handle_.get());
     return state;
 }
@@ -156,21 +157,21 @@ void Connection::checkWritable() {
         throw DbError(SQLITE_READONLY, QStringLiteral("The database file is read-only."));
     // A real write in a transaction that is rolled back: it needs the file and its folder
     // (for the rollback journal) to be writable.
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    exec(sql::kBeginImmediate);
     try {
-        exec(QStringLiteral("CREATE TABLE quantix_write_check (x)"));
-        exec(QStringLiteral("DROP TABLE quantix_write_check"));
+        exec(sql::kCreateWriteCheck);
+        exec(sql::kDropWriteCheck);
     } catch (...) {
-        sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle_.get(), sql::kRollbackText, nullptr, nullptr, nullptr);
         throw;
     }
-    exec(QStringLiteral("ROLLBACK"));
+    exec(sql::kRollback);
 }
 
 void Connection::checkIntact() {
     QString finding;
     try {
-        Results r = query(QStringLiteral("PRAGMA quick_check(1)"));
+        Results r = query(sql::kQuickCheck);
         finding = r.rowCount() > 0 ? r.valueAt(0, 0).toString() : QStringLiteral("no answer");
     } catch (const DbError& e) {
         // A page that cannot be decrypted or read fails the check itself.
@@ -185,16 +186,16 @@ void Connection::checkIntact() {
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection) {
-    connection_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    connection_.exec(sql::kBeginImmediate);
 }
 
 Transaction::~Transaction() {
     if (!done_)
-        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection_.handle(), sql::kRollbackText, nullptr, nullptr, nullptr);
 }
 
 void Transaction::commit() {
-    connection_.exec(QStringLiteral("COMMIT"));
+    connection_.exec(sql::kCommit);
     done_ = true;
 }
 

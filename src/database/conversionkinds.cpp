@@ -57,8 +57,8 @@ void insertConversionKind(Connection& connection, const QString& key,
     if (primary.kind == qx::engine::ConversionKind::Linear)
         return;
     connection.exec(kCreateConversionkindsIfMissing);
-    connection.exec(kInsertConversionkind, {key, qx::engine::conversionKindName(primary.kind),
-                                            primary.scale, primary.reverseScale});
+    connection.exec(sql::kInsertConversionkind, {key, qx::engine::conversionKindName(primary.kind),
+                                                 primary.scale, primary.reverseScale});
 }
 
 void deleteOrphanedKinds(Connection& connection) {

@@ -83,7 +83,14 @@ double Results::number(const QString& field) const {
 }
 
 bool Results::yesNo(const QString& field) const {
-    QVariant v = value(field);
+    return yesNoValue(value(field));
+}
+
+bool Results::yesNoAt(int row, int column) const {
+    return yesNoValue(valueAt(row, column));
+}
+
+bool Results::yesNoValue(const QVariant& v) {
     if (v.typeId() == QMetaType::QString)
         return compareNoCase(v.toString(), QStringLiteral("yes")) == 0 ||
                compareNoCase(v.toString(), QStringLiteral("true")) == 0 ||

@@ -39,6 +39,7 @@ public:
     bool yesNo(const QString& field) const;
     // Any row, by index; for filling lists.
     QVariant valueAt(int row, int column) const;
+    bool yesNoAt(int row, int column) const; // as yesNo()
     // The rowid of any row of a statement that selects "rowid AS __rowid" (0 otherwise).
     qint64 rowidAt(int row) const { return rows_.at(row).rowid; }
 
@@ -50,6 +51,7 @@ private:
     };
 
     const Row& currentRowData() const;
+    static bool yesNoValue(const QVariant& value);
 
     QStringList columns_;
     QHash<QString, int> index_; // lower-case field name -> column

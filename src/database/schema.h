@@ -59,12 +59,5 @@ inline const QString kCreateConversionkinds =
 inline const QString kCreateConversionkindsIfMissing =
     QString(kCreateConversionkinds)
         .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
-inline const QString kInsertConversionkind =
-    QStringLiteral("INSERT INTO Conversionkinds ([conversion name], [Kind], [Scale], "
-                   "[Reverse scale]) VALUES (?, ?, ?, ?)");
-
-inline const QString kInsertUnitalias =
-    QStringLiteral("INSERT INTO Unitaliases ([input units], [Class], [Alias], [Symbol], "
-                   "[Ambiguous]) VALUES (?, ?, ?, ?, ?)");
 
 } // namespace qx::db

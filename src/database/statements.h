@@ -88,6 +88,13 @@ inline const QString kInsertUnit = QStringLiteral(
 inline const QString kInsertPrimaryConversion = QStringLiteral(
     "INSERT INTO Primaryconversion ([conversion name], [Input], [Output], [Conversion], "
     "[Addition], [Description], [Class], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+// One row of the units' symbols and other names, and one of the kind of a primary conversion.
+inline const QString kInsertUnitalias =
+    QStringLiteral("INSERT INTO Unitaliases ([input units], [Class], [Alias], [Symbol], "
+                   "[Ambiguous]) VALUES (?, ?, ?, ?, ?)");
+inline const QString kInsertConversionkind =
+    QStringLiteral("INSERT INTO Conversionkinds ([conversion name], [Kind], [Scale], "
+                   "[Reverse scale]) VALUES (?, ?, ?, ?)");
 // Whether a plural name, a singular name (of a unit other than the one with the second
 // value as plural) or a class is taken, ignoring case as every name comparison does.
 inline const QString kPluralTaken =
@@ -157,23 +164,11 @@ inline const QString kUserUnitRows =
     QStringLiteral("SELECT * FROM allconversions WHERE [user] = 'yes' ORDER BY rowid");
 inline const QString kUserPrimaryRows =
     QStringLiteral("SELECT * FROM primaryconversion WHERE [user] = 1 ORDER BY rowid");
-// Every plural name, singular name and class name.
-inline const QString kAllPlurals = QStringLiteral("SELECT [input units] FROM allconversions");
-inline const QString kAllSingulars = QStringLiteral("SELECT [input unit] FROM allconversions");
-inline const QString kAllClassNames = QStringLiteral("SELECT DISTINCT [class] FROM allconversions");
-// Each primary unit as its class and plural name joined by char(1).
-inline const QString kPrimaryUnitKeys = QStringLiteral(
-    "SELECT [class] || char(1) || [input units] FROM allconversions WHERE [primary] = 1");
-// The names and class of every unit.
-// Every primary unit: plural name, class.
-inline const QString kPrimaryUnitsAndClasses =
-    QStringLiteral("SELECT [input units], [Class] FROM allconversions WHERE [primary] = 1");
+// The names and class of every unit, and every primary unit with its class (plural, class).
 inline const QString kUnitNamesAndClasses =
     QStringLiteral("SELECT [input units], [input unit], [Class] FROM allconversions");
-// A primary unit of a class by its plural name (plural, class).
-inline const QString kPrimaryUnitInClass =
-    QStringLiteral("SELECT [input units] FROM allconversions WHERE [primary] = 1 AND "
-                   "[input units] = ? AND [class] = ?");
+inline const QString kPrimaryUnitsOfEveryClass =
+    QStringLiteral("SELECT DISTINCT [input], [class] FROM primaryconversion");
 // What the command line needs of every unit, and every primary conversion by its key.
 inline const QString kAllUnitRecords =
     QStringLiteral("SELECT [input units], [input unit], [Class], [USmetric], [input conversion], "
@@ -222,6 +217,24 @@ inline const QString kUnitaliasesInOrder =
     QStringLiteral("SELECT * FROM Unitaliases ORDER BY rowid");
 inline const QString kConversionkindsInOrder =
     QStringLiteral("SELECT * FROM Conversionkinds ORDER BY rowid");
+
+// --- The connection's own checks and transactions ------------------------------------------
+// A transaction takes the write lock at once, so that it never fails half-way for a lock.
+inline const QString kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
+inline const QString kCommit = QStringLiteral("COMMIT");
+// Also as the C text that the paths which must not throw (a destructor, a failed check) pass to
+// SQLite directly.
+inline constexpr char kRollbackText[] = "ROLLBACK";
+inline const QString kRollback = QString::fromLatin1(kRollbackText);
+// The first read of a file, where the key is tried.
+inline constexpr char kFirstReadText[] = "SELECT count(*) FROM sqlite_master";
+// The count of changes by any connection to the file, read to learn whether rows changed.
+inline const QString kDataVersion = QStringLiteral("PRAGMA data_version");
+// A write that is rolled back: the file and its folder can be written.
+inline const QString kCreateWriteCheck = QStringLiteral("CREATE TABLE quantix_write_check (x)");
+inline const QString kDropWriteCheck = QStringLiteral("DROP TABLE quantix_write_check");
+// The first problem the integrity check finds, or "ok".
+inline const QString kQuickCheck = QStringLiteral("PRAGMA quick_check(1)");
 
 // --- Find criteria: the field a value is compared with, ignoring case ------------------
 inline const QString kFindPlural = QStringLiteral("Input units");

@@ -2,7 +2,9 @@
 
 #include "database/schema.h"
 #include "database/statements.h"
+#include "database/unitrecords.h"
 #include "engine/names.h"
+#include "engine/unit.h"
 
 #include <QHash>
 
@@ -36,7 +38,7 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
         return;
     connection.exec(kCreateUnitaliasesIfMissing);
     for (const auto& a : aliases)
-        connection.exec(kInsertUnitalias,
+        connection.exec(sql::kInsertUnitalias,
                         {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
 }
 
@@ -50,26 +52,28 @@ void deleteUserUnitAliases(Connection& connection) {
         connection.exec(sql::kDeleteUserUnitAliases);
 }
 
-QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
-    // In the lists' order; the connection keeps each name's collation key.
-    const auto rows = connection.query(sql::kSearchUnits);
-    QList<qx::engine::SearchUnit> units;
-    units.reserve(rows.rowCount());
-    for (int i = 0; i < rows.rowCount(); ++i)
-        units.append({rows.valueAt(i, 0).toString(),
-                      rows.valueAt(i, 1).toString(),
-                      rows.valueAt(i, 2).toString(),
-                      {}});
+void attachAliases(Connection& connection, QList<qx::engine::Unit>& units) {
+    if (units.isEmpty())
+        return;
     QHash<QString, qsizetype> at;
     for (qsizetype i = 0; i < units.size(); ++i)
-        at.insert(
-            qx::engine::nameKey(units[i].cls) + QChar(1) + qx::engine::nameKey(units[i].plural), i);
+        at.insert(qx::engine::unitKey(units[i]), i);
     for (const AliasRow& row : readAliases(connection)) {
-        const auto it =
-            at.constFind(qx::engine::nameKey(row.cls) + QChar(1) + qx::engine::nameKey(row.unit));
+        const auto it = at.constFind(qx::engine::unitKey(row.cls, row.unit));
         if (it != at.cend())
             units[*it].aliases.append(row.alias);
     }
+}
+
+QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection) {
+    // In the lists' order; the connection keeps each name's collation key.
+    const auto rows = connection.query(sql::kSearchUnits);
+    const UnitReader reader(rows);
+    QList<qx::engine::SearchUnit> units;
+    units.reserve(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i)
+        units.append(reader.at(i));
+    attachAliases(connection, units);
     return units;
 }
 

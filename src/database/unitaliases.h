@@ -5,6 +5,7 @@
 
 #include "database/connection.h"
 #include "engine/aliases.h"
+#include "engine/unit.h"
 #include "engine/unitsearch.h"
 
 #include <QList>
@@ -31,6 +32,9 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
 // those units are deleted. Nothing to do in a database without the table.
 void deleteUnitAliases(Connection& connection, const QString& plural);
 void deleteUserUnitAliases(Connection& connection);
+
+// Adds to each unit its symbols and aliases, matched by class and plural name.
+void attachAliases(Connection& connection, QList<qx::engine::Unit>& units);
 
 // Every unit with its symbols and aliases, in the readers' order of the lists, for searching.
 QList<qx::engine::SearchUnit> readSearchUnits(Connection& connection);

@@ -28,8 +28,9 @@ UserRowCounts countUserRows(Connection& c) {
     return {count(c, sql::kCountUserUnits), count(c, sql::kCountUserPrimaryConversions)};
 }
 
-SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges& changes) {
-    const QString single = engine::storedName(changes.single);
+SaveOutcome saveUserUnit(Connection& c, const engine::Unit& changes) {
+    const QString& plural = changes.plural;
+    const QString single = engine::storedName(changes.singular);
     Transaction t(c);
     SaveOutcome outcome;
     if (singularTaken(c, single, plural)) {
@@ -38,7 +39,7 @@ SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges
     }
     c.exec(sql::kUpdateUserUnit, {single, changes.inConversion, changes.inAddition,
                                   changes.outConversion, changes.outAddition, changes.primaryUnit,
-                                  changes.primaryUnit, changes.definition, plural});
+                                  changes.primaryUnit, changes.comments, plural});
     outcome.status = qx::db::changes(c) > 0 ? SaveOutcome::Saved : SaveOutcome::NotFound;
     t.commit();
     return outcome;

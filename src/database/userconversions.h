@@ -5,6 +5,7 @@
 // belong together run in one transaction: they all land or none does.
 
 #include "database/connection.h"
+#include "engine/unit.h"
 
 #include <QString>
 
@@ -16,23 +17,16 @@ struct UserRowCounts {
 };
 UserRowCounts countUserRows(Connection& c);
 
-// The fields of a user-entered unit that the review window can change.
-struct UnitChanges {
-    QString single;
-    double inConversion = 0, inAddition = 0, outConversion = 0, outAddition = 0;
-    QString primaryUnit;
-    QString definition;
-};
-
 struct SaveOutcome {
     enum Status { Saved, NotFound, SingularTaken };
     Status status = NotFound;
 };
 
-// Stores the changes into the user-entered unit `plural`, after checking in the same
-// transaction that no other unit has the new singular name (stored in NFC). NotFound: no
-// user-entered unit of that name; nothing stored.
-SaveOutcome saveUserUnit(Connection& c, const QString& plural, const UnitChanges& changes);
+// Stores the fields of `changed` that the review window can change (the singular name, the
+// four factors, the primary unit and the comments) into the user-entered unit of its plural
+// name, after checking in the same transaction that no other unit has the new singular name
+// (stored in NFC). NotFound: no user-entered unit of that name; nothing stored.
+SaveOutcome saveUserUnit(Connection& c, const qx::engine::Unit& changed);
 
 // Deletes the user-entered unit `plural`. When it was the last unit of its class, the
 // class's user-entered primary conversions go with it in the same transaction, so that a

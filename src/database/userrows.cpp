@@ -1,14 +1,10 @@
 #include "database/userrows.h"
 
-#include "database/conversionkinds.h"
 #include "database/nocase.h"
 #include "database/statements.h"
-#include "engine/names.h"
+#include "database/unitrecords.h"
 
 namespace qx::db {
-
-// Names are stored composed (NFC), so that every spelling of a name finds the same row.
-using qx::engine::storedName;
 
 namespace {
 
@@ -36,16 +32,20 @@ bool isPrimaryUnitOf(Connection& connection, const QString& primaryUnit, const Q
 
 KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
                                     const QString& input, const QString& output) {
-    const QString c = storedName(cls), i = storedName(input), o = storedName(output);
+    engine::NewClass added;
+    added.cls = cls;
+    added.first.plural = input;
+    added.second.plural = output;
+    const auto rows = engine::newClassRows(added).primaries; // in -> out, out -> in, ...
     KeyCollision collision;
-    if (compareNoCase(c + i + o, c + o + i) == 0) {
-        collision.key = c + i + o;
+    if (compareNoCase(rows[0].name(), rows[1].name()) == 0) {
+        collision.key = rows[0].name();
         collision.bothDirections = true;
         return collision;
     }
-    for (const QString& key : {c + i + o, c + o + i, c + i + i, c + o + o}) {
-        if (anyRow(connection, sql::kConversionKeyTaken, {key})) {
-            collision.key = key;
+    for (const auto& row : rows) {
+        if (anyRow(connection, sql::kConversionKeyTaken, {row.name()})) {
+            collision.key = row.name();
             return collision;
         }
     }
@@ -56,82 +56,55 @@ bool holdsComma(const QString& name) {
     return name.contains(u',');
 }
 
-qlonglong countUnits(Connection& connection) {
-    return connection.query(sql::kCountUnits).valueAt(0, 0).toLongLong();
+bool NewClassCheck::ok() const {
+    return !firstPluralTaken && !secondPluralTaken && !firstSingularTaken && !secondSingularTaken &&
+           !classTaken && !samePlurals && !sameSingulars && collision.key.isEmpty();
 }
 
-void insertUnit(Connection& connection, const UnitRow& unit) {
-    insertUnitAt(connection, unit, countUnits(connection));
+NewClassCheck checkNewClass(Connection& connection, const engine::NewClass& added) {
+    const engine::Unit &first = added.first, &second = added.second;
+    NewClassCheck check;
+    check.firstPluralTaken = pluralTaken(connection, first.plural);
+    check.secondPluralTaken = pluralTaken(connection, second.plural);
+    check.firstSingularTaken = singularTaken(connection, first.singular);
+    check.secondSingularTaken = singularTaken(connection, second.singular);
+    check.classTaken = classTaken(connection, added.cls);
+    check.samePlurals = compareNoCase(first.plural, second.plural) == 0;
+    check.sameSingulars = compareNoCase(first.singular, second.singular) == 0;
+    if (!check.classTaken && !check.samePlurals)
+        check.collision =
+            conversionKeyCollision(connection, added.cls, first.plural, second.plural);
+    return check;
 }
 
-void insertUnitAt(Connection& connection, const UnitRow& unit, qlonglong index) {
-    const QString primaryUnit = storedName(unit.primaryUnit);
-    connection.exec(sql::kInsertUnit,
-                    {index, storedName(unit.plural), storedName(unit.singular),
-                     unit.inputConversion, unit.inputAddition, unit.outputConversion,
-                     unit.outputAddition, unit.primary ? 1 : 0, primaryUnit, storedName(unit.cls),
-                     primaryUnit, unit.comments, QStringLiteral("Yes")});
-}
-
-void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
-                             const QString& output, double conversion, double addition,
-                             const QString& description) {
-    insertPrimaryConversion(connection, cls, input, output, {conversion, addition}, description);
-}
-
-void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
-                             const QString& output, const qx::engine::PrimaryConversion& primary,
-                             const QString& description) {
-    const QString c = storedName(cls), i = storedName(input), o = storedName(output);
-    connection.exec(
-        sql::kInsertPrimaryConversion,
-        {c + i + o, i, o, primary.factor, primary.addition, storedName(description), c, 1});
-    insertConversionKind(connection, c + i + o, primary);
-}
-
-AddOutcome addClass(Connection& connection, const NewClass& a) {
+AddOutcome addClass(Connection& connection, const engine::NewClass& added) {
     Transaction transaction(connection);
-    if (pluralTaken(connection, a.inputUnits) || pluralTaken(connection, a.outputUnits) ||
-        singularTaken(connection, a.inputUnit) || singularTaken(connection, a.outputUnit) ||
-        classTaken(connection, a.cls) || compareNoCase(a.inputUnits, a.outputUnits) == 0 ||
-        compareNoCase(a.inputUnit, a.outputUnit) == 0 ||
-        !conversionKeyCollision(connection, a.cls, a.inputUnits, a.outputUnits).key.isEmpty())
+    if (!checkNewClass(connection, added).ok())
         return AddOutcome::NamesTaken;
-    UnitRow in;
-    in.plural = a.inputUnits;
-    in.singular = a.inputUnit;
-    in.primary = true;
-    in.primaryUnit = a.inputUnits;
-    in.cls = a.cls;
-    in.comments = a.inputComments;
-    UnitRow out = in;
-    out.plural = a.outputUnits;
-    out.singular = a.outputUnit;
-    out.primaryUnit = a.outputUnits;
-    out.comments = a.outputComments;
-    insertUnit(connection, in);
-    insertUnit(connection, out);
-    const QString description = QStringLiteral("Base ") + a.cls +
-                                QStringLiteral(" conversion is ") + a.inputUnits +
-                                QStringLiteral(" <--> ") + a.outputUnits;
-    const QString& i = a.inputUnits;
-    const QString& o = a.outputUnits;
-    insertPrimaryConversion(connection, a.cls, i, o, a.conversion, a.addition, description);
-    insertPrimaryConversion(connection, a.cls, o, i, a.inverseConversion, a.inverseAddition,
-                            description);
-    insertPrimaryConversion(connection, a.cls, i, i, 1, 0, description);
-    insertPrimaryConversion(connection, a.cls, o, o, 1, 0, description);
+    insertRows(connection, engine::newClassRows(added));
     transaction.commit();
     return AddOutcome::Added;
 }
 
-AddOutcome addUnit(Connection& connection, const UnitRow& unit) {
+NewUnitCheck checkNewUnit(Connection& connection, const engine::Unit& unit) {
+    NewUnitCheck check;
+    check.pluralTaken = pluralTaken(connection, unit.plural);
+    check.singularTaken = singularTaken(connection, unit.singular);
+    check.primaryMissing =
+        !unit.primary && !isPrimaryUnitOf(connection, unit.primaryUnit, unit.cls);
+    return check;
+}
+
+AddOutcome addUnit(Connection& connection, const engine::Unit& unit) {
     Transaction transaction(connection);
-    if (pluralTaken(connection, unit.plural) || singularTaken(connection, unit.singular))
+    const NewUnitCheck check = checkNewUnit(connection, unit);
+    if (check.pluralTaken || check.singularTaken)
         return AddOutcome::NamesTaken;
-    if (!unit.primary && !isPrimaryUnitOf(connection, unit.primaryUnit, unit.cls))
+    if (check.primaryMissing)
         return AddOutcome::PrimaryMissing;
-    insertUnit(connection, unit);
+    engine::Unit row = unit;
+    row.user = true;
+    insertUnit(connection, row);
     transaction.commit();
     return AddOutcome::Added;
 }

@@ -6,7 +6,7 @@
 // click, a second copy of the program) never add them twice. Shipped rows are only read.
 
 #include "database/connection.h"
-#include "engine/conversion.h"
+#include "engine/classrows.h"
 
 #include <QString>
 
@@ -36,28 +36,26 @@ KeyCollision conversionKeyCollision(Connection& connection, const QString& cls,
 // one cannot be stored.
 bool holdsComma(const QString& name);
 
-// One unit row. The user mark "Yes" is added; USmetric is the primary unit.
-struct UnitRow {
-    QString plural;
-    QString singular;
-    double inputConversion = 1;
-    double inputAddition = 0;
-    double outputConversion = 1;
-    double outputAddition = 0;
-    bool primary = false;
-    QString primaryUnit;
-    QString cls;
-    QString comments;
+// What stands in the way of a new class: each name already taken, the two units sharing a
+// name, a conversion key already held (looked for only when the class is new and the plurals
+// differ). Nothing set: the class can be added.
+struct NewClassCheck {
+    bool firstPluralTaken = false, secondPluralTaken = false;
+    bool firstSingularTaken = false, secondSingularTaken = false;
+    bool classTaken = false;
+    bool samePlurals = false, sameSingulars = false;
+    KeyCollision collision;
+    bool ok() const;
 };
+NewClassCheck checkNewClass(Connection& connection, const qx::engine::NewClass& added);
 
-// A new class: two primary units and the conversions between them in both directions.
-struct NewClass {
-    QString cls;
-    QString inputUnits, inputUnit, inputComments;      // plural, singular, definition
-    QString outputUnits, outputUnit, outputComments;   // of the second unit
-    double conversion = 1, addition = 0;               // input -> output, addition in output units
-    double inverseConversion = 1, inverseAddition = 0; // output -> input, in input units
+// What stands in the way of a new unit: its names taken, its primary unit not (or no longer)
+// one of its class.
+struct NewUnitCheck {
+    bool pluralTaken = false, singularTaken = false, primaryMissing = false;
+    bool ok() const { return !pluralTaken && !singularTaken && !primaryMissing; }
 };
+NewUnitCheck checkNewUnit(Connection& connection, const qx::engine::Unit& unit);
 
 enum class AddOutcome {
     Added,
@@ -66,24 +64,10 @@ enum class AddOutcome {
     PrimaryMissing, // the primary unit is no longer one of the class: nothing written
 };
 
-// Two unit rows (input, then output) and four primary conversions (input->output,
-// output->input, input->input, output->output), all or nothing. Fails with DbError.
-AddOutcome addClass(Connection& connection, const NewClass& added);
-// One unit row against an existing primary unit of its class, all or nothing.
-AddOutcome addUnit(Connection& connection, const UnitRow& unit);
-
-// Building blocks, for callers that write inside a transaction of their own. The Index of a
-// unit row is the number of rows before it; past 32,767 the count is stored as it is.
-void insertUnit(Connection& connection, const UnitRow& unit);
-// The same with the Index given: for a caller that writes many rows and counts them once.
-void insertUnitAt(Connection& connection, const UnitRow& unit, qlonglong index);
-qlonglong countUnits(Connection& connection);
-void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
-                             const QString& output, double conversion, double addition,
-                             const QString& description);
-// The same for a conversion of any kind (engine/conversion.h): its row of Conversionkinds too.
-void insertPrimaryConversion(Connection& connection, const QString& cls, const QString& input,
-                             const QString& output, const qx::engine::PrimaryConversion& primary,
-                             const QString& description);
+// The rows of a new class (engine::newClassRows: its two primary units, then the four primary
+// conversions), all or nothing. Fails with DbError.
+AddOutcome addClass(Connection& connection, const qx::engine::NewClass& added);
+// One unit row against an existing primary unit of its class, all or nothing, as the user's.
+AddOutcome addUnit(Connection& connection, const qx::engine::Unit& unit);
 
 } // namespace qx::db

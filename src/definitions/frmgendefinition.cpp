@@ -50,8 +50,7 @@ int nextBeginningWith(const QComboBox& list, int current, const QString& typed) 
 frmGenDefinition::frmGenDefinition(converter::frmQuantix& main)
     : TextWindow({.name = QStringLiteral("frmGenDefinition"),
                   .caption = QStringLiteral("Definition of Units"),
-                  .layoutMinWidth = 3100,
-                  .escapeCloses = false},
+                  .layoutMinWidth = 3100},
                  &main),
       main_(main) {
 
@@ -173,7 +172,7 @@ bool frmGenDefinition::eventFilter(QObject* watched, QEvent* event) {
             if (next >= 0 && inPopup)
                 popup->setCurrentIndex(popup->model()->index(next, 0));
             else if (next >= 0)
-                dbcGenDef->setCurrentIndex(next);
+                dbcGenDef->chooseAsTyped(next);
             return true;
         }
     }

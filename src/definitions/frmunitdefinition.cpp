@@ -28,8 +28,7 @@ frmUnitDefinition::frmUnitDefinition(converter::frmQuantix& main, Side side, con
                                      int copyLeft)
     : TextWindow({.name = side == Side::Input ? QStringLiteral("frmInDefinition")
                                               : QStringLiteral("frmOutDefinition"),
-                  .caption = firstCaption(side),
-                  .escapeCloses = false},
+                  .caption = firstCaption(side)},
                  &main),
       main_(main), side_(side) {
     txtBackground = makeBackground(this);

@@ -1,6 +1,7 @@
 #include "definitions/layout.h"
 
 #include "platform/named.h"
+#include "platform/roles.h"
 #include "platform/textwindow.h"
 #include "platform/twips.h"
 
@@ -18,6 +19,7 @@ QLineEdit* makeBackground(QWidget* parent) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     box->setPalette(palette);
+    platform::frameOnly(box);
     return box;
 }
 

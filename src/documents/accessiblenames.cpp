@@ -4,6 +4,7 @@
 #include "documents/frmabout.h"
 #include "platform/accessibility.h"
 #include "platform/focusring.h"
+#include "platform/roles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +31,7 @@ void setUpAccessibility(frmAbout& w) {
         label->setFocusPolicy(Qt::StrongFocus); // reached with Tab too
         platform::setSpokenName(label, heading + label->text().simplified());
     }
+    platform::webLink(w.lblWeb);
     // Reading order: the address, the buttons above the web address, the web address, OK.
     QWidget::setTabOrder(w.lblAddress, w.cmdReadMe);
     QWidget::setTabOrder(w.cmdReadMe, w.cmdViewSources);

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace qx::engine {
 
@@ -33,7 +34,16 @@ struct Unit {
     QList<UnitAlias> aliases; // symbols first, in the order written
 
     UnitFactors factors() const { return {inConversion, inAddition, outConversion, outAddition}; }
+    // The symbols as written, in the order of the data.
+    QStringList symbols() const;
 };
+
+// The key of a unit within its class: the folded class and plural name (engine/names.h),
+// joined by a character no name holds. Two rows are one unit exactly when their keys match.
+QString unitKey(const QString& cls, const QString& plural);
+inline QString unitKey(const Unit& unit) {
+    return unitKey(unit.cls, unit.plural);
+}
 
 struct PrimaryConversionRow {
     QString cls;           // [Class]
@@ -41,6 +51,10 @@ struct PrimaryConversionRow {
     PrimaryConversion conversion;
     QString description;
     bool user = false;
+
+    // The conversion name the row is stored under: class, input and output run together
+    // without separators, as written (names.h's composed form); compared ignoring case.
+    QString name() const;
 };
 
 } // namespace qx::engine

@@ -24,17 +24,17 @@ bool numberDiffers(const QString& box, double loaded) {
 }
 } // namespace
 
-bool hasChanges(const LoadedUnit& loaded, const EditTexts& shown) {
-    if (loaded.name.isEmpty() || shown.unitList == kUndefined || shown.primaryUnit == kUndefined ||
-        shown.measureClass == kUndefined || loaded.definition == kUndefined ||
-        loaded.single == kUndefined)
+bool hasChanges(const Unit& loaded, const EditTexts& shown) {
+    if (loaded.plural.isEmpty() || shown.unitList == kUndefined ||
+        shown.primaryUnit == kUndefined || shown.measureClass == kUndefined ||
+        loaded.comments == kUndefined || loaded.singular == kUndefined)
         return false;
     return numberDiffers(shown.outAddition, loaded.outAddition) ||
            numberDiffers(shown.outConversion, loaded.outConversion) ||
-           shown.single != loaded.single ||
+           shown.single != loaded.singular ||
            numberDiffers(shown.inConversion, loaded.inConversion) ||
            numberDiffers(shown.inAddition, loaded.inAddition) ||
-           shown.primaryUnit != loaded.primaryUnit || shown.definition != loaded.definition;
+           shown.primaryUnit != loaded.primaryUnit || shown.definition != loaded.comments;
 }
 
 bool gridCellEditable(int column, bool loadedIsPrimary, bool rowIsUser, bool rowInLoadedClass,

@@ -3,6 +3,8 @@
 // differ from the unit they were loaded from, which texts count as numbers, which grid cells
 // may be changed and what happens to a changed cell.
 
+#include "engine/unit.h"
+
 #include <QString>
 
 namespace qx::engine {
@@ -12,16 +14,9 @@ namespace qx::engine {
 // magnitude beyond the range of a double is not a number the database can hold.
 bool isNumericText(const QString& text);
 
-// The unit as it was read from its row: the reference that edits are measured against.
-struct LoadedUnit {
-    QString name;        // plural name, the unit's identity
-    QString single;      // singular name
-    QString cls;         // measurement class
-    QString primaryUnit; // the primary unit it is defined against
-    QString definition;
-    double inConversion = 0, outConversion = 0, inAddition = 0, outAddition = 0;
-};
-
+// The unit as it was read from its row (engine/unit.h): the reference that edits are
+// measured against. Its input addition is the one the boxes show (value x input conversion +
+// input addition = primary units), its comments the definition.
 // The texts the window shows: the unit list, the class box, the edit boxes and the
 // primary-unit list.
 struct EditTexts {
@@ -36,7 +31,7 @@ inline const QString kUndefined = QStringLiteral("Undefined");
 // True when the boxes differ from the loaded unit: texts exactly (case counts), numbers as
 // read from their boxes against the loaded value as the box shows it (2.50 equals 2.5).
 // Never true while no unit is loaded or while a name or list shows "Undefined".
-bool hasChanges(const LoadedUnit& loaded, const EditTexts& shown);
+bool hasChanges(const Unit& loaded, const EditTexts& shown);
 
 // Grid columns in the order of the review query.
 enum GridColumn { ColInput, ColOutput, ColConversion, ColAddition, ColClass, ColUser };

@@ -9,14 +9,6 @@ namespace {
 constexpr int kNoMatch = 5;
 } // namespace
 
-QStringList SearchUnit::symbols() const {
-    QStringList out;
-    for (const auto& a : aliases)
-        if (a.symbol)
-            out << a.text;
-    return out;
-}
-
 QString UnitSearch::searchKey(const QString& text) {
     const QString decomposed = text.simplified().normalized(QString::NormalizationForm_D);
     QString out;

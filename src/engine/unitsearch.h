@@ -8,6 +8,7 @@
 // then the units' own order.
 
 #include "engine/aliases.h"
+#include "engine/unit.h"
 
 #include <QList>
 #include <QString>
@@ -16,11 +17,8 @@
 
 namespace qx::engine {
 
-struct SearchUnit {
-    QString plural, singular, cls;
-    QList<UnitAlias> aliases;
-    QStringList symbols() const;
-};
+// A unit searched for: its plural, singular and class names and its aliases count.
+using SearchUnit = Unit;
 
 struct SearchHit {
     int unit = -1; // index into the units given to UnitSearch

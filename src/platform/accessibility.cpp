@@ -1,5 +1,7 @@
 #include "platform/accessibility.h"
 
+#include "platform/roles.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace qx::platform {
 
@@ -29,10 +32,18 @@ public:
             return list()->currentIndex() < 0 ? QString() : list()->currentText();
         }
         QString s = QAccessibleWidget::text(t);
-        // A list without a caption of its own is known by its entry, as Qt names it.
-        if (t == QAccessible::Name && s.isEmpty())
-            s = text(QAccessible::Value);
-        return s;
+        if (t != QAccessible::Name)
+            return s;
+        // The name carries the chosen entry ("From unit: feet"): a screen reader speaks the
+        // name when the list gains the focus, and finds no value of a combo box to read. A
+        // list without a caption of its own is known by its entry, as Qt names it.
+        // A list that can be typed into gives its box the focus, which speaks the text.
+        const QString chosen = text(QAccessible::Value);
+        if (!s.isEmpty() && list()->isEditable())
+            return s;
+        if (s.isEmpty() || chosen.isEmpty())
+            return s.isEmpty() ? chosen : s;
+        return s + QStringLiteral(": ") + chosen;
     }
     // The open list, and before it the box of a list that can be typed into.
     int childCount() const override { return int(parts().size()); }
@@ -65,18 +76,43 @@ private:
     }
 };
 
+constexpr const char* kNameFollows = "qxAccessibleNameFollows";
+
 // The program's own lists (classes derived from QComboBox); Qt's plain combo boxes keep
 // Qt's interface.
 QAccessibleInterface* listFactory(const QString& className, QObject* object) {
     if (object && object->isWidgetType() && object->inherits("QComboBox") &&
         className != QLatin1String("QComboBox") &&
-        className == QLatin1String(object->metaObject()->className()))
-        return new AccessibleList(static_cast<QComboBox*>(object));
+        className == QLatin1String(object->metaObject()->className())) {
+        auto* list = static_cast<QComboBox*>(object);
+        // The name follows the entry chosen (typed, for a list that can be typed into); the
+        // change is sent as a name change, which keeps the assistive technology's copy of
+        // the name current. Connected once, however often the interface is made.
+        if (!list->property(kNameFollows).toBool()) {
+            list->setProperty(kNameFollows, true);
+            QObject::connect(list, &QComboBox::currentTextChanged, list, [list] {
+                QAccessibleEvent event(list, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            });
+        }
+        return new AccessibleList(list);
+    }
     return nullptr;
 }
 
 // Before any list is made, so that no list keeps Qt's own interface.
 [[maybe_unused]] const bool listsInstalled = (installAccessibleLists(), true);
+
+// Places a text box's caret where it already is. A box whose caret was never placed reports
+// the caret moving when it first selects its text, which it does as Tab brings the focus,
+// before the focus itself is reported: a screen reader then takes the box as focused
+// without announcing it. Placed once here, the caret reports no move then, as on every
+// later visit.
+void placeCaret(QLineEdit* box) {
+    const QSignalBlocker quiet(box);
+    if (!box->hasSelectedText())
+        box->setCursorPosition(box->cursorPosition());
+}
 
 // Runs the window's update once after the events that may change what it shows.
 class Follower : public QObject {
@@ -85,9 +121,10 @@ public:
         : QObject(window), update_(std::move(update)) {
         window->installEventFilter(this);
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (auto* box = qobject_cast<QLineEdit*>(w))
+            if (auto* box = qobject_cast<QLineEdit*>(w)) {
                 connect(box, &QLineEdit::textChanged, this, &Follower::schedule);
-            else if (auto* list = qobject_cast<QComboBox*>(w))
+                placeCaret(box);
+            } else if (auto* list = qobject_cast<QComboBox*>(w))
                 connect(list, &QComboBox::currentIndexChanged, this, &Follower::schedule);
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 connect(button, &QAbstractButton::toggled, this, &Follower::schedule);
@@ -176,6 +213,7 @@ void announceTextChanges(QPlainTextEdit* box) {
 }
 
 void followChanges(QWidget* window, std::function<void()> update) {
+    windowRole(window);
     new Follower(window, std::move(update));
 }
 

@@ -35,7 +35,10 @@ void announceTextChanges(QPlainTextEdit* box);
 
 // Runs `update` once after each event that may have changed what the window shows: a text
 // changed, a list entry or option chosen, a button pressed, the window activated. The update
-// keeps names and descriptions that follow the captions current.
+// keeps names and descriptions that follow the captions current. The caret of each text box
+// of the window is placed where it is, so that the box's first visit by Tab is announced as
+// the later ones are (a caret never placed reports a move ahead of the focus). A window made
+// from a plain widget gets the role of a window (roles.h).
 void followChanges(QWidget* window, std::function<void()> update);
 
 // The drop-down lists' accessible interface: the name from the caption, the chosen entry as

@@ -162,6 +162,13 @@ void BoundList::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
+void BoundList::chooseAsTyped(int row) {
+    if (row < 0 || row >= count())
+        return;
+    view()->setCurrentIndex(model()->index(row, modelColumn()));
+    setCurrentIndex(row);
+}
+
 void BoundList::keyReleaseEvent(QKeyEvent* event) {
     QComboBox::keyReleaseEvent(event);
     // Every key released while the list has the focus counts as a choice (arrow keys

@@ -26,6 +26,10 @@ public:
     void setTextAndChoose(const QString& text);
     // Sets the text without running the handler.
     void setTextQuietly(const QString& text);
+    // Makes the row the chosen entry as a search typed into the list does: the list's
+    // current row moves with it, which a screen reader speaks as the entry chosen. The
+    // choice handler is not run.
+    void chooseAsTyped(int row);
     void setChoiceHandler(std::function<void()> handler) { onChoice_ = std::move(handler); }
     void showPopup() override;
     // The entry as the closed list shows it: elided in the middle when it is too wide.

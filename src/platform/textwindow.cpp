@@ -12,8 +12,8 @@
 namespace qx::platform {
 
 TextWindow::TextWindow(const Look& look, QWidget* parent)
-    : QDialog(parent), layoutMinWidth_(look.layoutMinWidth), layoutMinHeight_(look.layoutMinHeight),
-      escapeCloses_(look.escapeCloses) {
+    : QDialog(parent), layoutMinWidth_(look.layoutMinWidth),
+      layoutMinHeight_(look.layoutMinHeight) {
     setObjectName(look.name);
     setWindowTitle(look.caption);
     setWindowIcon(programIcon());
@@ -68,8 +68,7 @@ void TextWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TextWindow::reject() {
-    if (escapeCloses_)
-        QDialog::reject();
+    cmdOK_Click();
 }
 
 } // namespace qx::platform

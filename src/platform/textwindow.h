@@ -35,7 +35,6 @@ protected:
         QString caption;            // window title
         int layoutMinWidth = 0;     // outer twips up to which a resize leaves the layout alone
         int layoutMinHeight = 2600; //
-        bool escapeCloses = true;   // false: Esc does nothing (no cancel button)
     };
     TextWindow(const Look& look, QWidget* parent);
 
@@ -53,11 +52,11 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc does what the closing button does (a definition window's Exit, for one).
     void reject() override;
 
 private:
     int layoutMinWidth_, layoutMinHeight_;
-    bool escapeCloses_;
 };
 
 } // namespace qx::platform

@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 #include "database/nocase.h"
 #include "database/statements.h"
+#include "database/unitrecords.h"
 #include "database/userconversions.h"
 #include "database/userrows.h"
 #include "engine/numbertext.h"
@@ -61,21 +62,21 @@ void frmAllconversions::DBUnitName_Click() {
 
 void frmAllconversions::loadCurrentRow() {
     const auto& units = datPrimaryRS.results();
-    strUnitName = units.text(QStringLiteral("input units"));
-    strUnitSingle = units.text(QStringLiteral("input unit"));
-    dblInConversion = units.value(QStringLiteral("input conversion")).toDouble();
-    dblOutConversion = units.value(QStringLiteral("output conversion")).toDouble();
+    const engine::Unit unit = qx::db::UnitReader(units).at(units.currentRow());
+    strUnitName = unit.plural;
+    strUnitSingle = unit.singular;
+    dblInConversion = unit.inConversion;
+    dblOutConversion = unit.outConversion;
     // The boxes read value x input conversion + input addition = primary units, as the
     // worksheet that added the unit showed it; the row holds the addition the converter adds
     // before the factor.
-    dblInAddition = engine::shownInputAddition(
-        dblInConversion, units.value(QStringLiteral("input addition")).toDouble());
-    dblOutAddition = units.value(QStringLiteral("output addition")).toDouble();
-    strUnitClass = units.text(QStringLiteral("Class"));
-    strPrimaryUnit = units.text(QStringLiteral("Primary unit"));
-    strDefinition = units.text(QStringLiteral("Comments"));
+    dblInAddition = engine::shownInputAddition(dblInConversion, unit.inAddition);
+    dblOutAddition = unit.outAddition;
+    strUnitClass = unit.cls;
+    strPrimaryUnit = unit.primaryUnit;
+    strDefinition = unit.comments;
     strUserMark = units.text(QStringLiteral("User"));
-    booPrimaryUnit = units.yesNo(QStringLiteral("Primary"));
+    booPrimaryUnit = unit.primary;
 
     txtUnitSingle->setText(strUnitSingle);
     txtInConversion->setText(shownNumber(dblInConversion));
@@ -109,9 +110,16 @@ void frmAllconversions::loadCurrentRow() {
 // --- The edit boxes -----------------------------------------------------------------------
 
 void frmAllconversions::Check_For_Changes() {
-    engine::LoadedUnit loaded{strUnitName,      strUnitSingle, strUnitClass,
-                              strPrimaryUnit,   strDefinition, dblInConversion,
-                              dblOutConversion, dblInAddition, dblOutAddition};
+    engine::Unit loaded;
+    loaded.plural = strUnitName;
+    loaded.singular = strUnitSingle;
+    loaded.cls = strUnitClass;
+    loaded.primaryUnit = strPrimaryUnit;
+    loaded.comments = strDefinition;
+    loaded.inConversion = dblInConversion;
+    loaded.inAddition = dblInAddition;
+    loaded.outConversion = dblOutConversion;
+    loaded.outAddition = dblOutAddition;
     engine::EditTexts shown;
     shown.unitList = DBUnitName->text();
     shown.measureClass = txtMeasureClass->text();
@@ -255,20 +263,21 @@ void frmAllconversions::cmdSaveChanges_Click() {
         txtUnitSingle->setFocus();
         return;
     }
-    qx::db::UnitChanges changes;
-    changes.single = txtUnitSingle->text().trimmed();
+    engine::Unit changes;
+    changes.plural = strUnitName;
+    changes.singular = txtUnitSingle->text().trimmed();
     changes.inConversion = engine::numericValue(txtInConversion->text());
     changes.inAddition = engine::storedInputAddition(changes.inConversion,
                                                      engine::numericValue(txtInAddition->text()));
     changes.outConversion = engine::numericValue(txtOutConversion->text());
     changes.outAddition = engine::numericValue(txtOutAddition->text());
     changes.primaryUnit = dbcPrimary->text();
-    changes.definition = txtDefinition->toPlainText();
+    changes.comments = txtDefinition->toPlainText();
     auto db = openDatabase();
-    const auto outcome = qx::db::saveUserUnit(db, strUnitName, changes);
+    const auto outcome = qx::db::saveUserUnit(db, changes);
     if (outcome.status == qx::db::SaveOutcome::SingularTaken) {
         messageBox(this, {QStringLiteral("Problem With Names:"),
-                          QStringLiteral("UNIT NAME - SINGULAR:  '") + changes.single +
+                          QStringLiteral("UNIT NAME - SINGULAR:  '") + changes.singular +
                               QStringLiteral("' already exists in the database."),
                           BoxIcon::Exclamation, BoxButtons::Ok});
         return;

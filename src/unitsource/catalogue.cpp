@@ -1,3 +1,4 @@
+#include "engine/classrows.h"
 #include "engine/names.h"
 #include "unitsource/unitsource.h"
 
@@ -104,6 +105,22 @@ void reportClaims(const QList<const Claim*>& group, const Where& where, const Ki
 
 } // namespace
 
+qx::engine::Unit unitRecord(const UnitSource& u, const QString& cls) {
+    qx::engine::Unit row;
+    row.plural = u.plural;
+    row.singular = u.singular;
+    row.inConversion = u.factor.nearest;
+    row.inAddition = u.addition.nearest;
+    row.outConversion = u.reverseFactor.nearest;
+    row.outAddition = u.reverseAddition.nearest;
+    row.primary = u.primary;
+    row.primaryUnit = u.of;
+    row.cls = cls;
+    for (const AliasSource& a : u.aliases)
+        row.aliases.append(a.alias);
+    return row;
+}
+
 Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnostics) {
     Catalogue cat;
     QHash<QString, Seen> classNames, plurals, singulars, keys;
@@ -115,24 +132,9 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                         diagnostics);
             checkUnique(singulars, u.singular, cls.file, u.line, QStringLiteral("singular name"),
                         diagnostics);
-            UnitRow row;
-            row.index = int(cat.units.size());
-            row.inputUnits = u.plural;
-            row.inputUnit = u.singular;
-            row.inputConversion = u.factor.nearest;
-            row.inputAddition = u.addition.nearest;
-            row.outputConversion = u.reverseFactor.nearest;
-            row.outputAddition = u.reverseAddition.nearest;
-            row.primary = u.primary;
-            row.primaryUnit = u.of;
-            row.className = cls.className;
+            CatalogueUnit row{unitRecord(u, cls.className), cls.file, u.line, u.gnu,
+                              u.gnuException};
             row.comments = u.definition + QStringLiteral("\n\nSource: ") + u.source;
-            row.file = cls.file;
-            row.line = u.line;
-            row.gnu = u.gnu;
-            row.gnuException = u.gnuException;
-            for (const AliasSource& a : u.aliases)
-                row.aliases.append(a.alias);
             cat.units.append(row);
         }
 
@@ -162,30 +164,27 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                 const int j = cls.primaries[q];
                 const UnitSource& a = cls.units[i];
                 const UnitSource& b = cls.units[j];
-                PrimaryRow row;
-                row.input = a.plural;
-                row.output = b.plural;
-                row.className = cls.className;
-                row.conversionName = cls.className + a.plural + b.plural;
+                qx::engine::PrimaryConversionRow row;
                 int line = a.line;
                 if (i == j) {
-                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %2")
-                                          .arg(cls.className, a.plural);
+                    row = qx::engine::selfRow(
+                        cls.className, a.plural,
+                        qx::engine::conversionDescription(cls.className, a.plural, a.plural));
                 } else {
                     const ConvertSource* c = convertOf.value(a.plural + QChar(1) + b.plural);
                     if (!c)
                         continue; // reported as a missing pair
                     const bool forward = c->from == a.plural;
-                    row.conversion = forward ? c->factor.nearest : c->reverseFactor.nearest;
-                    row.addition = forward ? c->addition.nearest : c->reverseAddition.nearest;
-                    row.kind = forward ? c->kind : qx::engine::reverseKind(c->kind);
-                    row.scale = forward ? c->scale.nearest : c->reverseScale.nearest;
-                    row.reverseScale = forward ? c->reverseScale.nearest : c->scale.nearest;
-                    row.description = QStringLiteral("Base %1 conversion is %2 <--> %3")
-                                          .arg(cls.className, c->from, c->to);
+                    row =
+                        qx::engine::pairRows(cls.className, c->from, c->to,
+                                             {c->factor.nearest, c->addition.nearest, c->kind,
+                                              c->scale.nearest, c->reverseScale.nearest},
+                                             {c->reverseFactor.nearest, c->reverseAddition.nearest},
+                                             qx::engine::conversionDescription(
+                                                 cls.className, c->from, c->to))[forward ? 0 : 1];
                     line = c->line;
                 }
-                checkUnique(keys, row.conversionName, cls.file, line,
+                checkUnique(keys, row.name(), cls.file, line,
                             QStringLiteral("the primary conversion key"), diagnostics);
                 cat.primaries.append(row);
             }

@@ -12,6 +12,7 @@
 
 #include "engine/aliases.h"
 #include "engine/conversion.h"
+#include "engine/unit.h"
 #include "unitsource/exact.h"
 
 #include <QList>
@@ -112,40 +113,22 @@ struct ClassSource {
     QList<int> primaries; // indexes into units, in file order
 };
 
-// A row of Allconversions.
-struct UnitRow {
-    int index = 0;
-    QString inputUnits; // plural
-    QString inputUnit;  // singular
-    double inputConversion = 1, inputAddition = 0;
-    double outputConversion = 1, outputAddition = 0;
-    bool primary = false;
-    QString primaryUnit; // also written to USmetric
-    QString className;
-    QString comments; // definition, a blank line, "Source: " + source
-    // Not stored: where the row comes from, and its GNU units expression for the checks.
+// A row of Allconversions (its Index is its place in the catalogue), with what is not stored:
+// where the row comes from, and its GNU units expression for the checks.
+struct CatalogueUnit : qx::engine::Unit {
     QString file;
     int line = 0;
     QString gnu;
     QString gnuException;
-    // Rows of Unitaliases.
-    QList<qx::engine::UnitAlias> aliases;
 };
 
-// A row of Primaryconversion.
-struct PrimaryRow {
-    QString conversionName; // class + input + output, no separators
-    QString input, output;
-    double conversion = 1, addition = 0;
-    qx::engine::ConversionKind kind = qx::engine::ConversionKind::Linear;
-    double scale = 1, reverseScale = 1;
-    QString description;
-    QString className;
-};
+// The unit record a block gives, in class `cls`, without comments (which the caller composes
+// from the definition and source) and without its place.
+qx::engine::Unit unitRecord(const UnitSource& unit, const QString& cls);
 
 struct Catalogue {
-    QList<UnitRow> units;
-    QList<PrimaryRow> primaries;
+    QList<CatalogueUnit> units;
+    QList<qx::engine::PrimaryConversionRow> primaries;
 };
 
 // How a file is read. The shipped sources use the defaults. A file of the user's own units

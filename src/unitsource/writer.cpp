@@ -1,9 +1,9 @@
 #include "unitsource/writer.h"
 
 #include "database/connection.h"
-#include "database/conversionkinds.h"
 #include "database/error.h"
 #include "database/schema.h"
+#include "database/unitrecords.h"
 
 #include <QFile>
 #include <cstdio>
@@ -11,15 +11,6 @@
 namespace qx::units {
 
 namespace {
-
-const QString kInsertUnit = QStringLiteral(
-    "INSERT INTO Allconversions ([Index], [input units], [input unit], [input conversion], "
-    "[input addition], [output conversion], [output addition], [Primary], [Primary unit], "
-    "[Class], [USmetric], [Comments], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
-const QString kInsertPrimary = QStringLiteral(
-    "INSERT INTO Primaryconversion ([conversion name], [Input], [Output], [Conversion], "
-    "[Addition], [Description], [Class], [User]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
 void removeFiles(const QString& path) {
     QFile::remove(path);
@@ -38,21 +29,10 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreatePrimaryconversion);
         db.exec(db::kCreateUnitaliases);
         db.exec(db::kCreateConversionkinds);
-        for (const UnitRow& u : catalogue.units) {
-            db.exec(kInsertUnit,
-                    {u.index, u.inputUnits, u.inputUnit, u.inputConversion, u.inputAddition,
-                     u.outputConversion, u.outputAddition, u.primary ? 1 : 0, u.primaryUnit,
-                     u.className, u.primaryUnit, u.comments, QStringLiteral("no")});
-            for (const auto& a : u.aliases)
-                db.exec(db::kInsertUnitalias,
-                        {u.inputUnits, u.className, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
-        }
-        for (const PrimaryRow& p : catalogue.primaries) {
-            db.exec(kInsertPrimary, {p.conversionName, p.input, p.output, p.conversion, p.addition,
-                                     p.description, p.className, 0});
-            db::insertConversionKind(db, p.conversionName,
-                                     {p.conversion, p.addition, p.kind, p.scale, p.reverseScale});
-        }
+        for (qsizetype i = 0; i < catalogue.units.size(); ++i)
+            db::insertUnitAt(db, catalogue.units[i], i);
+        for (const auto& p : catalogue.primaries)
+            db::insertPrimaryConversion(db, p);
         transaction.commit();
     } catch (...) {
         removeFiles(part);

@@ -261,9 +261,10 @@ QString frmAddSecondary::nameProblems(db::Connection& c) {
     const QString inSingular = QStringLiteral("INPUT UNIT NAME - SINGULAR:  '");
     const QString exists = QStringLiteral("' already exists in the database.\n");
     const QString comma = QStringLiteral("' cannot hold a comma.\n");
-    if (db::pluralTaken(c, strInputUnits))
+    const db::NewUnitCheck check = db::checkNewUnit(c, newUnit());
+    if (check.pluralTaken)
         mark(txtInputName, inPlural + strInputUnits + exists);
-    if (db::singularTaken(c, strInputUnit))
+    if (check.singularTaken)
         mark(txtInputSingle, inSingular + strInputUnit + exists);
     if (db::compareNoCase(strOutputUnits, strInputUnits) == 0)
         mark(txtInputName, QStringLiteral("INPUT UNIT NAME = OUTPUT UNIT NAME:  They need to be "
@@ -293,21 +294,24 @@ QString frmAddSecondary::saveQuestion() const {
     return QStringLiteral("Add '") + strInputUnits + QStringLiteral("' to database?");
 }
 
-bool frmAddSecondary::store(db::Connection& connection) {
-    db::UnitRow row;
+engine::Unit frmAddSecondary::newUnit() const {
+    engine::Unit row;
     row.plural = strInputUnits;
     row.singular = strInputUnit;
     // The worksheet reads value x multiplication + addition = primary units; the row holds the
     // addition the converter adds before the factor.
-    row.inputConversion = dblConversion;
-    row.inputAddition = engine::storedInputAddition(dblConversion, dblAddition);
-    row.outputConversion = dblInverseConversion;
-    row.outputAddition = dblInverseAddition;
-    row.primary = false;
+    row.inConversion = dblConversion;
+    row.inAddition = engine::storedInputAddition(dblConversion, dblAddition);
+    row.outConversion = dblInverseConversion;
+    row.outAddition = dblInverseAddition;
     row.primaryUnit = strOutputUnits;
     row.cls = strMeasureClass;
     row.comments = strInputComments;
-    switch (db::addUnit(connection, row)) {
+    return row;
+}
+
+bool frmAddSecondary::store(db::Connection& connection) {
+    switch (db::addUnit(connection, newUnit())) {
     case db::AddOutcome::Added:
         return true;
     case db::AddOutcome::NamesTaken:

@@ -4,6 +4,7 @@
 // conversions; picking either one proposes or follows the other.
 
 #include "database/datasource.h"
+#include "engine/unit.h"
 #include "worksheets/worksheet.h"
 
 namespace qx::platform {
@@ -41,6 +42,9 @@ protected:
     bool store(db::Connection& connection) override;
 
 private:
+    // The unit the boxes describe, with the names as fixNames() stored them.
+    engine::Unit newUnit() const;
+
     void setCaptions();
     // Reads the two look-up sets and both lists again, keeping what the lists show.
     void readLists();

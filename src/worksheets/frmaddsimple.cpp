@@ -142,23 +142,22 @@ QString frmAddSimple::nameProblems(db::Connection& c) {
     const QString inSingular = QStringLiteral("INPUT UNIT NAME - SINGULAR:  '");
     const QString outSingular = QStringLiteral("OUTPUT UNIT NAME - SINGULAR:  '");
     const QString cls = QStringLiteral("MEASUREMENT CLASS:  '");
-    if (db::pluralTaken(c, strInputUnits))
+    const db::NewClassCheck check = db::checkNewClass(c, newClass());
+    if (check.firstPluralTaken)
         mark(txtInputName, takenLine(inPlural, strInputUnits));
-    if (db::pluralTaken(c, strOutputUnits))
+    if (check.secondPluralTaken)
         mark(txtOutputName, takenLine(outPlural, strOutputUnits));
-    if (db::singularTaken(c, strInputUnit))
+    if (check.firstSingularTaken)
         mark(txtInputSingle, takenLine(inSingular, strInputUnit));
-    if (db::singularTaken(c, strOutputUnit))
+    if (check.secondSingularTaken)
         mark(txtOutputSingle, takenLine(outSingular, strOutputUnit));
-    const bool classExists = db::classTaken(c, strMeasureClass);
-    if (classExists)
+    if (check.classTaken)
         mark(txtMeasureClass, takenLine(cls, strMeasureClass));
-    const bool samePlurals = db::compareNoCase(strOutputUnits, strInputUnits) == 0;
-    if (samePlurals) {
+    if (check.samePlurals) {
         platform::markYellow(txtOutputName);
         mark(txtInputName, QStringLiteral("INPUT UNIT NAME = OUTPUT UNIT NAME:  They need to be "
                                           "different.\n"));
-    } else if (db::compareNoCase(strOutputUnit, strInputUnit) == 0) {
+    } else if (check.sameSingulars) {
         // The two new units would share one singular name.
         platform::markYellow(txtOutputSingle);
         mark(txtInputSingle, QStringLiteral("INPUT UNIT NAME - SINGULAR = OUTPUT UNIT NAME - "
@@ -167,20 +166,17 @@ QString frmAddSimple::nameProblems(db::Connection& c) {
     // The converter finds a primary conversion by class + input + output run together: a key
     // that a row already holds ("Lengthfee" + "tmeter" + "s" is "Length" + "feet" +
     // "meters"), or one key for both directions, would convert with the wrong factor.
-    if (!classExists && !samePlurals) {
-        const auto collision =
-            db::conversionKeyCollision(c, strMeasureClass, strInputUnits, strOutputUnits);
-        if (!collision.key.isEmpty()) {
-            platform::markYellow(txtMeasureClass);
-            platform::markYellow(txtOutputName);
-            mark(txtInputName,
-                 QStringLiteral("CONVERSION NAME:  '") + collision.key +
-                     (collision.bothDirections
-                          ? QStringLiteral("' (class and unit names run together) would name "
-                                           "both directions.\n")
-                          : QStringLiteral("' (class and unit names run together) already "
-                                           "exists in the database.\n")));
-        }
+    const auto& collision = check.collision;
+    if (!collision.key.isEmpty()) {
+        platform::markYellow(txtMeasureClass);
+        platform::markYellow(txtOutputName);
+        mark(txtInputName,
+             QStringLiteral("CONVERSION NAME:  '") + collision.key +
+                 (collision.bothDirections
+                      ? QStringLiteral("' (class and unit names run together) would name "
+                                       "both directions.\n")
+                      : QStringLiteral("' (class and unit names run together) already "
+                                       "exists in the database.\n")));
     }
     // Names are fields of the saved-defaults file, which splits its line at commas.
     const std::pair<QWidget*, std::pair<QString, QString>> named[] = {
@@ -204,20 +200,22 @@ QString frmAddSimple::saveQuestion() const {
     return QStringLiteral("Add Primary Conversion to database?");
 }
 
-bool frmAddSimple::store(db::Connection& connection) {
-    db::NewClass added;
+engine::NewClass frmAddSimple::newClass() const {
+    engine::NewClass added;
     added.cls = strMeasureClass;
-    added.inputUnits = strInputUnits;
-    added.inputUnit = strInputUnit;
-    added.inputComments = strInputComments;
-    added.outputUnits = strOutputUnits;
-    added.outputUnit = strOutputUnit;
-    added.outputComments = strOutputComments;
-    added.conversion = dblConversion;
-    added.addition = dblAddition;
-    added.inverseConversion = dblInverseConversion;
-    added.inverseAddition = dblInverseAddition;
-    if (db::addClass(connection, added) == db::AddOutcome::Added)
+    added.first.plural = strInputUnits;
+    added.first.singular = strInputUnit;
+    added.first.comments = strInputComments;
+    added.second.plural = strOutputUnits;
+    added.second.singular = strOutputUnit;
+    added.second.comments = strOutputComments;
+    added.forward = {dblConversion, dblAddition};
+    added.reverse = {dblInverseConversion, dblInverseAddition};
+    return added;
+}
+
+bool frmAddSimple::store(db::Connection& connection) {
+    if (db::addClass(connection, newClass()) == db::AddOutcome::Added)
         return true;
     // Taken since the check (another window or copy of the program): say which.
     showNameProblems(nameProblems(connection), kAdvice);

@@ -2,6 +2,7 @@
 // The primary conversion worksheet: founds a new class with two new units, each its own
 // primary unit, and the conversions between them in both directions.
 
+#include "engine/classrows.h"
 #include "worksheets/worksheet.h"
 
 namespace qx::worksheets {
@@ -30,6 +31,9 @@ protected:
     bool store(db::Connection& connection) override;
 
 private:
+    // The class the boxes describe, with the names as fixNames() stored them.
+    engine::NewClass newClass() const;
+
     void txtMeasureClass_Change();
     void txtOutputName_Change();
 };

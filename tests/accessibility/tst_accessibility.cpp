@@ -3,7 +3,9 @@
 // texts; the message boxes; the focus seen in light and dark palettes.
 
 #include "platform/accessibility.h"
+#include "platform/announcement.h"
 #include "platform/contrast.h"
+#include "platform/roles.h"
 #include "recordingbridge.h"
 #include "windowsfixture.h"
 
@@ -45,6 +47,8 @@ QAccessible::Role expectedRole(const QWidget* w) {
         return QAccessible::EditableText;
     if (qobject_cast<const QTableView*>(w))
         return QAccessible::Table;
+    if (w->objectName() == QLatin1String("lblWeb"))
+        return QAccessible::Link;
     if (qobject_cast<const QLabel*>(w))
         return QAccessible::StaticText;
     return QAccessible::NoRole;
@@ -195,6 +199,10 @@ private slots:
         QFETCH(QStringList, order);
         QWidget* w = f.openPrepared(window);
         QVERIFY2(w, qPrintable(window));
+        // The window itself is a window or a dialog to the screen reader.
+        const QAccessible::Role windowRole = QAccessible::queryAccessibleInterface(w)->role();
+        QVERIFY2(windowRole == QAccessible::Window || windowRole == QAccessible::Dialog,
+                 qPrintable(QString::number(int(windowRole))));
         // Every control that can take the focus from the keyboard, enabled now or not.
         QStringList focusable, focusableUnnamed;
         for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -242,6 +250,56 @@ private slots:
         QCOMPARE(visited.mid(first) + visited.mid(0, first), order);
     }
 
+    // The box that only frames a definition is a panel without text, passed by a screen
+    // reader's review; the About box's web address is a link whose press action opens it,
+    // when the setting holds a web address and nothing else.
+    void framesAndLinks() {
+        QWidget* definition = f.openPrepared(QStringLiteral("frmInDefinition"));
+        QVERIFY(definition);
+        auto* frame = definition->findChild<QLineEdit*>(QStringLiteral("txtBackground"));
+        QVERIFY(frame);
+        QAccessibleInterface* fi = QAccessible::queryAccessibleInterface(frame);
+        QCOMPARE(fi->role(), QAccessible::Pane);
+        QVERIFY(!fi->textInterface());
+        QVERIFY(!fi->editableTextInterface());
+
+        QWidget* about = f.openPrepared(QStringLiteral("frmAbout"));
+        QVERIFY(about);
+        auto* web = about->findChild<QLabel*>(QStringLiteral("lblWeb"));
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(web);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->text(QAccessible::Name).startsWith(QStringLiteral("Web address: ")));
+        QVERIFY(link->actionInterface());
+        QCOMPARE(link->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    void webAddress_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("https") << "https://quantix.example.org"
+                               << "https://quantix.example.org";
+        QTest::newRow("http with path") << " http://example.org/units "
+                                        << "http://example.org/units";
+        QTest::newRow("host only") << "www.example.org"
+                                   << "https://www.example.org";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("command") << "x; rm -rf ~"
+                                 << "";
+        QTest::newRow("no dot") << "localhost"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void webAddress() {
+        QFETCH(QString, shown);
+        QFETCH(QString, opened);
+        QCOMPARE(qx::platform::webAddress(shown).toString(), opened);
+    }
+
     void spokenCaption_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
@@ -266,16 +324,25 @@ private slots:
         QCOMPARE(qx::platform::spokenCaption(caption), spoken);
     }
 
-    // The program's lists are known by their captions and give the chosen entry as their
-    // value, so that two lists showing the same unit keep names of their own.
+    // The program's lists are known by their captions followed by the chosen entry ("From
+    // unit: feet", what a screen reader speaks as the list gains the focus) and give the
+    // entry as their value; two lists showing the same unit keep names of their own. The
+    // name's change is sent as the entry changes.
     void listsNamedByCaption() {
         auto& w = *f.w;
-        qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
-        qx::test::choose(w.dbcOutputUnits, QStringLiteral("feet"));
         QAccessibleInterface* in = QAccessible::queryAccessibleInterface(w.dbcInputUnits);
         QAccessibleInterface* out = QAccessible::queryAccessibleInterface(w.dbcOutputUnits);
-        QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
-        QCOMPARE(out->text(QAccessible::Name), QStringLiteral("To unit"));
+        qx::test::choose(w.dbcUnitClass, QStringLiteral("Length"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.dbcUnitClass)->text(QAccessible::Name),
+                 QStringLiteral("Measurement Class: Length"));
+        recordedEvents().clear();
+        qx::test::choose(w.dbcInputUnits, QStringLiteral("feet"));
+        qx::test::choose(w.dbcOutputUnits, QStringLiteral("feet"));
+        QVERIFY2(
+            hasEvent(QAccessible::NameChanged, w.dbcInputUnits, QStringLiteral("From unit: feet")),
+            qPrintable(eventsOf(w.dbcInputUnits)));
+        QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit: feet"));
+        QCOMPARE(out->text(QAccessible::Name), QStringLiteral("To unit: feet"));
         QCOMPARE(in->text(QAccessible::Value), QStringLiteral("feet"));
         QCOMPARE(out->text(QAccessible::Value), QStringLiteral("feet"));
         QCOMPARE(in->role(), QAccessible::ComboBox);
@@ -296,6 +363,19 @@ private slots:
         QCOMPARE(in->text(QAccessible::Name), QStringLiteral("From unit"));
         QCOMPARE(in->text(QAccessible::Value), QString());
 
+        // The lists of the other windows say their entries the same way.
+        QWidget* sheet = f.openPrepared(QStringLiteral("frmAddSecondary"));
+        QVERIFY(sheet);
+        for (const auto& [list, entry] :
+             {std::pair{"dbcMeasureClass", "Length"}, std::pair{"dbcOutputName", "feet"}}) {
+            auto* l = sheet->findChild<QComboBox*>(QString::fromLatin1(list));
+            QVERIFY2(l, list);
+            const QString name = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            QVERIFY2(name.endsWith(QStringLiteral(": ") + QString::fromLatin1(entry)) &&
+                         name.size() > int(qstrlen(entry)) + 2,
+                     qPrintable(name));
+        }
+
         // A list that can be typed into: its box is a part of it too.
         QWidget* review = f.openPrepared(QStringLiteral("frmAllconversions"));
         QVERIFY(review);
@@ -308,6 +388,114 @@ private slots:
         // The box a screen reader reaches with Tab carries the list's name.
         QCOMPARE(typed->role(), QAccessible::EditableText);
         QCOMPARE(typed->text(QAccessible::Name), QStringLiteral("User-Defined Units"));
+    }
+
+    // What a command shows away from the focus is announced through the window's
+    // notification: shown anew, with the text as its name, once per command. The focus stays
+    // where it was (in the number box, on the button pressed with space).
+    void outcomeIsAnnounced_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("result") << "feet"
+                                << "meters"
+                                << "5"
+                                << "1.52 meters";
+        QTest::newRow("no units") << ""
+                                  << ""
+                                  << "5"
+                                  << "Problem! Need some measurement units!";
+        QTest::newRow("one unit") << "feet"
+                                  << ""
+                                  << "5"
+                                  << "Problem! Need input AND output units!";
+        QTest::newRow("division by zero") << "feet"
+                                          << "meters"
+                                          << "1/0"
+                                          << "Problem! Input Number has division by 0!";
+    }
+    void outcomeIsAnnounced() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, number);
+        QFETCH(QString, spoken);
+        auto& w = *f.w;
+        if (!from.isEmpty())
+            qx::test::choose(w.dbcInputUnits, from);
+        if (!to.isEmpty())
+            qx::test::choose(w.dbcOutputUnits, to);
+        QTest::keyClicks(w.txtInputNumber, number);
+        QVERIFY(f.activate(&w));
+        w.txtInputNumber->setFocus();
+        QCoreApplication::processEvents();
+        recordedEvents().clear();
+        w.cmdConvert->click(); // as Alt+O does, the focus left in the number box
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w.txtInputNumber);
+        QWidget* notification = qx::platform::announcementOf(&w);
+        QVERIFY(notification);
+        QAccessibleInterface* n = QAccessible::queryAccessibleInterface(notification);
+        QCOMPARE(n->role(), QAccessible::Notification);
+        QCOMPARE(n->text(QAccessible::Name), spoken);
+        QVERIFY(!n->state().focusable);
+        int shown = 0;
+        for (const auto& e : recordedEvents())
+            shown += e.type == QAccessible::ObjectShow && e.object == notification;
+        QCOMPARE(shown, 1);
+        QCOMPARE(notification->size(), QSize(0, 0));
+
+        // A click on Convert says it again, the focus on the button.
+        recordedEvents().clear();
+        w.cmdConvert->setFocus();
+        QTest::keyClick(w.cmdConvert, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w.cmdConvert);
+        QVERIFY(hasEvent(QAccessible::ObjectShow, notification, {}));
+        QCOMPARE(n->text(QAccessible::Name), spoken);
+    }
+
+    // The number box reached by Tab for the first time reports its focus before any caret
+    // move: a caret move ahead of the focus makes a screen reader take the box as focused
+    // without announcing it.
+    void firstVisitReportsFocusFirst() {
+        auto& w = *f.w;
+        QVERIFY(f.activate(&w));
+        w.dbcOutputUnits->setFocus();
+        QCoreApplication::processEvents();
+        recordedEvents().clear();
+        QTest::keyClick(w.dbcOutputUnits, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.txtInputNumber);
+        QStringList before; // what the number box reported ahead of its focus
+        for (const auto& e : recordedEvents()) {
+            if (e.object != w.txtInputNumber)
+                continue;
+            if (e.type == QAccessible::Focus)
+                break;
+            if (e.type == QAccessible::TextCaretMoved)
+                before << QStringLiteral("caret moved");
+        }
+        QVERIFY2(hasEvent(QAccessible::Focus, w.txtInputNumber, {}),
+                 qPrintable(eventsOf(w.txtInputNumber)));
+        QVERIFY2(before.isEmpty(), qPrintable(eventsOf(w.txtInputNumber)));
+    }
+
+    // A letter typed in the General Definition Box's list chooses the next unit beginning
+    // with it, and the list's current row moves with it: Qt reports the row's focus, which
+    // a screen reader speaks, as for the converter window's lists (it reports nothing for a
+    // list whose row stays).
+    void typedUnitIsAnnounced() {
+        QWidget* g = f.openPrepared(QStringLiteral("frmGenDefinition"));
+        QVERIFY(g);
+        auto* list = g->findChild<QComboBox*>(QStringLiteral("dbcGenDef"));
+        QVERIFY(list);
+        list->setFocus();
+        recordedEvents().clear();
+        QTest::keyClick(list, Qt::Key_M);
+        QVERIFY(list->currentText().startsWith(u'm'));
+        QCOMPARE(list->view()->currentIndex().row(), list->currentIndex());
+        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(l->text(QAccessible::Name), QStringLiteral("Select Unit: ") + list->currentText());
     }
 
     // The texts that change are announced as they change: the entries chosen, the units the

@@ -150,12 +150,14 @@ private slots:
         row("a command without its value", {"--convert"}, 2, "--convert takes");
         row("a file command without its file", {"--export"}, 2, "--export takes one file");
         row("a file command with two files", {"--import", "a", "b"}, 2, "--import takes one file");
-        row("two commands at once", {"--list", "--export", "x"}, 2, "one option at a time");
+        row("two commands at once", {"--list", "--export", "x"}, 2, "--list takes");
         row("a command after the arguments", {"--convert", "5", "ft", "m", "--list"}, 2,
             "--convert takes");
         // Words that do not start with an option are a query (here one with no known unit).
         row("no command first", {"5", "--convert", "5", "ft", "m"}, 1,
             "unknown unit \"--convert 5 ft m\"");
+        row("a unit named like an option", {"--convert", "1", "feet", "--"}, 1,
+            "unknown unit \"--\"");
     }
     void problems() {
         QFETCH(QStringList, args);

@@ -30,24 +30,24 @@ const QString kPassword = QStringLiteral("wren");
 // The older database: a class the user founded (Brightness: nits and foot-lamberts, with
 // kilonits defined against nits) and units added to the shipped Length class.
 void addUserRows(Connection& c) {
-    NewClass brightness;
+    qx::engine::NewClass brightness;
     brightness.cls = QStringLiteral("Brightness");
-    brightness.inputUnits = QStringLiteral("nits");
-    brightness.inputUnit = QStringLiteral("nit");
-    brightness.outputUnits = QStringLiteral("foot-lamberts");
-    brightness.outputUnit = QStringLiteral("foot-lambert");
-    brightness.conversion = 0.291863508;
-    brightness.inverseConversion = 3.42625909;
+    brightness.first.plural = QStringLiteral("nits");
+    brightness.first.singular = QStringLiteral("nit");
+    brightness.second.plural = QStringLiteral("foot-lamberts");
+    brightness.second.singular = QStringLiteral("foot-lambert");
+    brightness.forward.factor = 0.291863508;
+    brightness.reverse.factor = 3.42625909;
     QCOMPARE(addClass(c, brightness), AddOutcome::Added);
     auto unit = [&](const char* plural, const char* singular, const char* primary, const char* cls,
                     double factor) {
-        UnitRow u;
+        qx::engine::Unit u;
         u.plural = QString::fromUtf8(plural);
         u.singular = QString::fromUtf8(singular);
         u.primaryUnit = QString::fromUtf8(primary);
         u.cls = QString::fromUtf8(cls);
-        u.inputConversion = factor;
-        u.outputConversion = 1 / factor;
+        u.inConversion = factor;
+        u.outConversion = 1 / factor;
         u.comments = QStringLiteral("mine");
         QCOMPARE(addUnit(c, u), AddOutcome::Added);
     };
@@ -134,6 +134,13 @@ private slots:
         QCOMPARE(keys.rowCount(), 4);
         QCOMPARE(keys.valueAt(0, 0).toString(),
                  QStringLiteral("Brightness (mine)foot-lambertsfoot-lamberts"));
+        // The renamed class's rows are all described by its first pair, as a new class's are.
+        auto described = c.query(QStringLiteral("SELECT DISTINCT [Description] FROM "
+                                                "primaryconversion WHERE [user] = 1"));
+        QCOMPARE(described.rowCount(), 1);
+        QCOMPARE(described.valueAt(0, 0).toString(),
+                 QStringLiteral("Base Brightness (mine) conversion is nits (mine) <--> "
+                                "foot-lamberts"));
 
         // The carried units convert as before, by their new names.
         QCOMPARE(runCli({"--convert", "2", "kilonits", "foot-lamberts"}, dir.path(), &code),
@@ -307,13 +314,13 @@ private slots:
         const QString db = folder + QStringLiteral("/conversions.mdb");
         {
             auto c = Connection::open(db, kPassword);
-            UnitRow u;
+            qx::engine::Unit u;
             u.plural = QStringLiteral("broomsticks");
             u.singular = QStringLiteral("broomstick");
             u.primaryUnit = QStringLiteral("meters");
             u.cls = QStringLiteral("Length");
-            u.inputConversion = 1.7018;
-            u.outputConversion = 1 / 1.7018;
+            u.inConversion = 1.7018;
+            u.outConversion = 1 / 1.7018;
             QCOMPARE(addUnit(c, u), AddOutcome::Added);
         }
         QFile defaults(folder + QStringLiteral("/conv_def.txt"));

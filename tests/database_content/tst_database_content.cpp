@@ -298,9 +298,9 @@ void TestDatabaseContent::initTestCase() {
     }
     db_.emplace(qx::db::Connection::open(path, password));
 
-    QHash<QString, const qx::units::UnitRow*> sources;
+    QHash<QString, const qx::units::CatalogueUnit*> sources;
     for (const auto& row : catalogue.units)
-        sources.insert(row.inputUnits, &row);
+        sources.insert(row.plural, &row);
 
     auto all = db_->query(QStringLiteral("SELECT * FROM Allconversions"));
     for (int r = 0; r < all.rowCount(); ++r) {

@@ -222,16 +222,27 @@ private slots:
         QVERIFY(out->isVisible());
     }
 
-    void enterPressesExitAndEscapeDoesNothing() {
+    // Enter presses Exit, the default button, and Esc does what Exit does, as in the
+    // document viewers: the window goes and the input window's flag with it.
+    void enterAndEscapePressExit_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void enterAndEscapePressExit() {
+        QFETCH(int, key);
         w->mnuHelpDefInput->trigger();
         auto* d = open<frmInDefinition>();
         d->txtInDefinition->setFocus();
-        QTest::keyClick(d->txtInDefinition, Qt::Key_Escape);
-        QVERIFY(d->isVisible());
         QVERIFY(w->booInDefBox);
-        QTest::keyClick(d->txtInDefinition, Qt::Key_Return);
+        QTest::keyClick(d->txtInDefinition, Qt::Key(key));
         QVERIFY(!w->booInDefBox);
-        QVERIFY(!open<frmInDefinition>());
+        QTRY_VERIFY(!open<frmInDefinition>());
+        w->mnuHelpDefGen->trigger();
+        auto* g = open<frmGenDefinition>();
+        QVERIFY(g);
+        QTest::keyClick(g->txtDefinition, Qt::Key(key));
+        QTRY_VERIFY(!open<frmGenDefinition>());
     }
 
     void printsTheCommentsWrapped() {

@@ -17,26 +17,34 @@ UnitAlias alias(const char* text, bool ambiguous = false) {
     return {QString::fromUtf8(text), false, ambiguous};
 }
 
+SearchUnit unit(const char* plural, const char* singular, const char* cls,
+                const QList<UnitAlias>& aliases) {
+    SearchUnit u;
+    u.plural = QString::fromUtf8(plural);
+    u.singular = QString::fromUtf8(singular);
+    u.cls = QString::fromUtf8(cls);
+    u.aliases = aliases;
+    return u;
+}
+
 // A few units in the readers' order, as the lists show them.
 const QList<SearchUnit> kUnits{
-    {"degrees Celsius", "degree Celsius", "Temperature", {symbol("°C"), symbol("C", true)}},
-    {"degrees Rømer", "degree Rømer", "Temperature", {symbol("°Rø"), alias("Romer")}},
-    {"feet", "foot", "Length", {symbol("ft")}},
-    {"foot-pounds-force", "foot-pound-force", "Energy", {symbol("ft⋅lbf"), symbol("ft-lb")}},
-    {"inch-pounds-force", "inch-pound-force", "Energy", {symbol("in⋅lbf")}},
-    {"inches", "inch", "Length", {symbol("in")}},
-    {"inches of water (39.2 °F)", "inch of water (39.2 °F)", "Pressure/Stress", {}},
-    {"megameters", "megameter", "Length", {symbol("Mm")}},
-    {"meters of water (4 °C)", "meter of water (4 °C)", "Pressure/Stress", {}},
-    {"micrometers", "micrometer", "Length", {symbol("µm"), symbol("um")}},
-    {"millimeters", "millimeter", "Length", {symbol("mm"), alias("millimetre")}},
-    {"pints (US)", "pint (US)", "Volume", {symbol("pt", true), alias("pint", true)}},
-    {"points (DTP)", "point (DTP)", "Length", {symbol("pt", true)}},
-    {"pounds-force per sq inch",
-     "pound-force per sq inch",
-     "Pressure/Stress",
-     {symbol("psi"), alias("pounds per square inch")}},
-    {"ångströms", "ångström", "Length", {symbol("Å")}},
+    unit("degrees Celsius", "degree Celsius", "Temperature", {symbol("°C"), symbol("C", true)}),
+    unit("degrees Rømer", "degree Rømer", "Temperature", {symbol("°Rø"), alias("Romer")}),
+    unit("feet", "foot", "Length", {symbol("ft")}),
+    unit("foot-pounds-force", "foot-pound-force", "Energy", {symbol("ft⋅lbf"), symbol("ft-lb")}),
+    unit("inch-pounds-force", "inch-pound-force", "Energy", {symbol("in⋅lbf")}),
+    unit("inches", "inch", "Length", {symbol("in")}),
+    unit("inches of water (39.2 °F)", "inch of water (39.2 °F)", "Pressure/Stress", {}),
+    unit("megameters", "megameter", "Length", {symbol("Mm")}),
+    unit("meters of water (4 °C)", "meter of water (4 °C)", "Pressure/Stress", {}),
+    unit("micrometers", "micrometer", "Length", {symbol("µm"), symbol("um")}),
+    unit("millimeters", "millimeter", "Length", {symbol("mm"), alias("millimetre")}),
+    unit("pints (US)", "pint (US)", "Volume", {symbol("pt", true), alias("pint", true)}),
+    unit("points (DTP)", "point (DTP)", "Length", {symbol("pt", true)}),
+    unit("pounds-force per sq inch", "pound-force per sq inch", "Pressure/Stress",
+         {symbol("psi"), alias("pounds per square inch")}),
+    unit("ångströms", "ångström", "Length", {symbol("Å")}),
 };
 
 QStringList plurals(const UnitSearch& s, const QList<qx::engine::SearchHit>& hits) {

@@ -42,17 +42,17 @@ private:
     QTemporaryDir dir_;
 };
 
-const qx::units::UnitRow* findUnit(const Catalogue& c, const QString& plural) {
+const qx::units::CatalogueUnit* findUnit(const Catalogue& c, const QString& plural) {
     for (const auto& u : c.units) {
-        if (u.inputUnits == plural)
+        if (u.plural == plural)
             return &u;
     }
     return nullptr;
 }
 
-const qx::units::PrimaryRow* findPrimary(const Catalogue& c, const QString& key) {
+const qx::engine::PrimaryConversionRow* findPrimary(const Catalogue& c, const QString& key) {
     for (const auto& p : c.primaries) {
-        if (p.conversionName == key)
+        if (p.name() == key)
             return &p;
     }
     return nullptr;
@@ -406,15 +406,13 @@ void TestGenerator::unitRows() {
     const Catalogue c = src.read();
     const auto* u = findUnit(c, plural);
     QVERIFY(u);
-    QCOMPARE(u->inputUnit, singular);
+    QCOMPARE(u->singular, singular);
     QCOMPARE(u->primaryUnit, primaryUnit);
     QCOMPARE(u->primary, primary);
-    QVERIFY2(u->inputConversion == inConv,
-             qPrintable(QString::number(u->inputConversion, 'g', 17)));
-    QVERIFY(u->inputAddition == inAdd);
-    QVERIFY2(u->outputConversion == outConv,
-             qPrintable(QString::number(u->outputConversion, 'g', 17)));
-    QVERIFY(u->outputAddition == outAdd);
+    QVERIFY2(u->inConversion == inConv, qPrintable(QString::number(u->inConversion, 'g', 17)));
+    QVERIFY(u->inAddition == inAdd);
+    QVERIFY2(u->outConversion == outConv, qPrintable(QString::number(u->outConversion, 'g', 17)));
+    QVERIFY(u->outAddition == outAdd);
 }
 
 void TestGenerator::primaryRows_data() {
@@ -468,11 +466,13 @@ void TestGenerator::primaryRows() {
     QVERIFY(p);
     QCOMPARE(p->input, input);
     QCOMPARE(p->output, output);
-    QVERIFY2(p->conversion == conversion, qPrintable(QString::number(p->conversion, 'g', 17)));
-    QVERIFY2(p->addition == addition, qPrintable(QString::number(p->addition, 'g', 17)));
+    QVERIFY2(p->conversion.factor == conversion,
+             qPrintable(QString::number(p->conversion.factor, 'g', 17)));
+    QVERIFY2(p->conversion.addition == addition,
+             qPrintable(QString::number(p->conversion.addition, 'g', 17)));
     QCOMPARE(p->description, description);
-    QCOMPARE(p->className, key.startsWith(QLatin1String("Length")) ? QStringLiteral("Length")
-                                                                   : QStringLiteral("Temperature"));
+    QCOMPARE(p->cls, key.startsWith(QLatin1String("Length")) ? QStringLiteral("Length")
+                                                             : QStringLiteral("Temperature"));
 }
 
 // The kind of a conversion and its reverse: a reciprocal's reverse has the same constant, a
@@ -497,18 +497,18 @@ void TestGenerator::kinds() {
     const auto* ca = findPrimary(c, QStringLiteral("Shapesca"));
     const auto* bc = findPrimary(c, QStringLiteral("Shapesbc"));
     QVERIFY(ab && ba && ac && ca && bc);
-    QCOMPARE(ab->kind, ConversionKind::Reciprocal);
-    QCOMPARE(ba->kind, ConversionKind::Reciprocal);
-    QCOMPARE(ab->conversion, 100.0);
-    QCOMPARE(ba->conversion, 100.0);
-    QCOMPARE(ac->kind, ConversionKind::CircleArea);
-    QCOMPARE(ca->kind, ConversionKind::CircleDiameter);
-    QCOMPARE(ac->scale, 0.09290304);
-    QCOMPARE(ac->reverseScale, 3.28083989501312);
-    QCOMPARE(ca->scale, 3.28083989501312);
-    QCOMPARE(ca->reverseScale, 0.09290304);
-    QCOMPARE(bc->kind, ConversionKind::Linear);
-    QCOMPARE(findPrimary(c, QStringLiteral("Shapesaa"))->kind, ConversionKind::Linear);
+    QCOMPARE(ab->conversion.kind, ConversionKind::Reciprocal);
+    QCOMPARE(ba->conversion.kind, ConversionKind::Reciprocal);
+    QCOMPARE(ab->conversion.factor, 100.0);
+    QCOMPARE(ba->conversion.factor, 100.0);
+    QCOMPARE(ac->conversion.kind, ConversionKind::CircleArea);
+    QCOMPARE(ca->conversion.kind, ConversionKind::CircleDiameter);
+    QCOMPARE(ac->conversion.scale, 0.09290304);
+    QCOMPARE(ac->conversion.reverseScale, 3.28083989501312);
+    QCOMPARE(ca->conversion.scale, 3.28083989501312);
+    QCOMPARE(ca->conversion.reverseScale, 0.09290304);
+    QCOMPARE(bc->conversion.kind, ConversionKind::Linear);
+    QCOMPARE(findPrimary(c, QStringLiteral("Shapesaa"))->conversion.kind, ConversionKind::Linear);
 }
 
 void TestGenerator::readsLayout() {
@@ -519,7 +519,7 @@ void TestGenerator::readsLayout() {
     const Catalogue c = src.read();
     const auto* meters = findUnit(c, QStringLiteral("meters"));
     QVERIFY(meters);
-    QCOMPARE(meters->className, QStringLiteral("Length"));
+    QCOMPARE(meters->cls, QStringLiteral("Length"));
     QCOMPARE(meters->comments,
              QStringLiteral("The metre, the SI unit of length.\nSecond line\n\nThird line."
                             "\n\nSource: SI"));
@@ -543,9 +543,9 @@ void TestGenerator::storesNamesComposed() {
     const Catalogue c = src.read();
     const auto* unit = findUnit(c, QStringLiteral("\u00C5ngstr\u00F6ms"));
     QVERIFY(unit);
-    QCOMPARE(unit->inputUnits, QStringLiteral("\u00C5ngstr\u00F6ms"));
-    QCOMPARE(unit->inputUnit, QStringLiteral("\u00C5ngstr\u00F6m"));
-    QCOMPARE(unit->className, QStringLiteral("L\u00E9ngth"));
+    QCOMPARE(unit->plural, QStringLiteral("\u00C5ngstr\u00F6ms"));
+    QCOMPARE(unit->singular, QStringLiteral("\u00C5ngstr\u00F6m"));
+    QCOMPARE(unit->cls, QStringLiteral("L\u00E9ngth"));
 }
 
 void TestGenerator::databaseRows() {
@@ -574,16 +574,16 @@ void TestGenerator::databaseRows() {
             return units.valueAt(i, units.columnIndex(QLatin1String(field)));
         };
         QCOMPARE(value("Index").toInt(), i);
-        QCOMPARE(value("input units").toString(), row.inputUnits);
-        QCOMPARE(value("input unit").toString(), row.inputUnit);
-        QVERIFY(value("input conversion").toDouble() == row.inputConversion);
-        QVERIFY(value("input addition").toDouble() == row.inputAddition);
-        QVERIFY(value("output conversion").toDouble() == row.outputConversion);
-        QVERIFY(value("output addition").toDouble() == row.outputAddition);
+        QCOMPARE(value("input units").toString(), row.plural);
+        QCOMPARE(value("input unit").toString(), row.singular);
+        QVERIFY(value("input conversion").toDouble() == row.inConversion);
+        QVERIFY(value("input addition").toDouble() == row.inAddition);
+        QVERIFY(value("output conversion").toDouble() == row.outConversion);
+        QVERIFY(value("output addition").toDouble() == row.outAddition);
         QCOMPARE(value("Primary").toInt(), row.primary ? 1 : 0);
         QCOMPARE(value("Primary unit").toString(), row.primaryUnit);
         QCOMPARE(value("USmetric").toString(), row.primaryUnit);
-        QCOMPARE(value("Class").toString(), row.className);
+        QCOMPARE(value("Class").toString(), row.cls);
         QCOMPARE(value("Comments").toString(), row.comments);
         QCOMPARE(value("User").toString(), QStringLiteral("no"));
     }
@@ -602,13 +602,13 @@ void TestGenerator::databaseRows() {
         const auto value = [&](const char* field) {
             return primaries.valueAt(i, primaries.columnIndex(QLatin1String(field)));
         };
-        QCOMPARE(value("conversion name").toString(), row.conversionName);
+        QCOMPARE(value("conversion name").toString(), row.name());
         QCOMPARE(value("Input").toString(), row.input);
         QCOMPARE(value("Output").toString(), row.output);
-        QVERIFY(value("Conversion").toDouble() == row.conversion);
-        QVERIFY(value("Addition").toDouble() == row.addition);
+        QVERIFY(value("Conversion").toDouble() == row.conversion.factor);
+        QVERIFY(value("Addition").toDouble() == row.conversion.addition);
         QCOMPARE(value("Description").toString(), row.description);
-        QCOMPARE(value("Class").toString(), row.className);
+        QCOMPARE(value("Class").toString(), row.cls);
         QCOMPARE(value("User").toInt(), 0);
     }
     // The engine looks keys up in lower case.

@@ -679,12 +679,12 @@ private slots:
         const QString classRows =
             QStringLiteral("SELECT count(*) FROM Primaryconversion WHERE Class = 'Blorps'");
         {
-            qx::db::NewClass a;
+            qx::engine::NewClass a;
             a.cls = blorps;
-            a.inputUnits = a.inputUnit = QStringLiteral("blorps");
-            a.outputUnits = a.outputUnit = QStringLiteral("snarks");
-            a.conversion = 4;
-            a.inverseConversion = 0.25;
+            a.first.plural = a.first.singular = QStringLiteral("blorps");
+            a.second.plural = a.second.singular = QStringLiteral("snarks");
+            a.forward.factor = 4;
+            a.reverse.factor = 0.25;
             QCOMPARE(qx::db::addClass(db(), a), qx::db::AddOutcome::Added);
         }
         open();

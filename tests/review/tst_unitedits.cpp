@@ -10,16 +10,18 @@ using namespace qx::engine;
 class TestUnitEdits : public QObject {
     Q_OBJECT
 
-    static LoadedUnit spans() {
-        return {QStringLiteral("spans"),
-                QStringLiteral("span"),
-                QStringLiteral("Reach"),
-                QStringLiteral("palms"),
-                QStringLiteral("Two and a half palms"),
-                2.5,
-                0.4,
-                0,
-                0};
+    static Unit spans() {
+        Unit u;
+        u.plural = QStringLiteral("spans");
+        u.singular = QStringLiteral("span");
+        u.cls = QStringLiteral("Reach");
+        u.primaryUnit = QStringLiteral("palms");
+        u.comments = QStringLiteral("Two and a half palms");
+        u.inConversion = 2.5;
+        u.outConversion = 0.4;
+        u.inAddition = 0;
+        u.outAddition = 0;
+        return u;
     }
     static EditTexts shownAsLoaded() {
         EditTexts t;
@@ -115,11 +117,11 @@ private slots:
     void nothingLoadedIsNoChange() {
         EditTexts shown = shownAsLoaded();
         shown.single = QStringLiteral("other");
-        LoadedUnit none = spans();
-        none.name.clear();
+        Unit none = spans();
+        none.plural.clear();
         QVERIFY(!hasChanges(none, shown));
         none = spans();
-        none.single = kUndefined;
+        none.singular = kUndefined;
         QVERIFY(!hasChanges(none, shown));
         QVERIFY(hasChanges(spans(), shown));
     }

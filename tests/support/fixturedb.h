@@ -49,18 +49,18 @@ inline qx::db::Connection createFixture(const QString& path, const QString& pass
     c.exec(qx::db::kCreateAllconversions);
     c.exec(qx::db::kCreatePrimaryconversion);
     const QString L = QStringLiteral("Length"), T = QStringLiteral("Temperature");
-    addUnit(c, {QStringLiteral("feet"), QStringLiteral("foot"), QStringLiteral("feet"), L, 1, 0, 1,
-                0, true});
-    addUnit(c, {QStringLiteral("meters"), QStringLiteral("meter"), QStringLiteral("meters"), L, 1,
-                0, 1, 0, true});
-    addUnit(c, {QStringLiteral("Ångströms"), QStringLiteral("Ångström"), QStringLiteral("meters"),
-                L, 1e-10, 0, 1e10, 0});
-    addUnit(c, {QStringLiteral("inches"), QStringLiteral("inch"), QStringLiteral("feet"), L,
-                1.0 / 12, 0, 12, 0});
-    addUnit(c, {QStringLiteral("degrees Celsius"), QStringLiteral("degree Celsius"),
-                QStringLiteral("degrees Celsius"), T, 1, 0, 1, 0, true});
-    addUnit(c, {QStringLiteral("degrees Fahrenheit"), QStringLiteral("degree Fahrenheit"),
-                QStringLiteral("degrees Fahrenheit"), T, 1, 0, 1, 0, true});
+    qx::test::addUnit(c, {QStringLiteral("feet"), QStringLiteral("foot"), QStringLiteral("feet"), L,
+                          1, 0, 1, 0, true});
+    qx::test::addUnit(c, {QStringLiteral("meters"), QStringLiteral("meter"),
+                          QStringLiteral("meters"), L, 1, 0, 1, 0, true});
+    qx::test::addUnit(c, {QStringLiteral("Ångströms"), QStringLiteral("Ångström"),
+                          QStringLiteral("meters"), L, 1e-10, 0, 1e10, 0});
+    qx::test::addUnit(c, {QStringLiteral("inches"), QStringLiteral("inch"), QStringLiteral("feet"),
+                          L, 1.0 / 12, 0, 12, 0});
+    qx::test::addUnit(c, {QStringLiteral("degrees Celsius"), QStringLiteral("degree Celsius"),
+                          QStringLiteral("degrees Celsius"), T, 1, 0, 1, 0, true});
+    qx::test::addUnit(c, {QStringLiteral("degrees Fahrenheit"), QStringLiteral("degree Fahrenheit"),
+                          QStringLiteral("degrees Fahrenheit"), T, 1, 0, 1, 0, true});
     addPrimary(c, L, QStringLiteral("feet"), QStringLiteral("meters"), 0.3048);
     addPrimary(c, L, QStringLiteral("meters"), QStringLiteral("feet"), 1 / 0.3048);
     addPrimary(c, L, QStringLiteral("feet"), QStringLiteral("feet"), 1);

@@ -17,17 +17,17 @@ int main(int argc, char** argv) {
         auto c = qx::db::Connection::open(QString::fromLocal8Bit(argv[1]), QStringLiteral("wren"));
         const int first = QString::fromLocal8Bit(argv[2]).toInt();
         for (int i = first;; ++i) {
-            qx::db::NewClass a;
+            qx::engine::NewClass a;
             a.cls = QStringLiteral("Kill %1").arg(i);
-            a.inputUnits = QStringLiteral("kill %1 in").arg(i);
-            a.inputUnit = QStringLiteral("kill %1 i").arg(i);
-            a.inputComments =
+            a.first.plural = QStringLiteral("kill %1 in").arg(i);
+            a.first.singular = QStringLiteral("kill %1 i").arg(i);
+            a.first.comments =
                 QStringLiteral("No definition for 'kill %1 in' has been entered.").arg(i);
-            a.outputUnits = QStringLiteral("kill %1 out").arg(i);
-            a.outputUnit = QStringLiteral("kill %1 o").arg(i);
-            a.outputComments = a.inputComments;
-            a.conversion = 2;
-            a.inverseConversion = 0.5;
+            a.second.plural = QStringLiteral("kill %1 out").arg(i);
+            a.second.singular = QStringLiteral("kill %1 o").arg(i);
+            a.second.comments = a.first.comments;
+            a.forward.factor = 2;
+            a.reverse.factor = 0.5;
             qx::db::addClass(c, a);
             std::printf("%d\n", i);
             std::fflush(stdout);

@@ -280,14 +280,14 @@ private slots:
         WorksheetFixture::choose(w->dbcOutputName, QStringLiteral("feet"));
         {
             auto c = qx::db::Connection::open(f.dbPath(), QStringLiteral("wren"));
-            qx::db::NewClass a;
+            qx::engine::NewClass a;
             a.cls = QStringLiteral("Speed");
-            a.inputUnits = QStringLiteral("knots");
-            a.inputUnit = QStringLiteral("knot");
-            a.outputUnits = QStringLiteral("mph");
-            a.outputUnit = QStringLiteral("mile per hour");
-            a.conversion = 1.15078;
-            a.inverseConversion = 1 / 1.15078;
+            a.first.plural = QStringLiteral("knots");
+            a.first.singular = QStringLiteral("knot");
+            a.second.plural = QStringLiteral("mph");
+            a.second.singular = QStringLiteral("mile per hour");
+            a.forward.factor = 1.15078;
+            a.reverse.factor = 1 / 1.15078;
             QCOMPARE(qx::db::addClass(c, a), qx::db::AddOutcome::Added);
         }
         w->Form_Activate();

@@ -29,19 +29,19 @@ class TestUserRows : public QObject {
     Connection open(const QString& file = QString()) {
         return Connection::open(file.isEmpty() ? path() : file, password);
     }
-    static NewClass speed() {
-        NewClass a;
+    static qx::engine::NewClass speed() {
+        qx::engine::NewClass a;
         a.cls = QStringLiteral("Speed");
-        a.inputUnits = QStringLiteral("furlongs per week");
-        a.inputUnit = QStringLiteral("Furlong per week");
-        a.inputComments = QStringLiteral("1/8 mile a week");
-        a.outputUnits = QStringLiteral("knots");
-        a.outputUnit = QStringLiteral("knot");
-        a.outputComments = QStringLiteral("No definition for 'knots' has been entered.");
-        a.conversion = 0.000108;
-        a.addition = 2;
-        a.inverseConversion = 9259.25925925926;
-        a.inverseAddition = -18518.5185185185;
+        a.first.plural = QStringLiteral("furlongs per week");
+        a.first.singular = QStringLiteral("Furlong per week");
+        a.first.comments = QStringLiteral("1/8 mile a week");
+        a.second.plural = QStringLiteral("knots");
+        a.second.singular = QStringLiteral("knot");
+        a.second.comments = QStringLiteral("No definition for 'knots' has been entered.");
+        a.forward.factor = 0.000108;
+        a.forward.addition = 2;
+        a.reverse.factor = 9259.25925925926;
+        a.reverse.addition = -18518.5185185185;
         return a;
     }
 
@@ -113,14 +113,14 @@ private slots:
     void oddNamesAreStoredVerbatim() {
         QFETCH(QString, name);
         auto c = open();
-        NewClass a = speed();
+        qx::engine::NewClass a = speed();
         a.cls = name;
-        a.inputUnits = name + QStringLiteral(" in");
-        a.inputUnit = name + QStringLiteral(" i");
+        a.first.plural = name + QStringLiteral(" in");
+        a.first.singular = name + QStringLiteral(" i");
         QCOMPARE(addClass(c, a), AddOutcome::Added);
         QVERIFY(classTaken(c, name));
-        QVERIFY(pluralTaken(c, a.inputUnits));
-        QVERIFY(singularTaken(c, a.inputUnit));
+        QVERIFY(pluralTaken(c, a.first.plural));
+        QVERIFY(singularTaken(c, a.first.singular));
         QCOMPARE(
             count(c, QStringLiteral("SELECT count(*) FROM Allconversions WHERE Class = ?"), {name}),
             2);
@@ -129,11 +129,11 @@ private slots:
                          {name})
                      .valueAt(0, 0)
                      .toString(),
-                 a.inputUnits);
+                 a.first.plural);
         QCOMPARE(count(c,
                        QStringLiteral("SELECT count(*) FROM primaryconversion WHERE "
                                       "[conversion name] = ?"),
-                       {name + a.inputUnits + a.outputUnits}),
+                       {name + a.first.plural + a.second.plural}),
                  1);
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM Allconversions")), 8);
     }
@@ -162,9 +162,9 @@ private slots:
     // A name typed with combining marks is stored composed, so every spelling finds it.
     void namesAreStoredComposed() {
         auto c = open();
-        NewClass a = speed();
+        qx::engine::NewClass a = speed();
         a.cls = QStringLiteral("Ve\u0301locite\u0301");
-        a.inputUnits = QStringLiteral("A\u030Ang per week");
+        a.first.plural = QStringLiteral("A\u030Ang per week");
         QCOMPARE(addClass(c, a), AddOutcome::Added);
         const Results r =
             c.query(QStringLiteral(
@@ -213,22 +213,22 @@ private slots:
         QFETCH(QString, field);
         auto c = open();
         int primaries = 8;
-        NewClass a = speed();
+        qx::engine::NewClass a = speed();
         if (field == "cls") {
             a.cls = QStringLiteral("LENGTH");
         } else if (field == "inputUnits") {
-            a.inputUnits = QStringLiteral("Ångströms");
+            a.first.plural = QStringLiteral("Ångströms");
         } else if (field == "outputUnit") {
-            a.outputUnit = QStringLiteral("INCH");
+            a.second.singular = QStringLiteral("INCH");
         } else if (field == "sameSingulars") {
-            a.outputUnit = QStringLiteral("FURLONG PER WEEK");
+            a.second.singular = QStringLiteral("FURLONG PER WEEK");
         } else if (field == "key") { // "Lengthfee" + "tmeter" + "s" is "Length" + "feet" + "meters"
             a.cls = QStringLiteral("LENGTHFEE");
-            a.inputUnits = QStringLiteral("tmeter");
-            a.outputUnits = QStringLiteral("s");
+            a.first.plural = QStringLiteral("tmeter");
+            a.second.plural = QStringLiteral("s");
         } else if (field == "bothDirections") {
-            a.inputUnits = QStringLiteral("ab");
-            a.outputUnits = QStringLiteral("abab");
+            a.first.plural = QStringLiteral("ab");
+            a.second.plural = QStringLiteral("abab");
         } else {
             qx::test::addPrimary(c, QStringLiteral("Speed"), QStringLiteral("leagues"),
                                  QStringLiteral("leagues"), 1, 0, true);
@@ -280,11 +280,11 @@ private slots:
 
     void secondaryUnit() {
         auto c = open();
-        UnitRow u;
+        qx::engine::Unit u;
         u.plural = QStringLiteral("yards");
         u.singular = QStringLiteral("yard");
-        u.inputConversion = 3;
-        u.outputConversion = 1.0 / 3;
+        u.inConversion = 3;
+        u.outConversion = 1.0 / 3;
         u.primaryUnit = QStringLiteral("feet");
         u.cls = QStringLiteral("Length");
         u.comments = QStringLiteral("3 feet");
