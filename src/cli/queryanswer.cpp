@@ -58,7 +58,7 @@ std::vector<const CatalogUnit*> usualTargets(const UnitCatalog& catalog, const C
             all.push_back(l.unit);
     std::sort(all.begin(), all.end()); // the catalogue holds its units in the data's order
     for (const CatalogUnit* u : all)
-        if (nameKey(u->primaryKey) == nameKey(u->plural))
+        if (u->primary)
             add(u);
     for (const CatalogUnit* u : all)
         add(u);
@@ -151,13 +151,14 @@ QString QueryResult::description() const {
 }
 
 QString QueryResult::numberAndUnit() const {
-    if (to->symbols.isEmpty())
+    const QStringList symbols = to->symbols();
+    if (symbols.isEmpty())
         return number + QLatin1Char(' ') + to->plural;
     const QString typed = qx::engine::symbolKey(targetText);
-    for (const QString& s : to->symbols)
+    for (const QString& s : symbols)
         if (qx::engine::symbolKey(s) == typed)
             return number + QLatin1Char(' ') + s;
-    return number + QLatin1Char(' ') + to->symbols.front();
+    return number + QLatin1Char(' ') + symbols.front();
 }
 
 QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain) {
