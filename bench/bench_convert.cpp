@@ -1,5 +1,6 @@
-// One Convert click end to end (look-ups, chain, factors, formatting, summary) and one unit
-// choice (record load, summary refresh), on the shipped database.
+// One Convert click end to end (look-ups, chain, factors, formatting, summary), one unit
+// choice (record load, summary refresh) and one read of the unit store, on the shipped
+// database.
 
 #include "benchsupport.h"
 #include "converter/frmquantix.h"
@@ -44,6 +45,18 @@ void BM_UnitChoice(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UnitChoice)->Unit(benchmark::kMicrosecond);
+
+// Reading every unit (with its symbols and other names) and primary conversion into the unit
+// store: once at start-up, while the splash waits, and again after another window wrote rows.
+void BM_UnitStoreRead(benchmark::State& state) {
+    Window win;
+    for (auto _ : state) {
+        win.w->unitStore().rowsWritten();
+        win.w->unitStore().load();
+    }
+    benchmark::DoNotOptimize(win.w->unitStore().reads());
+}
+BENCHMARK(BM_UnitStoreRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,7 +12,7 @@ shift || true
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=(numbertext keyfilter pictures factors nonlinear unitsource rtf convdef
-             import batchline values suggest query)
+             import batchline values suggest quantity query)
 fi
 
 # The length of the inputs, where the fuzzer's own choice (from the seeds' sizes, grown

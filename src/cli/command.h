@@ -7,6 +7,8 @@
 #include "database/connection.h"
 
 #include <QCommandLineOption>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -35,7 +37,8 @@ struct Problem {
 struct Arguments {
     QString value;
     QStringList positional;
-    bool valueMissing = false; // the option needs a value and was given none
+    bool valueMissing = false;         // the option needs a value and was given none
+    QHash<QString, QString> modifiers; // the command's modifiers given: name -> value
 };
 
 class Command {
@@ -44,6 +47,9 @@ public:
     // The option that selects the command: its name ("convert") and, when it takes one, the
     // name of its value ("VALUE", "FILE").
     virtual QCommandLineOption option() const = 0;
+    // Options with a value that change what the command does (--fraction N of --convert),
+    // given anywhere among the arguments; none by default.
+    virtual QList<QCommandLineOption> modifiers() const { return {}; }
     // Its lines in --help, indented as the others.
     virtual QString help() const = 0;
     // Why the arguments make no sense (exit status 2), or nothing.

@@ -113,6 +113,30 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         return 2;
     };
 
+    // A command's modifiers (--fraction N) may stand anywhere: they are taken out first, so
+    // that the command's option still comes first and its arguments keep their places.
+    QHash<QString, const Command*> modifierOf; // a modifier's name -> its command
+    for (const auto& c : commands)
+        for (const QCommandLineOption& m : c->modifiers())
+            modifierOf.insert(m.names().constFirst(), c.get());
+    QStringList rest;
+    QHash<QString, QString> modifiers;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString option =
+            a.startsWith(QLatin1String("--")) ? a.mid(2).section(u'=', 0, 0) : QString();
+        if (!modifierOf.contains(option)) {
+            rest << a;
+            continue;
+        }
+        if (a.contains(u'='))
+            modifiers.insert(option, a.section(u'=', 1));
+        else if (i + 1 < args.size())
+            modifiers.insert(option, args[++i]);
+        else
+            return usageError(QStringLiteral("%1 takes a value").arg(a));
+    }
+
     // The parser reads the option that names the command (and its value); what follows is
     // handed to the command as it stands, so that any text can be a value or a unit name
     // ("-40", "-", "--").
@@ -125,15 +149,21 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
     for (const auto& c : commands)
         parser.addOption(c->option());
 
-    const QString first = args.value(0);
+    const QString first = rest.value(0);
     Command* command = commandNamed(commands, first);
     QStringList head{first};
-    QStringList rest = args.mid(1);
+    if (!rest.isEmpty())
+        rest.removeFirst();
     if (command && !command->option().valueName().isEmpty() && !first.contains(QLatin1Char('='))) {
         if (rest.isEmpty())
-            return usageError(command->usageProblem({QString(), {}, true})
+            return usageError(command->usageProblem({QString(), {}, true, {}})
                                   .value_or(QStringLiteral("%1 takes a value").arg(first)));
         head = QStringList{first + QLatin1Char('=') + rest.takeFirst()};
+    }
+    if (!command && first.isEmpty() && !modifiers.isEmpty()) {
+        const Command* owner = modifierOf.value(modifiers.cbegin().key());
+        return usageError(QStringLiteral("--%1 goes only with --%2")
+                              .arg(modifiers.cbegin().key(), owner->option().names().constFirst()));
     }
     if (!parser.parse(QStringList{QStringLiteral("quantix")} + head) ||
         !parser.positionalArguments().isEmpty())
@@ -150,8 +180,15 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
-    const Arguments arguments{
-        command->option().valueName().isEmpty() ? QString() : parser.value(name), rest};
+    Arguments arguments{command->option().valueName().isEmpty() ? QString() : parser.value(name),
+                        rest, false, {}};
+    for (auto m = modifiers.cbegin(); m != modifiers.cend(); ++m) {
+        const Command* owner = modifierOf.value(m.key());
+        if (owner != command)
+            return usageError(QStringLiteral("--%1 goes only with --%2")
+                                  .arg(m.key(), owner->option().names().constFirst()));
+    }
+    arguments.modifiers = modifiers;
     if (const auto problem = command->usageProblem(arguments))
         return usageError(*problem);
 

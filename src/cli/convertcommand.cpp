@@ -1,8 +1,11 @@
-// --convert VALUE FROM TO, and --convert - for a batch of "VALUE FROM TO" lines on standard
-// input: the units found by name, symbol or other name, a text that means several units
-// settled by the other side's class, the value read by the command line's one rule.
+// --convert VALUE FROM TO, --convert QUANTITY TO, and --convert - for a batch of
+// "VALUE FROM TO" and "QUANTITY<tab>TO" lines on standard input: the units found by name,
+// symbol or other name, a text that means several units settled by the other side's class,
+// the value read by the command line's one rule. TO may be several units joined by "+" or
+// ";", and --fraction N shows the last part with a fraction (cli/quantityconvert.h).
 
 #include "cli/command.h"
+#include "cli/quantityconvert.h"
 #include "cli/quoting.h"
 #include "cli/unitcatalog.h"
 #include "cli/valuetext.h"
@@ -137,7 +140,32 @@ QString convertText(Names& names, const QString& value, const QString& from, con
     }
 }
 
-// Splits a batch line into value, from and to. Tabs separate the three when present;
+// Whether every unit of a list ("ft+in") is a known name.
+bool isKnownList(Names& names, const QString& text) {
+    if (!isUnitList(text))
+        return false;
+    const QStringList parts = text.split(text.contains(u'+') ? u'+' : u';');
+    return std::all_of(parts.begin(), parts.end(),
+                       [&](const QString& p) { return names.find(p.trimmed()).known(); });
+}
+
+// One conversion of the command: VALUE FROM TO (FROM empty: QUANTITY TO). The quantities,
+// lists of units and fractions go through cli/quantityconvert; a value in one unit to one
+// unit through convertText as before.
+QString answerText(Names& names, const QString& value, const QString& from, const QString& to,
+                   int fraction) {
+    if (!from.isEmpty() && fraction == 0 && !isUnitList(to))
+        return convertText(names, value, from, to);
+    const QuantityAnswer a =
+        from.isEmpty() ? convertQuantity(names.catalog(), value, to, fraction)
+                       : convertValue(names.catalog(), parseValue(value), from, to, fraction);
+    if (!a.problem.isEmpty())
+        throw Problem{a.problem};
+    return a.text;
+}
+
+// Splits a batch line into value, from and to. Tabs separate the three (or a quantity and
+// TO, leaving from empty) when present;
 // otherwise the value is the first word (or a mixed number's two) and the rest is cut at
 // the one blank where both sides are known unit names. Names may be quoted.
 struct Fields {
@@ -147,8 +175,11 @@ struct Fields {
 Fields splitLine(Names& names, const QString& line) {
     if (line.contains(QLatin1Char('\t'))) {
         const QStringList parts = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (parts.size() == 2) // QUANTITY<tab>TO
+            return {parts[0], {}, parts[1]};
         if (parts.size() != 3)
-            throw Problem{QStringLiteral("expected VALUE, FROM and TO separated by tabs")};
+            throw Problem{QStringLiteral("expected VALUE, FROM and TO, or QUANTITY and TO, "
+                                         "separated by tabs")};
         return {parts[0], parts[1], parts[2]};
     }
     static const QRegularExpression head(
@@ -188,10 +219,11 @@ Fields splitLine(Names& names, const QString& line) {
     for (qsizetype i = words.indexOf(QLatin1Char(' '), first); i >= 0 && i <= longest;
          i = words.indexOf(QLatin1Char(' '), i + 1)) {
         const QString a = words.left(i), b = words.mid(i + 1);
-        if (!names.find(a).known() || !names.find(b).known())
+        if (!names.find(a).known() || !(names.find(b).known() || isKnownList(names, b)))
             continue;
         try {
-            findPair(names, a, b);
+            if (!isUnitList(b))
+                findPair(names, a, b);
         } catch (const Problem&) {
             continue; // a cut that leaves a side ambiguous is no reading of the line
         }
@@ -229,7 +261,8 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
     return true;
 }
 
-int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTextStream& err) {
+int runBatch(const UnitCatalog& catalog, int fraction, QTextStream& in, QTextStream& out,
+             QTextStream& err) {
     Names names(catalog);
     int failures = 0;
     int lineNumber = 0;
@@ -246,7 +279,7 @@ int runBatch(const UnitCatalog& catalog, QTextStream& in, QTextStream& out, QTex
                                              "of it was read")
                                   .arg(kLongestLine)};
             const Fields f = splitLine(names, line);
-            out << convertText(names, f.value, f.from, f.to) << '\n';
+            out << answerText(names, f.value, f.from, f.to, fraction) << '\n';
         } catch (const Problem& p) {
             out << '\n';
             err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
@@ -261,28 +294,57 @@ public:
     QCommandLineOption option() const override {
         return {QStringLiteral("convert"), QString(), QStringLiteral("VALUE")};
     }
+    QList<QCommandLineOption> modifiers() const override {
+        return {QCommandLineOption(QStringLiteral("fraction"), QString(), QStringLiteral("N"))};
+    }
     QString help() const override {
         return QStringLiteral(
             "  --convert VALUE FROM TO  print VALUE in unit FROM converted to unit TO\n"
+            "  --convert QUANTITY TO    print a quantity of one or several units converted to\n"
+            "                           TO: numbers with units of one class, largest first:\n"
+            "                           \"5 ft 7 1/2 in\", 5ft7in, 5'7\", \"5' 7½\"\", 4'-8 "
+            "3/8\",\n"
+            "                           \"6 ft 2\" (inches), \"1 st 4 lb\", \"2 yd 1 ft 6 in\",\n"
+            "                           1:30:15 (h:min:s), 1:30 (h:min), \"12° 30′ 15″\"\n"
+            "                           TO may be units of one class joined by + or ;, largest\n"
+            "                           first: ft+in, st+lb, h+min+s, °+′+″; every part but\n"
+            "                           the last is whole, and none shows 12 in or 60 min\n"
             "  --convert -              read \"VALUE FROM TO\" lines from standard input and "
             "print\n"
             "                           one result line for each (an empty line for a line that\n"
             "                           fails); separate the three with tabs, or quote names\n"
-            "                           that are ambiguous\n");
+            "                           that are ambiguous; a line \"QUANTITY<tab>TO\" too\n"
+            "  --fraction N             with --convert: show the last part of the result as a\n"
+            "                           whole number and a fraction of denominator N (2 to\n"
+            "                           1000: 16 gives 6 15/16), and how far that is from the\n"
+            "                           exact value, in the input's unit\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         const bool batch = args.value == QLatin1String("-") && args.positional.isEmpty();
-        if (args.valueMissing || (!batch && args.positional.size() != 2))
-            return QStringLiteral("--convert takes VALUE FROM TO, or - to read lines");
+        if (args.valueMissing ||
+            (!batch && args.positional.size() != 1 && args.positional.size() != 2))
+            return QStringLiteral("--convert takes VALUE FROM TO, QUANTITY TO, or - to read "
+                                  "lines");
+        // A bare number and one unit are VALUE FROM with TO missing, not a quantity.
+        if (args.positional.size() == 1 && !batch && readValue(args.value).problem.isEmpty())
+            return QStringLiteral("--convert takes VALUE FROM TO, or QUANTITY TO with the "
+                                  "units in the quantity (\"5 ft 7 in\" cm)");
+        if (args.modifiers.contains(QStringLiteral("fraction")) &&
+            fractionDenominator(args.modifiers.value(QStringLiteral("fraction"))) == 0)
+            return QStringLiteral("--fraction takes a whole number from 2 to 1000 (16, 64)");
         return std::nullopt;
     }
     int run(const Arguments& args, Context& context) override {
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
+        const int fraction =
+            fractionDenominator(args.modifiers.value(QStringLiteral("fraction"), QString()));
         if (args.positional.isEmpty())
-            return runBatch(catalog, context.in, context.out, context.err);
+            return runBatch(catalog, fraction, context.in, context.out, context.err);
         Names names(catalog);
-        context.out << convertText(names, args.value, args.positional[0], args.positional[1])
+        const bool quantity = args.positional.size() == 1;
+        context.out << answerText(names, args.value, quantity ? QString() : args.positional[0],
+                                  args.positional.last(), fraction)
                     << '\n';
         return 0;
     }

@@ -227,4 +227,12 @@ Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
     return c;
 }
 
+std::optional<qx::engine::PrimaryConversion>
+UnitCatalog::primaryBetween(const CatalogUnit& from, const CatalogUnit& to) const {
+    const Route& route = routeOf(from, to);
+    if (!route.problem.isEmpty())
+        return std::nullopt;
+    return route.primary;
+}
+
 } // namespace qx::cli

@@ -52,6 +52,10 @@ public:
     std::optional<QStringList> unitsOf(const QString& cls) const;
 
     Conversion convert(double value, const CatalogUnit& from, const CatalogUnit& to) const;
+    // The primary conversion convert() goes through for the pair; nothing where it reports a
+    // problem (different classes, no conversion).
+    std::optional<qx::engine::PrimaryConversion> primaryBetween(const CatalogUnit& from,
+                                                                const CatalogUnit& to) const;
 
 private:
     std::vector<CatalogUnit> units_;

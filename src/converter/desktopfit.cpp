@@ -113,10 +113,10 @@ void placeSummaryRule(frmQuantix& w) {
 void fitToDesktop(frmQuantix& w) {
     // Captions written once: stepped down until they fit the theme's font.
     const QList<QWidget*> captions = {
-        w.lblClass,       w.lblFrom,       w.lblTo,        w.lblArrow,
-        w.cmdReverse,     w.cmdConvert,    w.cmdClear,     w.cmdExit,
-        w.optDecimal,     w.optScientific, w.cmdSaveOne,   w.cmdSaveTwo,
-        w.lblSigDigMinus, w.lblSigDigPlus, w.cmdUseDefOne, w.cmdUseDefTwo};
+        w.lblClass,     w.lblFrom,     w.lblTo,      w.lblArrow,       w.cmdReverse,
+        w.cmdConvert,   w.cmdClear,    w.cmdExit,    w.optDecimal,     w.optScientific,
+        w.optFraction,  w.cmdSaveOne,  w.cmdSaveTwo, w.lblSigDigMinus, w.lblSigDigPlus,
+        w.cmdUseDefOne, w.cmdUseDefTwo};
     for (QWidget* control : captions)
         platform::fitCaption(control);
 

@@ -3,13 +3,12 @@
 #include "converter/accessiblenames.h"
 #include "converter/desktopfit.h"
 #include "converter/keypadfaces.h"
-#include "converter/openers.h"
 #include "converter/unitfinder.h"
+#include "converter/windowopeners.h"
 #include "database/datafolder.h"
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
-#include "database/unitaliases.h"
 #include "platform/boundlist.h"
 #include "platform/named.h"
 #include "platform/points.h"
@@ -54,17 +53,30 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     buildMenus();
     connectHandlers();
     connectEntry();
-    const auto searchUnits = [this] {
-        return dbConversions ? qx::db::readSearchUnits(*dbConversions)
-                             : QList<qx::engine::SearchUnit>();
-    };
+    const auto searchUnits = [this] { return unitStore_.searchUnits(); };
     findInputUnits = new UnitFinder(dbcInputUnits, QStringLiteral("Input"), searchUnits);
     findOutputUnits = new UnitFinder(dbcOutputUnits, QStringLiteral("Output"), searchUnits);
-    openInDefinitionWindow = [this] { windows::showInDefinitionWindow(*this); };
-    openOutDefinitionWindow = [this] { windows::showOutDefinitionWindow(*this); };
-    showInDefinition = [this](QString& comments) { windows::fillInDefinition(*this, comments); };
-    showOutDefinition = [this](QString& comments) { windows::fillOutDefinition(*this, comments); };
+    // The definition windows as entered in the table of openers (windowopeners.h).
+    openInDefinitionWindow = [this] {
+        if (const auto show = definitionHooks().showIn)
+            show(*this);
+    };
+    openOutDefinitionWindow = [this] {
+        if (const auto show = definitionHooks().showOut)
+            show(*this);
+    };
+    showInDefinition = [this](QString& comments) {
+        if (const auto fill = definitionHooks().fillIn)
+            fill(*this, comments);
+    };
+    showOutDefinition = [this](QString& comments) {
+        if (const auto fill = definitionHooks().fillOut)
+            fill(*this, comments);
+    };
     connectCommands();
+    if (dbConversions)
+        unitStore_.setConnection(&*dbConversions);
+    connect(&unitStore_, &qx::db::UnitStore::rowsChanged, this, &frmQuantix::unitRowsChanged);
     fitToDesktop(*this);
     setUpAccessibility(*this);
 }
@@ -88,21 +100,21 @@ void frmQuantix::connectHandlers() {
             [this] { optionChosen(qx::engine::OutputStyle::Scientific); });
     connect(txtOutput, &QLineEdit::textChanged, this, [this] { txtOutput_Change(); });
 
-    const std::pair<QAction*, void (*)(frmQuantix&)> openers[] = {
-        {mnuAddPrimary, &windows::openAddSimple},
-        {mnuAddSecondary, &windows::openAddSecondary},
-        {mnuAddReview, &windows::openAllconversions},
-        {mnuAddHelp, &windows::openConversions},
-        {mnuHelpReadMe, &windows::openReadMe},
-        {mnuHelpSources, &windows::openSources},
-        {mnuHelpAdd, &windows::openConversions},
-        {mnuHelpDefInput, &windows::openInDefinition},
-        {mnuHelpDefOutput, &windows::openOutDefinition},
-        {mnuHelpDefGen, &windows::openGenDefinition},
-        {mnuHelpAbout, &windows::openAbout},
+    const std::pair<QAction*, Window> openers[] = {
+        {mnuAddPrimary, Window::AddSimple},
+        {mnuAddSecondary, Window::AddSecondary},
+        {mnuAddReview, Window::Allconversions},
+        {mnuAddHelp, Window::Conversions},
+        {mnuHelpReadMe, Window::ReadMe},
+        {mnuHelpSources, Window::Sources},
+        {mnuHelpAdd, Window::Conversions},
+        {mnuHelpDefInput, Window::InDefinition},
+        {mnuHelpDefOutput, Window::OutDefinition},
+        {mnuHelpDefGen, Window::GenDefinition},
+        {mnuHelpAbout, Window::About},
     };
-    for (const auto& [item, open] : openers)
-        connect(item, &QAction::triggered, this, [this, open] { open(*this); });
+    for (const auto& [item, window] : openers)
+        connect(item, &QAction::triggered, this, [this, window] { openWindow(window, *this); });
 }
 
 frmQuantix::~frmQuantix() {
@@ -188,6 +200,7 @@ void frmQuantix::buildControls() {
         named(new QRadioButton(QStringLiteral("&Scientific"), frmOutputStyle), "optScientific");
     optScientific->setGeometry(twipRect(120, 495, 1150, 300));
     optScientific->setToolTip(QStringLiteral("View Results in Scientific Notation"));
+    buildFractionStyle();
 
     Frame1 = named(new QGroupBox(client), "Frame1");
     Frame1->setGeometry(twipRect(2760, 1965, 4185, 645));

@@ -1,13 +1,17 @@
 #pragma once
 // The converter window. It owns the open conversion database, the six data sources that
-// feed its lists and unit records, and the state of the current conversion. The pure
-// arithmetic and number text live in src/engine; this class wires them to the controls.
-// Other windows talk to it through its public members (unit record, refill and clear
-// requests, definition-window flags).
+// feed its lists, the unit store its unit records and primary conversions come from
+// (database/unitstore.h) and the current conversion (engine/currentconversion.h), whose
+// public fields below are the window's view of it. The pure arithmetic and number text live
+// in src/engine; this class wires them to the controls. Other windows talk to it through its
+// public members (unit record, definition-window flags) and tell its store when they wrote
+// rows; the refill and clear requests follow from what the store says.
 
 #include "database/connection.h"
 #include "database/datasource.h"
+#include "database/unitstore.h"
 #include "engine/conversion.h"
+#include "engine/currentconversion.h"
 #include "engine/factors.h"
 #include "engine/keyfilter.h"
 #include "engine/resultformat.h"
@@ -25,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QCloseEvent;
@@ -40,6 +45,11 @@ class UnitFinder;
 
 class frmQuantix : public QMainWindow {
     Q_OBJECT
+    // The current conversion (engine/currentconversion.h); the window's public fields named
+    // below (the unit record, the number, the primary conversion, the result, the style and
+    // decimals, the factors) are its view of it.
+    qx::engine::CurrentConversion conversion_;
+
 public:
     // programDir: the folder holding the documents and settings, and conversions.mdb and
     // conv_def.txt where the user can write it (else they are in dataDir(), datafolder.h).
@@ -58,13 +68,23 @@ public:
     void InitialSQLFill();
 
     // --- Public state read and set by the other windows ---------------------------------
-    QString strUserInputUnits, strUserOutputUnits;
-    QString strUserInputUnitsSingle, strUserOutputUnitsSingle;
-    double dblUserInputConversion = 0, dblUserInputAddition = 0;
-    double dblUserOutputConversion = 0, dblUserOutputAddition = 0;
-    QString strUserInputClass, strUserOutputClass;     // primary keys (USmetric)
-    QString strUserInputMeasure, strUserOutputMeasure; // classes, case-folded (names.h)
-    QString strUserInputMemo, strUserOutputMemo;       // definitions
+    QString& strUserInputUnits = conversion_.input.unit.plural;
+    QString& strUserOutputUnits = conversion_.output.unit.plural;
+    QString& strUserInputUnitsSingle = conversion_.input.unit.singular;
+    QString& strUserOutputUnitsSingle = conversion_.output.unit.singular;
+    double& dblUserInputConversion = conversion_.input.unit.inConversion;
+    double& dblUserInputAddition = conversion_.input.unit.inAddition;
+    double& dblUserOutputConversion = conversion_.output.unit.outConversion;
+    double& dblUserOutputAddition = conversion_.output.unit.outAddition;
+    // Primary keys (USmetric).
+    QString& strUserInputClass = conversion_.input.unit.primaryUnit;
+    QString& strUserOutputClass = conversion_.output.unit.primaryUnit;
+    // Classes, case-folded (names.h).
+    QString& strUserInputMeasure = conversion_.input.measure;
+    QString& strUserOutputMeasure = conversion_.output.measure;
+    // Definitions.
+    QString& strUserInputMemo = conversion_.input.unit.comments;
+    QString& strUserOutputMemo = conversion_.output.unit.comments;
     bool bNeedsRefill = false;
     bool bNeedsClear = false;
     bool booInDefBox = false, booOutDefBox = false;
@@ -94,6 +114,9 @@ public:
     QGroupBox* frmOutputStyle;
     QRadioButton* optDecimal;
     QRadioButton* optScientific;
+    // The Fraction style and its denominators (frmquantix_fraction.cpp).
+    QRadioButton* optFraction;
+    QComboBox* cboDenominator;
     QLabel* lblResultBox;
     QFrame* Line1;
     QLabel* lblConversionFactors;
@@ -160,6 +183,10 @@ public:
 
     // --- Data sources --------------------------------------------------------------------
     qx::db::DataSource dataClass, dataInput, dataOutput, DataInVars, DataOutVars, dataConversions;
+    // The units and primary conversions of the open database (database/unitstore.h): the unit
+    // records and the primary conversion are looked up there. A window that writes rows tells
+    // the store, and the window's refill and clear requests follow from what the store says.
+    qx::db::UnitStore& unitStore() { return unitStore_; }
 
     // Read-only views for tests and the other windows.
     const QString& programDir() const { return programDir_; }
@@ -167,14 +194,16 @@ public:
     const QString& dataDir() const { return dataDir_; }
     const QString& strAllUnitsSQL() const { return strAllUnitsSQL_; }
     bool isLoaded() const { return loaded_; }
-    QString strOutputStyle = QStringLiteral("Undefined");
-    int bytDecimals = 3;
-    bool booKeepDecimals = false;
-    bool booUserDecimals = false;
+    QString& strOutputStyle = conversion_.style;
+    int& bytDecimals = conversion_.decimals;
+    bool& booKeepDecimals = conversion_.keepDecimals;
+    bool& booUserDecimals = conversion_.userDecimals;
     bool booReversing = false;
-    QString strCurrentClass;
+    QString& strCurrentClass = conversion_.currentClass;
     QString strDefOneClass, strDefOneInput, strDefOneOutput;
     QString strDefTwoClass, strDefTwoInput, strDefTwoOutput;
+    // The output style saved with each slot ("fraction 16", "Undefined": automatic).
+    QString strDefOneStyle = QStringLiteral("Undefined"), strDefTwoStyle = strDefOneStyle;
 
     // --- Unit records and the conversion (the chain's arithmetic is in src/engine) ------
     void Calc_In_Variables();
@@ -230,20 +259,24 @@ public:
     bool booApplyingDefOne = false, booApplyingDefTwo = false;
     bool booKeepInOutput = false, booKeepOutOutput = false;
     QString strClassUnitsSQL;
-    QString strConversionName;
-    double dblPrimaryConversion = 0;
-    double varPrimaryAddition = 0;
-    // The primary conversion in force as stored (its factor before a non-linear kind turns it
-    // into dblPrimaryConversion), with its kind.
-    qx::engine::PrimaryConversion primaryConversion_;
-    double dblInputNumber = 1;
-    double dblResult = 0;
+    QString& strConversionName = conversion_.conversionName;
+    double& dblPrimaryConversion = conversion_.primaryFactor;
+    double& varPrimaryAddition = conversion_.primaryAddition;
+    double& dblInputNumber = conversion_.inputNumber;
+    double& dblResult = conversion_.result;
     bool booConvertError = false;
     bool booConverting = false;
-    double dblForwardFactor = 0, dblReverseFactor = 0;
-    QString strForwardFactor, strReverseFactor;
-    QString strInSingleLabel, strOutSingleLabel, strInPluralLabel, strOutPluralLabel;
+    double& dblForwardFactor = conversion_.factors.forward;
+    double& dblReverseFactor = conversion_.factors.reverse;
+    QString& strForwardFactor = conversion_.factors.forwardText;
+    QString& strReverseFactor = conversion_.factors.reverseText;
+    QString& strInSingleLabel = conversion_.factors.inSingleLabel;
+    QString& strOutSingleLabel = conversion_.factors.outSingleLabel;
+    QString& strInPluralLabel = conversion_.factors.inPluralLabel;
+    QString& strOutPluralLabel = conversion_.factors.outPluralLabel;
     QString strFactorsText;
+    // The current conversion, for tests and the other windows.
+    const qx::engine::CurrentConversion& conversion() const { return conversion_; }
 
     // Menu state of the Edit items from the clipboard and the selections.
     void Edit_Menu_State();
@@ -301,13 +334,11 @@ private:
     struct Side {
         qx::platform::BoundList* list;
         QLabel* caption;
-        QString captionText;     // "Input", "Output"
-        QString noneSelected;    // the definition window's text with no unit chosen
-        QString conversionField; // the record's factor and addition towards this side
-        QString additionField;
-        qx::db::DataSource& vars;
-        QString &units, &single, &primaryKey, &measure, &memo;
-        double &conversion, &addition;
+        QString captionText;  // "Input", "Output"
+        QString noneSelected; // the definition window's text with no unit chosen
+        bool input;           // which factor pair of the record belongs to this side
+        qx::engine::ConversionSide& record;
+        QString &units, &memo;
         const QString &defOne, &defTwo; // the unit of each saved default on this side
         bool& keepOutput;
         bool& defBox;
@@ -332,7 +363,6 @@ private:
     };
     void convert();
     void guarded(const std::function<void()>& handler);
-    qx::engine::UnitPair unitPair() const;
     void reportFailure(qx::engine::Failure failure);
     qx::engine::OutputState outputState() const;
     void applyOutputState(const qx::engine::OutputState& state);
@@ -340,6 +370,15 @@ private:
     void setDecimalControlsEnabled(bool plus, bool minus);
     void changeDecimals(int delta);
     void optionChosen(qx::engine::OutputStyle style);
+    // Builds optFraction and cboDenominator in the style frame (frmquantix_fraction.cpp).
+    void buildFractionStyle();
+    // Shows cboDenominator beside the output box while the Fraction style is chosen.
+    void showDenominators(bool shown);
+    // How far a fraction shown is from the result: the output box's tip and description.
+    void showResidual(const qx::engine::OutputState& s);
+    // The output style as a saved default writes it, and a saved style put in force.
+    QString currentStyleText() const;
+    void useStyle(const QString& text);
     void txtOutput_Change();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);
@@ -376,7 +415,15 @@ private:
     QString programDir_;
     QString dataDir_;
     std::optional<qx::db::Connection> dbConversions;
+    qx::db::UnitStore unitStore_;
+    // The store's rows changed: refill the lists at the next activation, and clear the choice
+    // when a chosen unit is gone.
+    void unitRowsChanged();
     qx::db::Results rsUnitNames;
+    // The snapshot's names (engine::nameKey) with the class of the first row of each: the
+    // saved defaults are checked against it at every refresh of the summary panel.
+    QHash<QString, QString> unitNameClasses_;
+    void setUnitNames(qx::db::Results rows);
     QString strAllUnitsSQL_;
     // Rows read by Preload(), by statement; emptied by the load.
     QHash<QString, qx::db::Results> preloaded_;
@@ -386,6 +433,9 @@ private:
     qx::db::Results loadResults(const QString& sql);
     void loadSource(qx::db::DataSource& source);
     QString factorLines_;
+    // The primary conversion was looked up by the running Convert (its factors need no second
+    // look-up).
+    bool primaryFresh_ = false;
     bool loaded_ = false;
     bool exiting_ = false;
     // True while the activation runs (a message box it shows gives the focus back: no new

@@ -4,12 +4,9 @@
 // error label with yellow marks.
 
 #include "converter/frmquantix.h"
-#include "database/conversionkinds.h"
 #include "database/error.h"
-#include "database/statements.h"
 #include "engine/conversion.h"
 #include "engine/names.h"
-#include "engine/nonlinear.h"
 #include "engine/numbertext.h"
 #include "engine/summary.h"
 #include "platform/boundlist.h"
@@ -29,28 +26,19 @@ using platform::markYellow;
 namespace engine = qx::engine;
 
 void frmQuantix::Calc_Primary_Conversion() {
-    strConversionName =
-        engine::primaryConversionKey(strCurrentClass, strUserInputClass, strUserOutputClass);
-    dataConversions.setStatement(qx::db::sql::kPrimaryByKey, {strConversionName});
-    dataConversions.refresh();
-    const auto& r = dataConversions.results();
-    primaryConversion_.factor = r.number(QStringLiteral("Conversion"));
-    primaryConversion_.addition = r.number(QStringLiteral("Addition"));
-    if (dbConversions)
-        qx::db::readConversionKind(*dbConversions, strConversionName, primaryConversion_);
-    dblPrimaryConversion = primaryConversion_.factor;
-    varPrimaryAddition = primaryConversion_.addition;
-    const auto factor = engine::effectiveFactor(
-        primaryConversion_, engine::numericValue(txtInputNumber->text(), QLocale()),
-        dblUserInputConversion);
-    if (!factor.ok())
-        throw CalculationFailure{factor.failure};
-    dblPrimaryConversion = factor.value;
+    // The row of the key, with its kind, from the unit store (current with the file); a
+    // missing row fails with "no current record".
+    const QString key = conversion_.primaryKey();
+    strConversionName = key;
+    const engine::Failure failure = conversion_.applyPrimary(key, unitStore_.primary(key));
+    if (failure != engine::Failure::None)
+        throw CalculationFailure{failure};
 }
 
 void frmQuantix::cmdConvert_Click() {
     guarded([this] { convert(); });
     booConverting = false;
+    primaryFresh_ = false;
 }
 
 void frmQuantix::guarded(const std::function<void()>& handler) {
@@ -115,7 +103,7 @@ void frmQuantix::convert() {
     }
 
     // A fraction or mixed number is replaced by its decimal value.
-    const auto fraction = engine::resolveFraction(txtInputNumber->text(), QLocale());
+    const auto fraction = engine::resolveFraction(conversion_.inputText, QLocale());
     if (fraction.isFraction) {
         if (fraction.failure == engine::Failure::DivisionByZero) {
             const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
@@ -144,42 +132,39 @@ void frmQuantix::convert() {
 
     // An empty box converts one unit.
     booConverting = true;
-    if (txtInputNumber->text().isEmpty()) {
+    if (conversion_.inputText.isEmpty()) {
         txtInputNumber->setText(QStringLiteral("1"));
         dblInputNumber = 1;
     }
-    platform::setFittedText(
-        lblInputUnits,
-        engine::inputUnitsCaption(engine::numericValue(txtInputNumber->text(), QLocale()),
-                                  strUserInputUnits, strUserInputUnitsSingle),
-        kUnitCaptionPoints);
+    platform::setFittedText(lblInputUnits,
+                            engine::inputUnitsCaption(conversion_.textValue, strUserInputUnits,
+                                                      strUserInputUnitsSingle),
+                            kUnitCaptionPoints);
     lblError->hide();
 
     // Decimals from the input text, then the look-up and the chain.
     if (!booUserDecimals)
         Calc_Decimals();
     Calc_Primary_Conversion();
-    const engine::ConversionResult converted =
-        engine::convert(dblInputNumber, {dblUserInputConversion, dblUserInputAddition, 0, 0},
-                        {0, 0, dblUserOutputConversion, dblUserOutputAddition}, primaryConversion_);
-    if (converted.failure == engine::Failure::NoReciprocal) {
-        // The units are reciprocal (mpg and L/100 km): 0 of one is no amount of the other.
-        // A problem with the number typed, shown as the other ones are.
-        lblError->setText(QStringLiteral("Problem!  Input Number 0 has no reciprocal!"));
-        lblError->show();
-        booConvertError = true;
-        markYellow(txtInputNumber);
-        txtOutput->clear();
-        dblResult = 0;
-        setDecimalControlsEnabled(false, false);
-        Show_Summary();
-        booConverting = false;
-        return;
+    primaryFresh_ = true; // until the command ends (cmdConvert_Click)
+    if (const engine::Failure failure = conversion_.run(); failure != engine::Failure::None) {
+        if (failure == engine::Failure::NoReciprocal) {
+            // The units are reciprocal (mpg and L/100 km): 0 of one is no amount of the other.
+            // A problem with the number typed, shown as the other ones are.
+            lblError->setText(QStringLiteral("Problem!  Input Number 0 has no reciprocal!"));
+            lblError->show();
+            booConvertError = true;
+            markYellow(txtInputNumber);
+            txtOutput->clear();
+            dblResult = 0;
+            setDecimalControlsEnabled(false, false);
+            Show_Summary();
+            booConverting = false;
+            primaryFresh_ = false;
+            return;
+        }
+        throw CalculationFailure{failure};
     }
-    if (!converted.ok())
-        throw CalculationFailure{converted.failure};
-    const double result = converted.value;
-    dblResult = result;
 
     // Factors, summary and the formatted result.
     Calc_Factors();

@@ -9,10 +9,12 @@
 #include "platform/messagebox.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 namespace qx::converter {
 
@@ -21,9 +23,13 @@ const QString kDefaultsFile = QStringLiteral("conv_def.txt");
 }
 
 bool frmQuantix::Write_Defaults() {
-    return writeDefaultsFile({strDefOneClass, strDefOneInput, strDefOneOutput, strDefTwoClass,
-                              strDefTwoInput, strDefTwoOutput},
-                             QStringLiteral("saved"),
+    // The styles follow only where one was saved: otherwise the line is the six fields.
+    QStringList fields{strDefOneClass, strDefOneInput, strDefOneOutput,
+                       strDefTwoClass, strDefTwoInput, strDefTwoOutput};
+    if (strDefOneStyle != QLatin1String("Undefined") ||
+        strDefTwoStyle != QLatin1String("Undefined"))
+        fields << strDefOneStyle << strDefTwoStyle;
+    return writeDefaultsFile(fields, QStringLiteral("saved"),
                              QStringLiteral("They stay in use until Quantix ends"));
 }
 
@@ -54,10 +60,12 @@ void frmQuantix::saveDefault(int slot) {
         strDefOneClass = strCurrentClass;
         strDefOneInput = strUserInputUnits;
         strDefOneOutput = strUserOutputUnits;
+        strDefOneStyle = currentStyleText();
     } else {
         strDefTwoClass = strCurrentClass;
         strDefTwoInput = strUserInputUnits;
         strDefTwoOutput = strUserOutputUnits;
+        strDefTwoStyle = currentStyleText();
     }
     Write_Defaults();
     Show_Summary();
@@ -91,8 +99,26 @@ void frmQuantix::useDefault(int slot) {
     dbcOutputUnits->setTextAndChoose(strUserOutputUnits);
     strCurrentClass = slot == 1 ? strDefOneClass : strDefTwoClass;
     dbcUnitClass->setTextAndChoose(strCurrentClass);
+    useStyle(slot == 1 ? strDefOneStyle : strDefTwoStyle);
     txtInputNumber->setFocus();
     txtInputNumber->setCursorPosition(int(txtInputNumber->text().size()));
+}
+
+QString frmQuantix::currentStyleText() const {
+    const auto s = outputState();
+    return qx::engine::savedStyleText({s.style, s.denominator});
+}
+
+void frmQuantix::useStyle(const QString& text) {
+    // A slot saved in the automatic style leaves the style as it is.
+    const qx::engine::SavedStyle saved = qx::engine::savedStyle(text);
+    if (saved.style == qx::engine::OutputStyle::Undefined)
+        return;
+    {
+        const QSignalBlocker block(cboDenominator);
+        cboDenominator->setCurrentText(QString::number(saved.denominator));
+    }
+    optionChosen(saved.style);
 }
 
 void frmQuantix::cmdUseDefOne_Click() {
@@ -112,7 +138,7 @@ void frmQuantix::mnuFileClearDefaults_Click() {
                                QStringLiteral("They stay in use, as the file still holds them")))
             return;
         for (QString* s : {&strDefOneClass, &strDefOneInput, &strDefOneOutput, &strDefTwoClass,
-                           &strDefTwoInput, &strDefTwoOutput})
+                           &strDefTwoInput, &strDefTwoOutput, &strDefOneStyle, &strDefTwoStyle})
             *s = QStringLiteral("Undefined");
         Show_Summary();
     });

@@ -103,7 +103,8 @@ void frmQuantix::txtInputNumber_Change() {
     txtOutput->clear();
     mnuFilePrint->setEnabled(false);
     setDecimalControlsEnabled(false, false);
-    const auto change = engine::inputChanged(txtInputNumber->text(), QLocale());
+    conversion_.setInputText(txtInputNumber->text(), QLocale());
+    const auto change = engine::inputChanged(conversion_.inputText, QLocale());
     if (change.rangeMessage)
         platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
                                     platform::BoxIcon::Exclamation, platform::BoxButtons::Ok});

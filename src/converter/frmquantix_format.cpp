@@ -6,6 +6,7 @@
 #include "engine/resultformat.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +24,9 @@ engine::OutputState frmQuantix::outputState() const {
     s.decimals = bytDecimals;
     s.style = strOutputStyle == QLatin1String("decimal")      ? engine::OutputStyle::Decimal
               : strOutputStyle == QLatin1String("scientific") ? engine::OutputStyle::Scientific
+              : strOutputStyle == QLatin1String("fraction")   ? engine::OutputStyle::Fraction
                                                               : engine::OutputStyle::Undefined;
+    s.denominator = cboDenominator->currentText().toInt();
     s.scientificSelected = optScientific->isChecked();
     s.userDecimals = booUserDecimals;
     s.keepDecimals = booKeepDecimals;
@@ -40,6 +43,9 @@ void frmQuantix::applyOutputState(const engine::OutputState& s) {
     case engine::OutputStyle::Scientific:
         strOutputStyle = QStringLiteral("scientific");
         break;
+    case engine::OutputStyle::Fraction:
+        strOutputStyle = QStringLiteral("fraction");
+        break;
     case engine::OutputStyle::Undefined:
         strOutputStyle = QStringLiteral("Undefined");
         break;
@@ -48,14 +54,21 @@ void frmQuantix::applyOutputState(const engine::OutputState& s) {
     booKeepDecimals = s.keepDecimals;
     {
         // The engine has already recorded the style the program chose.
-        const QSignalBlocker a(optDecimal), b(optScientific);
-        (s.scientificSelected ? optScientific : optDecimal)->setChecked(true);
+        const QSignalBlocker a(optDecimal), b(optScientific), c(optFraction), d(cboDenominator);
+        const bool fraction = s.style == engine::OutputStyle::Fraction;
+        (fraction               ? optFraction
+         : s.scientificSelected ? optScientific
+                                : optDecimal)
+            ->setChecked(true);
+        cboDenominator->setCurrentText(QString::number(s.denominator));
+        showDenominators(fraction);
     }
     if (txtOutput->text() != s.text) {
         showingResult_ = true;
         txtOutput->setText(s.text);
         showingResult_ = false;
     }
+    showResidual(s);
 }
 
 void frmQuantix::setDecimalControlsEnabled(bool plus, bool minus) {
@@ -74,7 +87,7 @@ void frmQuantix::applyDecimalControls(const engine::DecimalControls& c) {
 }
 
 void frmQuantix::Calc_Decimals() {
-    bytDecimals = engine::calcDecimals(txtInputNumber->text(), QLocale());
+    bytDecimals = engine::calcDecimals(conversion_.inputText, QLocale());
     Check_Decimals();
 }
 

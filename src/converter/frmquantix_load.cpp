@@ -51,9 +51,10 @@ void frmQuantix::Form_Load() {
         [&] {
             if (!dbConversions)
                 dbConversions = openProgramDatabase(programDir_, dataDir_);
+            unitStore_.setConnection(&*dbConversions);
         },
         [&] { dropStalePreload(); },
-        [&] { rsUnitNames = loadResults(sql::kAllUnitNames); },
+        [&] { setUnitNames(loadResults(sql::kAllUnitNames)); },
         [&] { InitialSQLFill(); },
         [&] {
             dataClass.setConnection(&*dbConversions);
@@ -138,6 +139,11 @@ void frmQuantix::Preload() {
             // The load reads it itself, and meets the failure in its own step.
         }
     }
+    // The unit store reads its rows now too; a failure leaves them to the first look-up.
+    try {
+        unitStore_.load();
+    } catch (...) {
+    }
     // Styles and fonts are applied now rather than when the window is first shown.
     ensurePolished();
 }
@@ -177,8 +183,11 @@ void frmQuantix::Read_Defaults() {
     if (!file.open(QIODevice::ReadOnly))
         throw qx::db::DbError(75, QStringLiteral("Path/File access error"));
     // Six fields take a few hundred bytes; the first MiB of a larger file is plenty.
-    const QStringList fields =
-        qx::engine::defaultFields(QString::fromLocal8Bit(file.read(1 << 20)));
+    const QString content = QString::fromLocal8Bit(file.read(1 << 20));
+    const QStringList fields = qx::engine::defaultFields(content);
+    const QStringList styles = qx::engine::defaultStyles(content);
+    strDefOneStyle = styles.value(0, QStringLiteral("Undefined"));
+    strDefTwoStyle = styles.value(1, QStringLiteral("Undefined"));
     file.close();
     QString* targets[] = {&strDefOneClass, &strDefOneInput, &strDefOneOutput,
                           &strDefTwoClass, &strDefTwoInput, &strDefTwoOutput};
@@ -187,17 +196,28 @@ void frmQuantix::Read_Defaults() {
     Check_Defaults();
 }
 
+void frmQuantix::setUnitNames(qx::db::Results rows) {
+    rsUnitNames = std::move(rows);
+    // The class of the first row of each name, as a search of the snapshot finds it.
+    unitNameClasses_.clear();
+    const int name = rsUnitNames.columnIndex(qx::db::sql::kFindPlural);
+    const int cls = rsUnitNames.columnIndex(QStringLiteral("class"));
+    if (name < 0 || cls < 0)
+        return;
+    for (int i = 0; i < rsUnitNames.rowCount(); ++i) {
+        const QString key = qx::engine::nameKey(rsUnitNames.valueAt(i, name).toString());
+        if (!unitNameClasses_.contains(key))
+            unitNameClasses_.insert(key, rsUnitNames.valueAt(i, cls).toString());
+    }
+}
+
 void frmQuantix::Check_Defaults() {
     // A slot whose units are missing, or are not of its class (a hand-edited file, a unit
     // moved to another class), would restore nothing: it is undefined.
     auto check = [this](QString& cls, QString& in, QString& out) {
         for (const QString* unit : {&in, &out}) {
-            bool found = false;
-            try {
-                found = rsUnitNames.findFirst(qx::db::sql::kFindPlural, *unit) &&
-                        qx::engine::sameName(rsUnitNames.text(QStringLiteral("class")), cls);
-            } catch (...) {
-            }
+            const auto row = unitNameClasses_.constFind(qx::engine::nameKey(*unit));
+            const bool found = row != unitNameClasses_.cend() && qx::engine::sameName(*row, cls);
             if (!found)
                 cls.clear();
         }
@@ -206,6 +226,11 @@ void frmQuantix::Check_Defaults() {
     };
     check(strDefOneClass, strDefOneInput, strDefOneOutput);
     check(strDefTwoClass, strDefTwoInput, strDefTwoOutput);
+    // An undefined slot has no style of its own either.
+    if (strDefOneClass == QLatin1String("Undefined"))
+        strDefOneStyle = strDefOneClass;
+    if (strDefTwoClass == QLatin1String("Undefined"))
+        strDefTwoStyle = strDefTwoClass;
 }
 
 } // namespace qx::converter

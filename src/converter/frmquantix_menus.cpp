@@ -164,7 +164,7 @@ void frmQuantix::Form_Activate() {
             dataClass.refresh();
             // The list of unit names the saved defaults are checked against is read anew,
             // so a default on a unit added in this run is not taken for a missing one.
-            rsUnitNames = dbConversions->query(sql::kAllUnitNames);
+            setUnitNames(dbConversions->query(sql::kAllUnitNames));
             for (auto [source, list] : {std::pair{&dataInput, dbcInputUnits},
                                         {&dataOutput, dbcOutputUnits},
                                         {&dataClass, dbcUnitClass}}) {
@@ -229,7 +229,7 @@ void frmQuantix::Form_Unload() {
     }
     for (qx::db::DataSource* source : {&dataClass, &dataConversions, &dataInput, &dataOutput})
         source->results() = qx::db::Results();
-    rsUnitNames = qx::db::Results();
+    setUnitNames(qx::db::Results());
 }
 
 } // namespace qx::converter

@@ -27,16 +27,10 @@ frmQuantix::Side frmQuantix::inputSide() {
             lblInputUnits,
             QStringLiteral("Input"),
             QStringLiteral("No Input Units selected..."),
-            QStringLiteral("input conversion"),
-            QStringLiteral("input addition"),
-            DataInVars,
+            true,
+            conversion_.input,
             strUserInputUnits,
-            strUserInputUnitsSingle,
-            strUserInputClass,
-            strUserInputMeasure,
             strUserInputMemo,
-            dblUserInputConversion,
-            dblUserInputAddition,
             strDefOneInput,
             strDefTwoInput,
             booKeepInOutput,
@@ -52,16 +46,10 @@ frmQuantix::Side frmQuantix::outputSide() {
             lblOutputNumber,
             QStringLiteral("Output"),
             QStringLiteral("No Output Units selected..."),
-            QStringLiteral("output conversion"),
-            QStringLiteral("output addition"),
-            DataOutVars,
+            false,
+            conversion_.output,
             strUserOutputUnits,
-            strUserOutputUnitsSingle,
-            strUserOutputClass,
-            strUserOutputMeasure,
             strUserOutputMemo,
-            dblUserOutputConversion,
-            dblUserOutputAddition,
             strDefOneOutput,
             strDefTwoOutput,
             booKeepOutOutput,
@@ -93,15 +81,15 @@ void frmQuantix::clearOutputSide() {
 // the factors of the unit chosen before. The failure then goes on to the caller's trap.
 void frmQuantix::calcVariables(const Side& side) {
     try {
-        side.vars.setStatement(sql::kUnitByPlural, {side.units});
-        side.vars.refresh();
-        const auto& r = side.vars.results();
-        side.single = r.text(QStringLiteral("input unit"));
-        side.conversion = r.number(side.conversionField);
-        side.addition = r.number(side.additionField);
-        side.primaryKey = r.text(QStringLiteral("USmetric"));
-        side.measure = engine::nameKey(r.text(QStringLiteral("Class")));
-        side.memo = r.text(QStringLiteral("Comments"));
+        const qx::db::StoredUnit* stored = unitStore_.unit(side.units);
+        if (!stored)
+            qx::db::throwNoCurrentRecord();
+        if (const auto& failure = side.input ? stored->inFailure : stored->outFailure)
+            throw *failure;
+        // The name stays as the list (or the saved default) gave it.
+        const QString units = side.units;
+        side.record.take(stored->unit);
+        side.units = units;
     } catch (const qx::db::DbError&) {
         clearSide(side);
         throw;
@@ -111,12 +99,14 @@ void frmQuantix::calcVariables(const Side& side) {
 void frmQuantix::clearSide(const Side& side) {
     side.list->setTextQuietly(QString());
     platform::setFittedText(side.caption, side.captionText, kUnitCaptionPoints);
-    side.units.clear();
-    side.measure.clear();
-    side.single.clear();
-    side.primaryKey.clear();
-    side.conversion = 0;
-    side.addition = 0;
+    side.record.clear();
+}
+
+void frmQuantix::unitRowsChanged() {
+    bNeedsRefill = true;
+    for (const platform::BoundList* list : {dbcInputUnits, dbcOutputUnits})
+        if (!list->text().isEmpty() && !unitStore_.unit(list->text()))
+            bNeedsClear = true;
 }
 
 void frmQuantix::enablePairButtons() {

@@ -14,48 +14,20 @@ namespace qx::converter {
 
 namespace engine = qx::engine;
 
-engine::UnitPair frmQuantix::unitPair() const {
-    engine::UnitPair pair;
-    pair.currentClass = strCurrentClass;
-    pair.inputUnits = strUserInputUnits;
-    pair.inputUnitsSingle = strUserInputUnitsSingle;
-    pair.outputUnits = strUserOutputUnits;
-    pair.outputUnitsSingle = strUserOutputUnitsSingle;
-    pair.inputPrimary = strUserInputClass;
-    pair.outputPrimary = strUserOutputClass;
-    pair.inputMeasure = strUserInputMeasure;
-    pair.outputMeasure = strUserOutputMeasure;
-    pair.inputConversion = dblUserInputConversion;
-    pair.inputAddition = dblUserInputAddition;
-    pair.outputConversion = dblUserOutputConversion;
-    pair.outputAddition = dblUserOutputAddition;
-    return pair;
-}
-
 void frmQuantix::Calc_Factors() {
-    Calc_Primary_Conversion();
-    const engine::UnitPair pair = unitPair();
-    engine::PrimaryConversion primary = primaryConversion_;
-    primary.factor = dblPrimaryConversion;
-    primary.addition = varPrimaryAddition;
-    const engine::Factors f = engine::calcFactors(pair, primary);
-    if (f.failure != engine::Failure::None)
-        throw CalculationFailure{f.failure};
-    dblForwardFactor = f.forward;
-    dblReverseFactor = f.reverse;
-    strForwardFactor = f.forwardText;
-    strReverseFactor = f.reverseText;
-    strInSingleLabel = f.inSingleLabel;
-    strOutSingleLabel = f.outSingleLabel;
-    strInPluralLabel = f.inPluralLabel;
-    strOutPluralLabel = f.outPluralLabel;
-    factorLines_ = engine::factorLines(f);
+    // Within one Convert the look-up has just been made for the same pair and number.
+    if (!primaryFresh_)
+        Calc_Primary_Conversion();
+    if (const engine::Failure failure = conversion_.calcFactors(); failure != engine::Failure::None)
+        throw CalculationFailure{failure};
+    factorLines_ = engine::factorLines(conversion_.factors);
 }
 
 void frmQuantix::Show_Summary() {
     Edit_Menu_State();
-    const auto layout = engine::summaryLayout(
-        unitPair(), booConvertError, !lblConversionFactors->isHidden(), !lblError->isHidden());
+    const auto layout =
+        engine::summaryLayout(conversion_.unitPair(), booConvertError,
+                              !lblConversionFactors->isHidden(), !lblError->isHidden());
     platform::setFittedText(lblResultBox, layout.caption, kPanelPoints);
     lblError->setVisible(layout.errorVisible);
     bool shown = false;

@@ -190,6 +190,7 @@ QString renameInDefaults(const QString& content, const CarryOver& carried) {
     // Read as the converter window reads the file, so a file edited by hand (no blank after a
     // comma, fields over several lines) is renamed too; written back in the program's form.
     QStringList fields = engine::defaultFields(content);
+    const QStringList styles = engine::defaultStyles(content); // kept as they are
     bool renamed = false;
     for (int i = 0; i < fields.size(); ++i) {
         const auto& names = i % 3 == 0 ? carried.classNames : carried.unitNames;
@@ -200,7 +201,7 @@ QString renameInDefaults(const QString& content, const CarryOver& carried) {
                 break;
             }
     }
-    return renamed ? engine::defaultsLine(fields) : content;
+    return renamed ? engine::defaultsLine(fields + styles) : content;
 }
 
 DefaultsUpdate updateDefaultsFile(const QString& path, const CarryOver& carried) {

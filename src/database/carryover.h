@@ -25,7 +25,8 @@ CarryOver carryUserRows(Connection& from, Connection& into);
 
 // The text of conv_def.txt with the classes and units the carry-over renamed written by their
 // new names: the six fields read as the converter window reads them, written back as the
-// program writes them. Returns the text unchanged when nothing was renamed.
+// program writes them, the saved styles after them kept. Returns the text unchanged when
+// nothing was renamed.
 QString renameInDefaults(const QString& content, const CarryOver& carried);
 
 // Rewrites the saved-defaults file at `path` with the renamed names (written whole or not

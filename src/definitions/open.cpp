@@ -1,5 +1,6 @@
+#include "definitions/open.h"
+
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "definitions/frmgendefinition.h"
 #include "definitions/frmunitdefinition.h"
 #include "platform/singlewindow.h"

@@ -1,7 +1,7 @@
 #include "documents/frmabout.h"
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "converter/windowopeners.h"
 #include "database/settings.h"
 #include "documents/accessiblenames.h"
 #include "platform/fittext.h"
@@ -183,11 +183,11 @@ void frmAbout::Form_Load() {
 }
 
 void frmAbout::cmdReadMe_Click() {
-    windows::openReadMe(main_);
+    converter::openWindow(converter::Window::ReadMe, main_);
 }
 
 void frmAbout::cmdViewSources_Click() {
-    windows::openSources(main_);
+    converter::openWindow(converter::Window::Sources, main_);
 }
 
 void frmAbout::cmdOK_Click() {

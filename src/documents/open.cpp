@@ -1,5 +1,6 @@
+#include "documents/open.h"
+
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "documents/frmabout.h"
 #include "documents/frmconversions.h"
 #include "documents/frmreadme.h"

@@ -2,7 +2,10 @@
 
 namespace qx::engine {
 
-QStringList defaultFields(const QString& content) {
+namespace {
+
+// The first six fields and, in *after, those that follow the sixth on its line (at most two).
+QStringList readFields(const QString& content, QStringList* after) {
     QStringList fields;
     qsizetype at = 0;
     const qsizetype size = content.size();
@@ -14,14 +17,14 @@ QStringList defaultFields(const QString& content) {
             ++end;
         if (end > at) {
             qsizetype start = at;
-            while (fields.size() < 6) {
+            while (fields.size() < 6 || (after && fields.size() == 6 && after->size() < 2)) {
                 qsizetype comma = content.indexOf(QLatin1Char(','), start);
                 if (comma < 0 || comma > end)
                     comma = end;
                 qsizetype first = start;
                 while (first < comma && content[first] == QLatin1Char(' '))
                     ++first;
-                fields << content.mid(first, comma - first);
+                (fields.size() < 6 ? fields : *after) << content.mid(first, comma - first);
                 if (comma == end)
                     break;
                 start = comma + 1;
@@ -36,8 +39,50 @@ QStringList defaultFields(const QString& content) {
     return fields;
 }
 
+} // namespace
+
+QStringList defaultFields(const QString& content) {
+    return readFields(content, nullptr);
+}
+
+QStringList defaultStyles(const QString& content) {
+    QStringList after;
+    readFields(content, &after);
+    return after;
+}
+
 QString defaultsLine(const QStringList& fields) {
     return fields.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
+}
+
+QString savedStyleText(const SavedStyle& s) {
+    switch (s.style) {
+    case OutputStyle::Decimal:
+        return QStringLiteral("decimal");
+    case OutputStyle::Scientific:
+        return QStringLiteral("scientific");
+    case OutputStyle::Fraction:
+        return QStringLiteral("fraction %1").arg(s.denominator);
+    case OutputStyle::Undefined:
+        break;
+    }
+    return QStringLiteral("Undefined");
+}
+
+SavedStyle savedStyle(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("decimal"))
+        return {OutputStyle::Decimal, kDefaultDenominator};
+    if (t == QLatin1String("scientific"))
+        return {OutputStyle::Scientific, kDefaultDenominator};
+    if (t.startsWith(QLatin1String("fraction "))) {
+        bool ok = false;
+        const int d = t.mid(9).trimmed().toInt(&ok);
+        for (const int known : kDenominators)
+            if (ok && d == known)
+                return {OutputStyle::Fraction, d};
+    }
+    return {};
 }
 
 } // namespace qx::engine

@@ -1,7 +1,12 @@
 #pragma once
 // The text of conv_def.txt, the two saved default conversions: one line of six fields
 // (class, input unit and output unit of default #1, then of default #2) joined by ", " and
-// ended by a carriage return and line feed, without quotes.
+// ended by a carriage return and line feed, without quotes. Two more fields may follow the
+// sixth on its line: the output style saved with each default ("decimal", "scientific",
+// "fraction 16", or "Undefined" for the automatic choice). A reader that takes six fields
+// passes over them, and a file without them has the automatic style for both.
+
+#include "engine/resultformat.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +23,19 @@ inline const QString kUndefinedDefaults =
 // a comma therefore splits into two fields, which shifts the later ones.
 QStringList defaultFields(const QString& content);
 
-// The file's line for six fields, with its line break.
+// The fields after the sixth on the sixth's line (at most two: the styles of #1 and #2).
+QStringList defaultStyles(const QString& content);
+
+// The file's line for six fields (or eight, with the styles), with its line break.
 QString defaultsLine(const QStringList& fields);
+
+// A style as the file writes it and reads it back; an unknown text, or a fraction's
+// denominator that is none of kDenominators, reads as the automatic style.
+struct SavedStyle {
+    OutputStyle style = OutputStyle::Undefined;
+    int denominator = kDefaultDenominator;
+};
+QString savedStyleText(const SavedStyle& style);
+SavedStyle savedStyle(const QString& text);
 
 } // namespace qx::engine

@@ -3,8 +3,10 @@
 #include "engine/numbertext.h"
 #include "engine/pictures.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 namespace qx::engine {
 
@@ -76,6 +78,9 @@ Failure formatOutput(OutputState& s, const QString& cls, const QLocale& loc) {
     case OutputStyle::Decimal:
         formatDecimal(s, loc);
         break;
+    case OutputStyle::Fraction:
+        formatFraction(s);
+        return Failure::None;
     case OutputStyle::Undefined:
         if (inDecimalRange(s.result)) {
             formatDecimal(s, loc);
@@ -114,6 +119,21 @@ Failure chooseStyle(OutputState& s, OutputStyle style, const QString& cls, const
 
 DecimalChange changeDecimals(OutputState& s, int delta, const QString& cls, const QLocale& loc) {
     DecimalChange change;
+    if (s.style == OutputStyle::Fraction) {
+        const int next = delta > 0 ? s.denominator * 2 : s.denominator / 2;
+        s.denominator =
+            std::clamp(next, kDenominators[0], kDenominators[std::size(kDenominators) - 1]);
+        change.failure = formatOutput(s, cls, loc);
+        change.controls.plusEnabled = s.denominator < kDenominators[std::size(kDenominators) - 1];
+        change.controls.minusEnabled = s.denominator > kDenominators[0];
+        // At a limit the focus goes to the other control, as at the limits of the level.
+        if (!change.controls.plusEnabled)
+            change.controls.focus = DecimalControls::Focus::Minus;
+        else if (!change.controls.minusEnabled)
+            change.controls.focus = DecimalControls::Focus::Plus;
+        s.keepDecimals = true;
+        return change;
+    }
     s.decimals += delta;
     change.failure = formatOutput(s, cls, loc);
     if (change.failure != Failure::None)

@@ -20,7 +20,9 @@
 
 namespace qx::engine {
 
-enum class OutputStyle { Undefined, Decimal, Scientific };
+// Fraction: the result as a whole number and a fraction of `denominator` ("66 15/16"), with
+// how far that is from the result in `residual` (engine/quantitysplit.h does the rounding).
+enum class OutputStyle { Undefined, Decimal, Scientific, Fraction };
 
 struct OutputState {
     QString text;                               // the output box's text
@@ -30,7 +32,13 @@ struct OutputState {
     bool scientificSelected = false;            // which option button is selected
     bool userDecimals = false;                  // the user has set the level by hand
     bool keepDecimals = false;                  // no widening of a result showing zero
+    int denominator = 16;                       // Fraction: 2, 4, 8, ... 128
+    double residual = 0;                        // Fraction: shown minus result (0: exact)
 };
+
+// The denominators of the Fraction style, smallest first, and the default one.
+inline constexpr int kDenominators[] = {2, 4, 8, 16, 32, 64, 128};
+inline constexpr int kDefaultDenominator = 16;
 
 struct DecimalControls {
     enum class Focus { None, Plus, Minus };
@@ -55,12 +63,18 @@ DecimalControls checkDecimals(OutputState& state, bool converting);
 void formatDecimal(OutputState& state, const QLocale& locale = QLocale());
 void formatScientific(OutputState& state, const QLocale& locale = QLocale());
 
-// Shows state.result by the style in force. A temperature result (class "temperature", any
-// case) is first cut to 9 decimals in place; Overflow when that cannot be done. An automatic
-// style takes decimal within +-1E7 and from +-1E-8, scientific otherwise, and selects the
-// matching option (the first scientific result fixes the style). A zero result shows at level
-// 4 in decimal style and keeps its decimals; otherwise a text that reads zero is widened one
-// level at a time up to 15 unless state.keepDecimals.
+// state.text = state.result as the nearest whole number and fraction of state.denominator,
+// reduced ("66 15/16", "15/16", "-2 1/2", "67"); state.residual = what that shows minus the
+// result (0 when it is exact).
+void formatFraction(OutputState& state);
+
+// Shows state.result by the style in force. The Fraction style shows a zero result as "0" and
+// widens nothing (the zero rule and the widening below are the decimal styles'). A temperature
+// result (class "temperature", any case) is first cut to 9 decimals in place; Overflow when that
+// cannot be done. An automatic style takes decimal within +-1E7 and from +-1E-8, scientific
+// otherwise, and selects the matching option (the first scientific result fixes the style). A zero
+// result shows at level 4 in decimal style and keeps its decimals; otherwise a text that reads zero
+// is widened one level at a time up to 15 unless state.keepDecimals.
 Failure formatOutput(OutputState& state, const QString& currentClass,
                      const QLocale& locale = QLocale());
 
@@ -69,7 +83,8 @@ Failure chooseStyle(OutputState& state, OutputStyle style, const QString& curren
                     const QLocale& locale = QLocale());
 
 // Increase (+1) or Decrease (-1) Decimal: re-shows the result at the new level, then keeps the
-// level in range and fixes it as the user's choice.
+// level in range and fixes it as the user's choice. While the style is Fraction they step the
+// denominator instead (16 to 32 or 8, within 2-128) and leave the level as it is.
 struct DecimalChange {
     Failure failure = Failure::None;
     DecimalControls controls;

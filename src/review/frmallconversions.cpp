@@ -4,7 +4,7 @@
 #include "review/frmallconversions.h"
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "converter/windowopeners.h"
 #include "database/error.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
@@ -270,10 +270,12 @@ void frmAllconversions::connectHandlers() {
             [this] { guarded([this] { cmdDelete_Click(); }); });
     connect(cmdClear, &QPushButton::clicked, this,
             [this] { guarded([this] { cmdClear_Click(); }); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
-    connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSimple(main_); });
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { converter::openWindow(converter::Window::Conversions, main_); });
+    connect(cmdPrimary, &QPushButton::clicked, this,
+            [this] { converter::openWindow(converter::Window::AddSimple, main_); });
     connect(cmdSecondary, &QPushButton::clicked, this,
-            [this] { windows::openAddSecondary(main_); });
+            [this] { converter::openWindow(converter::Window::AddSecondary, main_); });
 }
 
 void frmAllconversions::guarded(const std::function<void()>& handler) {

@@ -2,9 +2,7 @@
 // came with the database are never deleted (the statements name the user mark).
 
 #include "converter/frmquantix.h"
-#include "database/nocase.h"
 #include "database/userconversions.h"
-#include "platform/boundlist.h"
 #include "platform/messagebox.h"
 #include "review/frmallconversions.h"
 #include "review/unitnamelist.h"
@@ -25,19 +23,16 @@ void frmAllconversions::cmdDelete_Click() {
                QStringLiteral("Are you sure you want to delete '") + unit + QStringLiteral("'?"),
                BoxIcon::None, BoxButtons::YesNo});
     if (answer == BoxAnswer::Yes) {
-        // The converter window clears its choice when it holds the unit that goes. A request
-        // made earlier (by another deletion) stands until the converter window acts on it.
-        for (const auto* list : {main_.dbcInputUnits, main_.dbcOutputUnits})
-            if (qx::db::compareNoCase(list->text(), unit) == 0)
-                main_.bNeedsClear = true;
-
         auto db = openDatabase();
         qx::db::deleteUserUnit(db, unit);
+        // The converter window hears of it from its store: it re-reads its lists, and clears
+        // its choice when it holds the unit that went. A request made earlier (by another
+        // deletion) stands until the converter window acts on it.
+        main_.unitStore().rowsWritten();
 
         runUserUnits();
         if (datPrimaryRS.results().isEmpty()) {
             Show_None_Entered();
-            main_.bNeedsRefill = true;
             return;
         }
         auto& units = datPrimaryRS.results();
@@ -45,6 +40,7 @@ void frmAllconversions::cmdDelete_Click() {
         DBUnitName->setText(units.text(QStringLiteral("input units")));
         DBUnitName_Click();
     }
+    // The lists are re-read whatever the answer.
     main_.bNeedsRefill = true;
     Update_Clear_Button();
 }
@@ -63,9 +59,9 @@ void frmAllconversions::cmdClear_Click() {
     }
     auto db = openDatabase();
     qx::db::deleteAllUserRows(db);
+    main_.unitStore().rowsWritten();
     runUserUnits();
     Show_None_Entered();
-    main_.bNeedsRefill = true;
     cmdExit->setFocus();
 }
 

@@ -292,7 +292,7 @@ void frmAllconversions::cmdSaveChanges_Click() {
     }
     booChanged = false;
     cmdSaveChanges->setEnabled(false);
-    main_.bNeedsRefill = true;
+    main_.unitStore().rowsWritten();
     // The rows now hold the edit: Cancel reloads it from them.
     runUserUnits();
     datPrimaryRS.results().findFirst(qx::db::sql::kFindPlural, strUnitName);
@@ -379,8 +379,8 @@ bool frmAllconversions::storeGridCell(int row, int column, const QString& text) 
             gridModel_->setValue(other, engine::ColAddition, store.reverseAddition);
         }
     }
-    // The converter reads the changed factors when it next reads its conversions.
-    main_.bNeedsRefill = true;
+    // The converter reads the changed factors from its store, which reads them anew.
+    main_.unitStore().rowsWritten();
     return true;
 }
 

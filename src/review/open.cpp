@@ -1,5 +1,6 @@
+#include "review/open.h"
+
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "platform/singlewindow.h"
 #include "review/frmallconversions.h"
 

@@ -1,7 +1,7 @@
 #include "worksheets/frmaddsecondary.h"
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "converter/windowopeners.h"
 #include "database/nocase.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
@@ -62,7 +62,8 @@ frmAddSecondary::frmAddSecondary(converter::frmQuantix& main)
     dbcMeasureClass->setChoiceHandler([this] { dbcMeasureClass_Click(); });
     dbcOutputName->setChoiceHandler([this] { dbcOutputName_Click(); });
 
-    connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSimple(main_); });
+    connect(cmdPrimary, &QPushButton::clicked, this,
+            [this] { converter::openWindow(converter::Window::AddSimple, main_); });
     Form_Load();
     setUpAccessibility(*this, dbcMeasureClass, dbcOutputName, false);
 }

@@ -1,7 +1,7 @@
 #include "worksheets/frmaddsimple.h"
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "converter/windowopeners.h"
 #include "database/nocase.h"
 #include "database/userrows.h"
 #include "platform/problemmark.h"
@@ -63,7 +63,8 @@ frmAddSimple::frmAddSimple(converter::frmQuantix& main)
 
     connect(txtMeasureClass, &QLineEdit::textChanged, this, [this] { txtMeasureClass_Change(); });
     connect(txtOutputName, &QLineEdit::textChanged, this, [this] { txtOutputName_Change(); });
-    connect(cmdPrimary, &QPushButton::clicked, this, [this] { windows::openAddSecondary(main_); });
+    connect(cmdPrimary, &QPushButton::clicked, this,
+            [this] { converter::openWindow(converter::Window::AddSecondary, main_); });
     Form_Load();
     setUpAccessibility(*this, txtMeasureClass, txtOutputName, true);
 }

@@ -1,5 +1,6 @@
+#include "worksheets/open.h"
+
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "platform/singlewindow.h"
 #include "worksheets/frmaddsecondary.h"
 #include "worksheets/frmaddsimple.h"

@@ -1,7 +1,7 @@
 #include "worksheets/worksheet.h"
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
+#include "converter/windowopeners.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
 #include "engine/keyfilter.h"
@@ -151,11 +151,12 @@ void Worksheet::finishSetUp(QWidget* classControl, QWidget* outputControl) {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdReview, &QPushButton::clicked, this, [this] {
-        windows::openAllconversions(main_);
+        converter::openWindow(converter::Window::Allconversions, main_);
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { windows::openConversions(main_); });
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { converter::openWindow(converter::Window::Conversions, main_); });
 }
 
 void Worksheet::cmdSave_Click() {
@@ -557,7 +558,8 @@ bool Worksheet::confirm(const QString& question) {
 }
 
 void Worksheet::requestRefill() {
-    main_.bNeedsRefill = true;
+    // The converter window's store reads the new rows; the window then asks for its refill.
+    main_.unitStore().rowsWritten();
 }
 
 } // namespace qx::worksheets

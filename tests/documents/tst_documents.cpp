@@ -3,10 +3,10 @@
 // Copy, Print (recorded, and printed to PDF and read back), the layouts, and the About box.
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "documents/frmabout.h"
 #include "documents/frmconversions.h"
 #include "documents/frmreadme.h"
+#include "documents/open.h"
 #include "engine/documenttext.h"
 #include "platform/printing.h"
 #include "platform/singlewindow.h"

@@ -53,6 +53,58 @@ private slots:
 
     // Only a name that begins with "degree" is shortened to "° ..."; any other name is
     // shown whole, whichever side it is on.
+    // The styles saved with the defaults follow the sixth field on its line; a file without
+    // them, or a reader of six fields, is not disturbed by them.
+    void styles_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("styles");
+        const QString six = QStringLiteral("length, feet, inches, Undefined, Undefined, Undefined");
+        QTest::newRow("none") << six + "\r\n" << QStringList{};
+        QTest::newRow("two") << six + ", fraction 32, Undefined\r\n"
+                             << QStringList{"fraction 32", "Undefined"};
+        QTest::newRow("one") << six + ", scientific" << QStringList{"scientific"};
+        QTest::newRow("not from the next line") << six + "\r\nfraction 8, decimal\r\n"
+                                                << QStringList{};
+        QTest::newRow("fields over two lines")
+            << "length, feet\r\ninches, Undefined, Undefined, Undefined, decimal\r\n"
+            << QStringList{"decimal"};
+    }
+    void styles() {
+        QFETCH(QString, content);
+        QFETCH(QStringList, styles);
+        QCOMPARE(defaultStyles(content), styles);
+        QCOMPARE(defaultFields(content).size(), 6);
+        QCOMPARE(defaultFields(content).value(2), QStringLiteral("inches"));
+    }
+    void styleTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char* text, OutputStyle style, int denominator,
+                            const char* written) {
+            QTest::newRow(text) << QString::fromUtf8(text) << int(style) << denominator
+                                << QString::fromUtf8(written);
+        };
+        row("decimal", OutputStyle::Decimal, 16, "decimal");
+        row("Scientific", OutputStyle::Scientific, 16, "scientific");
+        row("fraction 64", OutputStyle::Fraction, 64, "fraction 64");
+        row("fraction 3", OutputStyle::Undefined, 16, "Undefined");
+        row("fraction x", OutputStyle::Undefined, 16, "Undefined");
+        row("Undefined", OutputStyle::Undefined, 16, "Undefined");
+        row("", OutputStyle::Undefined, 16, "Undefined");
+    }
+    void styleTexts() {
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(int, denominator);
+        QFETCH(QString, written);
+        const SavedStyle s = savedStyle(text);
+        QCOMPARE(int(s.style), style);
+        QCOMPARE(s.denominator, denominator);
+        QCOMPARE(savedStyleText(s), written);
+    }
+
     void caption_data() {
         QTest::addColumn<QString>("cls");
         QTest::addColumn<QString>("input");

@@ -3,7 +3,6 @@
 // beside rows that came with the database.
 
 #include "converter/frmquantix.h"
-#include "converter/openers.h"
 #include "database/connection.h"
 #include "database/userrows.h"
 #include "platform/boundlist.h"
@@ -15,6 +14,7 @@
 #include "support/immutable.h"
 #include "support/windowfixture.h"
 #include "worksheets/frmaddsimple.h"
+#include "worksheets/open.h"
 
 #include <QCryptographicHash>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 // the steps a user takes on a worksheet: typing, replacing a box's text, pressing buttons,
 // answering message boxes.
 
-#include "converter/openers.h"
 #include "support/toplevels.h"
 #include "support/windowfixture.h"
+#include "worksheets/open.h"
 
 #include <QApplication>
 #include <QLineEdit>
