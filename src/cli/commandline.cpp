@@ -180,8 +180,8 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
         return usageError(QStringLiteral("unknown option %1").arg(quoted(first)));
 
     const QString name = command->option().names().constFirst();
-    Arguments arguments{command->option().valueName().isEmpty() ? QString() : parser.value(name),
-                        rest, false, {}};
+    Arguments arguments{
+        command->option().valueName().isEmpty() ? QString() : parser.value(name), rest, false, {}};
     for (auto m = modifiers.cbegin(); m != modifiers.cend(); ++m) {
         const Command* owner = modifierOf.value(m.key());
         if (owner != command)

@@ -1,5 +1,6 @@
 #include "cli/queryanswer.h"
 
+#include "cli/quantityconvert.h"
 #include "cli/query.h"
 #include "cli/quoting.h"
 #include "cli/usualunits.h"
@@ -71,14 +72,47 @@ struct Reading {
     QString problem;
 };
 
+// A quantity of several units ("5'7\"", "5 ft 7 in", "1:30:15") in the class of the target
+// (or of its own parts, without one): its value in its last part's unit.
+struct SeveralParts {
+    const CatalogUnit* unit = nullptr;
+    double value = 0;
+};
+std::optional<SeveralParts> severalParts(const UnitCatalog& catalog, const QueryReading& r) {
+    const CatalogQuantityUnits units(catalog);
+    QStringList classes{QString()};
+    if (!r.target.isEmpty()) {
+        classes.clear();
+        for (const CatalogUnit* t : options(catalog.find(r.target)))
+            if (!classes.contains(t->cls))
+                classes << t->cls;
+    }
+    for (const QString& cls : classes) {
+        const qx::engine::Quantity q = qx::engine::readQuantity(r.quantity, units, cls);
+        if (!q.ok() || q.units.size() < 2)
+            continue;
+        if (const CatalogUnit* u = units.catalogUnit(q.units.last()))
+            return SeveralParts{u, q.value};
+    }
+    return std::nullopt;
+}
+
 Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool explain) {
     Reading out;
-    const ValueReading v = readValue(r.value);
+    ValueReading v = readValue(r.value);
+    Lookup from = catalog.find(r.unit);
+    QString quantityText; // set for a quantity of several units
+    if (!from.known()) {
+        if (const auto parts = severalParts(catalog, r)) {
+            from = Lookup{parts->unit, {}};
+            v = ValueReading{parts->value, {}};
+            quantityText = r.quantity;
+        }
+    }
     if (!v.problem.isEmpty()) {
         out.problem = v.problem;
         return out;
     }
-    const Lookup from = catalog.find(r.unit);
     if (!from.known()) {
         out.problem = unknownUnit(catalog, r.unit, explain);
         return out;
@@ -131,6 +165,7 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
         result.from = f;
         result.to = t;
         result.valueText = r.value;
+        result.quantityText = quantityText;
         result.targetText = r.target;
         result.value = v.value;
         result.number = qx::engine::generalForm(c.value);
@@ -146,6 +181,8 @@ QString QueryResult::name() const {
 }
 
 QString QueryResult::description() const {
+    if (!quantityText.isEmpty())
+        return quantityText + QStringLiteral(" in ") + to->plural;
     return valueText + QLatin1Char(' ') + (value == 1 ? from->singular : from->plural) +
            QStringLiteral(" in ") + to->plural;
 }

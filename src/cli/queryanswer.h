@@ -6,7 +6,9 @@
 // means more than one unit is settled by the other side's class where that leaves one unit;
 // where it does not, every candidate is answered as a result of its own, each saying which
 // unit it read, so no reading is chosen silently. A query without a target is answered in
-// the usual units of its class (cli/usualunits.h), at most kMostUsual of them.
+// the usual units of its class (cli/usualunits.h), at most kMostUsual of them. A quantity of
+// several units ("5'7\" in cm", "1:30:15 in min") is read by the engine's quantity reader
+// (engine/quantity.h) where its text is no value and one unit.
 
 #include "cli/unitcatalog.h"
 
@@ -21,6 +23,9 @@ struct QueryResult {
     const CatalogUnit* to = nullptr;
     QString valueText;  // the value as typed
     QString targetText; // the target as typed (empty without one)
+    // A quantity of several units as typed ("5'7\""); `from` and `value` are then its last
+    // part's unit and the whole quantity in it.
+    QString quantityText;
     double value = 0;
     QString number; // the result in general form ("1.524")
 

@@ -546,6 +546,7 @@ private slots:
         row("no target", {"100", "°F"},
             "37.7777777777778 degrees Celsius\n310.927777777778 kelvin\n");
         row("the option", {"--query=5 in in cm"}, "12.7 centimeters\n");
+        row("a quantity of two parts", {"5'7\" in cm"}, "170.18 centimeters\n");
         row("each reading of a unit says which it read", {"1 pint in mL"},
             "1 pint (US) = 473.176473 milliliters\n1 pint (US dry) = 550.6104713575 milliliters\n"
             "1 pint (imperial) = 568.26125 milliliters\n");

@@ -94,6 +94,10 @@ private slots:
             "100 kilometers\n"
             "9.41603121106074 liters per 100 kilometers — 30 miles per gallon (imperial) in "
             "liters per 100 kilometers");
+        row("quantity of two parts", "5'7\" in cm", "170.18 centimeters — 5'7\" in centimeters");
+        row("quantity of two parts in words", "5 ft 7 1/2 in to cm",
+            "171.45 centimeters — 5 ft 7 1/2 in in centimeters");
+        row("clock", "1:30:15 in min", "90.25 minutes — 1:30:15 in minutes");
         row("ambiguous symbol settled by the other side", "72 pt in in",
             "1 inch — 72 points (DTP) in inches");
     }
@@ -196,7 +200,7 @@ private slots:
         row("classes differ", "5 ft in kg", true, "\"feet\" (Length) and \"kilograms\"");
         row("comma", "1,5 m in ft", true, "\"1,5\"");
         row("no query", "hello world", false, "unknown query \"hello world\"");
-        row("two-part quantity, for now", "5'7\" in cm", true, "unknown unit");
+        row("parts of different classes", "5 kg 3 in to cm", true, "unknown unit");
         row("too large", "1e308 km in mm", true, "can't calculate");
     }
     void problems() {

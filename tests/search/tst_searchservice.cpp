@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("one word") << QStringList{"60mph->km/h"}
                                   << QStringList{"96.56064 kilometers per hour"}
                                   << QStringList{"60 miles per hour in kilometers per hour"};
+        QTest::newRow("a quantity of two parts")
+            << QStringList{"5'7\"", "in", "cm"} << QStringList{"170.18 centimeters"}
+            << QStringList{"5'7\" in centimeters"};
         QTest::newRow("no target")
             << QStringList{"100", "°F"}
             << QStringList{"37.7777777777778 degrees Celsius", "310.927777777778 kelvin"}
