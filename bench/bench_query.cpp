@@ -24,8 +24,8 @@ const qx::cli::UnitCatalog& catalog() {
     return c;
 }
 
-const char* const kQueries[] = {"5 ft in m",   "60 mph to km/h", "100 °F",
-                                "1 cup in mL", "firefox",        "5 parsnips in m"};
+const char* const kQueries[] = {"5 ft in m", "60 mph to km/h",  "100 °F",     "1 cup in mL",
+                                "firefox",   "5 parsnips in m", "5'7\" in cm"};
 
 void BM_AnswerQuery(benchmark::State& state) {
     const auto& c = catalog();
@@ -34,7 +34,7 @@ void BM_AnswerQuery(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(qx::cli::answerQuery(c, query, false));
 }
-BENCHMARK(BM_AnswerQuery)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerQuery)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // A 10,000-character text pasted into the search: refused by its length.
 void BM_AnswerHugeText(benchmark::State& state) {

@@ -78,8 +78,19 @@ struct SeveralParts {
     const CatalogUnit* unit = nullptr;
     double value = 0;
 };
+// The catalogue's look-up for the quantity reader, without the closest names of a text that
+// names no unit: the reader asks for that message on every text it tries, and the search
+// service answers such a text with nothing anyway.
+class QuietQuantityUnits : public CatalogQuantityUnits {
+public:
+    using CatalogQuantityUnits::CatalogQuantityUnits;
+    QString unknownUnit(const QString& text) const override {
+        return QStringLiteral("unknown unit %1").arg(quoted(text));
+    }
+};
+
 std::optional<SeveralParts> severalParts(const UnitCatalog& catalog, const QueryReading& r) {
-    const CatalogQuantityUnits units(catalog);
+    const QuietQuantityUnits units(catalog);
     QStringList classes{QString()};
     if (!r.target.isEmpty()) {
         classes.clear();
