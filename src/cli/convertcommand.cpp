@@ -5,12 +5,14 @@
 // ";", and --fraction N shows the last part with a fraction (cli/quantityconvert.h).
 
 #include "cli/command.h"
+#include "cli/exactcatalog.h"
 #include "cli/quantityconvert.h"
 #include "cli/quoting.h"
 #include "cli/unitcatalog.h"
 #include "cli/valuetext.h"
 #include "engine/names.h"
 #include "engine/numbertext.h"
+#include "exact/answer.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -24,11 +26,75 @@ using engine::nameKey;
 namespace {
 
 // The value of a VALUE argument or batch field, by the rule of readValue.
-double parseValue(const QString& text) {
+ValueReading parseValue(const QString& text) {
     const ValueReading v = readValue(text);
     if (!v.problem.isEmpty())
         throw Problem{v.problem};
-    return v.value;
+    return v;
+}
+
+// How results are written: as ever (the general form, or the exact value where it has at
+// most 15 significant digits), the exact value (--exact), or N correct digits (--digits N).
+struct Output {
+    enum class Mode { Plain, Exact, Digits };
+    Mode mode = Mode::Plain;
+    int digits = 0;
+};
+constexpr int kMostDigits = 1000;
+
+// --convert's arguments with --exact and --digits N (anywhere after --convert) taken out.
+struct ConvertArguments {
+    QString value;
+    QStringList positional;
+    Output output;
+    QString problem; // a usage problem
+};
+
+ConvertArguments splitArguments(const Arguments& args) {
+    ConvertArguments c;
+    QStringList rest = QStringList{args.value} + args.positional;
+    QStringList kept;
+    bool exact = false, digits = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QString& a = rest[i];
+        if (a == QLatin1String("--exact")) {
+            exact = true;
+            continue;
+        }
+        QString n;
+        if (a == QLatin1String("--digits")) {
+            if (i + 1 >= rest.size()) {
+                c.problem =
+                    QStringLiteral("--digits takes a number of digits, 1 to %1").arg(kMostDigits);
+                return c;
+            }
+            n = rest[++i];
+        } else if (a.startsWith(QLatin1String("--digits="))) {
+            n = a.mid(9);
+        } else {
+            kept << a;
+            continue;
+        }
+        bool ok = false;
+        const int count = n.toInt(&ok);
+        if (!ok || count < 1 || count > kMostDigits) {
+            c.problem = QStringLiteral("--digits takes a number of digits, 1 to %1, not %2")
+                            .arg(kMostDigits)
+                            .arg(quoted(n));
+            return c;
+        }
+        digits = true;
+        c.output = {Output::Mode::Digits, count};
+    }
+    if (exact && digits) {
+        c.problem = QStringLiteral("give --exact or --digits, not both");
+        return c;
+    }
+    if (exact)
+        c.output.mode = Output::Mode::Exact;
+    c.value = kept.value(0);
+    c.positional = kept.mid(1);
+    return c;
 }
 
 // The longest batch line read; a longer one is refused with its line number.
@@ -119,25 +185,67 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
     return {fromOptions.front(), toOptions.front()};
 }
 
-QString convertText(Names& names, const QString& value, const QString& from, const QString& to) {
-    const double v = parseValue(value);
-    const auto [a, b] = findPair(names, from, to);
-    const Conversion c = names.catalog().convert(v, *a, *b);
-    if (!c.problem.isEmpty())
-        throw Problem{c.problem};
-    switch (c.failure) {
-    case qx::engine::Failure::None:
-        return qx::engine::generalForm(c.value);
+[[noreturn]] void failure(qx::engine::Failure f, const QString& value, const CatalogUnit& a,
+                          const CatalogUnit& b) {
+    switch (f) {
     case qx::engine::Failure::Overflow:
         throw Problem{QStringLiteral("the result is too large to calculate (beyond +-1.79E+308)")};
     case qx::engine::Failure::NoReciprocal:
         throw Problem{QStringLiteral("%1 %2 has no value in %3: the two are reciprocal, and 0 "
                                      "has no reciprocal")
-                          .arg(shown(value.trimmed()), shown(a->plural), shown(b->plural))};
+                          .arg(shown(value.trimmed()), shown(a.plural), shown(b.plural))};
     default:
-        throw Problem{
-            QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(c.failure))};
+        throw Problem{QStringLiteral("can't calculate: %1").arg(qx::engine::failureText(f))};
     }
+}
+
+// The conversion of one value. The double chain gives the ordinary result; the exact chain,
+// where every number on the way is known exactly, gives the exact one.
+QString convertText(Names& names, const ExactCatalog& exact, const Output& output,
+                    const QString& value, const QString& from, const QString& to) {
+    const ValueReading v = parseValue(value);
+    const auto [a, b] = findPair(names, from, to);
+    const Conversion c = names.catalog().convert(v.value, *a, *b);
+    if (!c.problem.isEmpty())
+        throw Problem{c.problem};
+    std::optional<qx::exact::ExactResult> e;
+    if (const auto x = qx::exact::Real::parse(v.expression))
+        e = exact.convert(*x, *a, *b, c);
+    switch (output.mode) {
+    case Output::Mode::Plain:
+        if (!c.ok())
+            failure(c.failure, value, *a, *b);
+        if (e && e->ok())
+            if (const auto shortForm = qx::exact::shortForm(e->value))
+                return *shortForm;
+        return qx::engine::generalForm(c.value);
+    case Output::Mode::Exact: {
+        if (e && !e->ok())
+            failure(e->failure, value, *a, *b);
+        if (e) {
+            const qx::exact::Answer answer = qx::exact::exactAnswer(e->value);
+            if (!answer.text.isEmpty())
+                return answer.mark() + u' ' + answer.text;
+        }
+        if (!c.ok())
+            failure(c.failure, value, *a, *b);
+        return QStringLiteral("\u2248 ") + qx::engine::generalForm(c.value);
+    }
+    case Output::Mode::Digits:
+        break;
+    }
+    if (!e)
+        throw Problem{QStringLiteral("can't give %1 correct digits: a number of %2 or %3 is "
+                                     "known only to about 15 digits")
+                          .arg(output.digits)
+                          .arg(quoted(a->plural), quoted(b->plural))};
+    if (!e->ok())
+        failure(e->failure, value, *a, *b);
+    const QString digits = qx::exact::roundedText(e->value, output.digits);
+    if (digits.isEmpty())
+        throw Problem{
+            QStringLiteral("can't settle %1 correct digits of the result").arg(output.digits)};
+    return digits;
 }
 
 // Whether every unit of a list ("ft+in") is a known name.
@@ -151,14 +259,17 @@ bool isKnownList(Names& names, const QString& text) {
 
 // One conversion of the command: VALUE FROM TO (FROM empty: QUANTITY TO). The quantities,
 // lists of units and fractions go through cli/quantityconvert; a value in one unit to one
-// unit through convertText as before.
-QString answerText(Names& names, const QString& value, const QString& from, const QString& to,
-                   int fraction) {
+// unit through convertText, exactly where its numbers are known exactly.
+QString answerText(Names& names, const ExactCatalog& exact, const Output& output,
+                   const QString& value, const QString& from, const QString& to, int fraction) {
     if (!from.isEmpty() && fraction == 0 && !isUnitList(to))
-        return convertText(names, value, from, to);
+        return convertText(names, exact, output, value, from, to);
+    if (output.mode != Output::Mode::Plain)
+        throw Problem{QStringLiteral("--exact and --digits take one unit on each side, without "
+                                     "--fraction")};
     const QuantityAnswer a =
         from.isEmpty() ? convertQuantity(names.catalog(), value, to, fraction)
-                       : convertValue(names.catalog(), parseValue(value), from, to, fraction);
+                       : convertValue(names.catalog(), parseValue(value).value, from, to, fraction);
     if (!a.problem.isEmpty())
         throw Problem{a.problem};
     return a.text;
@@ -261,8 +372,8 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
     return true;
 }
 
-int runBatch(const UnitCatalog& catalog, int fraction, QTextStream& in, QTextStream& out,
-             QTextStream& err) {
+int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output& output,
+             int fraction, QTextStream& in, QTextStream& out, QTextStream& err) {
     Names names(catalog);
     int failures = 0;
     int lineNumber = 0;
@@ -279,7 +390,7 @@ int runBatch(const UnitCatalog& catalog, int fraction, QTextStream& in, QTextStr
                                              "of it was read")
                                   .arg(kLongestLine)};
             const Fields f = splitLine(names, line);
-            out << answerText(names, f.value, f.from, f.to, fraction) << '\n';
+            out << answerText(names, exact, output, f.value, f.from, f.to, fraction) << '\n';
         } catch (const Problem& p) {
             out << '\n';
             err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
@@ -317,16 +428,31 @@ public:
             "  --fraction N             with --convert: show the last part of the result as a\n"
             "                           whole number and a fraction of denominator N (2 to\n"
             "                           1000: 16 gives 6 15/16), and how far that is from the\n"
-            "                           exact value, in the input's unit\n");
+            "                           exact value, in the input's unit\n"
+            "  --convert ... --exact    print each result exactly, after the word \"exactly\":\n"
+            "                           a decimal that ends (1.609344), or a fraction and its\n"
+            "                           decimal with the digits that repeat in parentheses\n"
+            "                           (1/3 = 0.(3)); a result that is no fraction (one with\n"
+            "                           pi or a root) as 30 correct digits after \"\u2248\", and "
+            "so\n"
+            "                           is one of units whose numbers are known only to about\n"
+            "                           15 digits\n"
+            "  --convert ... --digits N print N significant digits (1 to 1000), every one\n"
+            "                           correct, the last rounded half to even\n"
+            "                           Without these, a result whose exact value has at most\n"
+            "                           15 significant digits is printed as that value (0.1 ft\n"
+            "                           is 1.2 in, never 1.2000000000000002)\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
-        const bool batch = args.value == QLatin1String("-") && args.positional.isEmpty();
-        if (args.valueMissing ||
-            (!batch && args.positional.size() != 1 && args.positional.size() != 2))
+        const ConvertArguments c = splitArguments(args);
+        if (!c.problem.isEmpty())
+            return c.problem;
+        const bool batch = c.value == QLatin1String("-") && c.positional.isEmpty();
+        if (args.valueMissing || (!batch && c.positional.size() != 1 && c.positional.size() != 2))
             return QStringLiteral("--convert takes VALUE FROM TO, QUANTITY TO, or - to read "
                                   "lines");
         // A bare number and one unit are VALUE FROM with TO missing, not a quantity.
-        if (args.positional.size() == 1 && !batch && readValue(args.value).problem.isEmpty())
+        if (c.positional.size() == 1 && !batch && readValue(c.value).problem.isEmpty())
             return QStringLiteral("--convert takes VALUE FROM TO, or QUANTITY TO with the "
                                   "units in the quantity (\"5 ft 7 in\" cm)");
         if (args.modifiers.contains(QStringLiteral("fraction")) &&
@@ -335,16 +461,20 @@ public:
         return std::nullopt;
     }
     int run(const Arguments& args, Context& context) override {
-        auto connection = openUserDatabase(context);
-        const UnitCatalog catalog(connection);
+        const ConvertArguments c = splitArguments(args);
         const int fraction =
             fractionDenominator(args.modifiers.value(QStringLiteral("fraction"), QString()));
-        if (args.positional.isEmpty())
-            return runBatch(catalog, fraction, context.in, context.out, context.err);
+        auto connection = openUserDatabase(context);
+        const UnitCatalog catalog(connection);
+        const ExactCatalog exact(connection);
+        if (c.positional.isEmpty())
+            return runBatch(catalog, exact, c.output, fraction, context.in, context.out,
+                            context.err);
         Names names(catalog);
-        const bool quantity = args.positional.size() == 1;
-        context.out << answerText(names, args.value, quantity ? QString() : args.positional[0],
-                                  args.positional.last(), fraction)
+        const bool quantity = c.positional.size() == 1;
+        context.out << answerText(names, exact, c.output, c.value,
+                                  quantity ? QString() : c.positional[0], c.positional.last(),
+                                  fraction)
                     << '\n';
         return 0;
     }

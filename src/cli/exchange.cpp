@@ -1,6 +1,7 @@
 #include "cli/exchange.h"
 
 #include "cli/unitcatalog.h"
+#include "database/exactvalues.h"
 #include "database/statements.h"
 #include "database/takennames.h"
 #include "database/unitaliases.h"
@@ -14,10 +15,12 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <tuple>
 
 namespace qx::cli {
 
 using engine::nameKey;
+namespace f = qx::db::field;
 
 namespace {
 
@@ -86,6 +89,13 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
     const QList<qx::engine::Unit> units = qx::db::readUserUnits(connection);
     const QList<qx::engine::PrimaryConversionRow> primaries =
         qx::db::readUserPrimaryConversions(connection);
+    // A number as written to the file: its exact value where the database keeps one, else
+    // the shortest decimal of its double.
+    const auto exactValues = qx::db::ExactValues::read(connection);
+    const auto number = [&](const QString& name, const QString& fieldName, double stored) {
+        const auto text = exactValues.rowsOf(name).of(fieldName, stored, true);
+        return text && !text->isEmpty() ? *text : exact(stored);
+    };
 
     // Classes in the order their first unit was added; primary units first within a class.
     QStringList classOrder;
@@ -123,8 +133,11 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             } else {
                 text += QStringLiteral("of: %1\nfactor: %2\naddition: %3\n"
                                        "reverse-factor: %4\nreverse-addition: %5\n")
-                            .arg(u->primaryUnit, exact(u->inConversion), exact(u->inAddition),
-                                 exact(u->outConversion), exact(u->outAddition));
+                            .arg(u->primaryUnit,
+                                 number(u->plural, f::kInputConversion, u->inConversion),
+                                 number(u->plural, f::kInputAddition, u->inAddition),
+                                 number(u->plural, f::kOutputConversion, u->outConversion),
+                                 number(u->plural, f::kOutputAddition, u->outAddition));
             }
             text += aliasLines(u->aliases);
             const Comments comments = splitComments(u->comments);
@@ -153,20 +166,24 @@ ExchangeResult exportUserUnits(qx::db::Connection& connection, const QString& pa
             text += QStringLiteral("\nconvert: %1\nto: %2\n").arg(in, out);
             if (!linear)
                 text += QStringLiteral("kind: %1\n").arg(qx::engine::conversionKindName(kind.kind));
-            text += QStringLiteral("factor: %1\n").arg(exact(kind.factor));
+            const QString name = p->name();
+            text += QStringLiteral("factor: %1\n").arg(number(name, f::kConversion, kind.factor));
             if (linear)
-                text += QStringLiteral("addition: %1\n").arg(exact(kind.addition));
+                text +=
+                    QStringLiteral("addition: %1\n").arg(number(name, f::kAddition, kind.addition));
             if (kind.kind == qx::engine::ConversionKind::CircleArea ||
                 kind.kind == qx::engine::ConversionKind::CircleDiameter)
                 text += QStringLiteral("scale: %1\nreverse-scale: %2\n")
-                            .arg(exact(kind.scale), exact(kind.reverseScale));
+                            .arg(number(name, f::kScale, kind.scale),
+                                 number(name, f::kReverseScale, kind.reverseScale));
             ++result.primaryConversions;
             if (reverse) {
-                text +=
-                    QStringLiteral("reverse-factor: %1\n").arg(exact(reverse->conversion.factor));
+                const QString back = reverse->name();
+                text += QStringLiteral("reverse-factor: %1\n")
+                            .arg(number(back, f::kConversion, reverse->conversion.factor));
                 if (linear)
                     text += QStringLiteral("reverse-addition: %1\n")
-                                .arg(exact(reverse->conversion.addition));
+                                .arg(number(back, f::kAddition, reverse->conversion.addition));
                 ++result.primaryConversions;
             }
         }
@@ -323,7 +340,14 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     }
 
     const auto nfc = [](const QString& s) { return qx::engine::storedName(s); };
+    // Every number is read exactly, and its exact value is kept beside its double.
+    const auto keepExact = [&](const QString& name, const QString& fieldName,
+                               const qx::units::Value& v) {
+        qx::db::insertExactValue(connection, name, fieldName, v.exact.toString(), v.nearest);
+    };
+    const qx::units::Value one{qx::units::Exact(1), 1.0}, zero{qx::units::Exact(0), 0.0};
     qx::db::Transaction transaction(connection);
+    qx::db::createExactValuesIfMissing(connection);
     qlonglong index = qx::db::countUnits(connection);
     for (const auto& cls : classes) {
         const QString c = nfc(cls.className);
@@ -332,6 +356,10 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
             row.comments = storedComments(u.definition, u.source);
             row.user = true;
             qx::db::insertUnitAt(connection, row, index++);
+            keepExact(row.plural, f::kInputConversion, u.factor);
+            keepExact(row.plural, f::kInputAddition, u.addition);
+            keepExact(row.plural, f::kOutputConversion, u.reverseFactor);
+            keepExact(row.plural, f::kOutputAddition, u.reverseAddition);
             ++result.units;
         }
         // Every row of the class is described by its first pair, as a new class's are.
@@ -350,9 +378,25 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
                                          {p.factor.nearest, p.addition.nearest, p.kind,
                                           p.scale.nearest, p.reverseScale.nearest},
                                          {p.reverseFactor.nearest, p.reverseAddition.nearest}, own);
+            for (const auto& [name, factor, addition, scale, reverseScale] :
+                 {std::tuple{c + nfc(p.from) + nfc(p.to), p.factor, p.addition, p.scale,
+                             p.reverseScale},
+                  std::tuple{c + nfc(p.to) + nfc(p.from), p.reverseFactor, p.reverseAddition,
+                             p.reverseScale, p.scale}}) {
+                keepExact(name, f::kConversion, factor);
+                keepExact(name, f::kAddition, addition);
+                keepExact(name, f::kScale, scale);
+                keepExact(name, f::kReverseScale, reverseScale);
+            }
         }
-        for (int i : cls.primaries)
+        for (int i : cls.primaries) {
             rows << qx::engine::selfRow(c, cls.units[i].plural, description);
+            const QString self = c + nfc(cls.units[i].plural) + nfc(cls.units[i].plural);
+            keepExact(self, f::kConversion, one);
+            keepExact(self, f::kAddition, zero);
+            keepExact(self, f::kScale, one);
+            keepExact(self, f::kReverseScale, one);
+        }
         for (auto& row : rows) {
             row.user = true;
             qx::db::insertPrimaryConversion(connection, row);

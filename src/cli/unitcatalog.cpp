@@ -224,6 +224,8 @@ Conversion UnitCatalog::convert(double value, const CatalogUnit& from,
                             {0, 0, to.outConversion, to.outAddition}, route.primary);
     c.failure = result.failure;
     c.value = result.value;
+    c.key = route.key;
+    c.primary = route.primary;
     return c;
 }
 

@@ -30,6 +30,9 @@ struct Conversion {
     qx::engine::Failure failure = qx::engine::Failure::None;
     QString problem; // a problem of the units (different classes, no primary conversion)
     double value = 0;
+    // The primary conversion taken and its name (for the exact chain, cli/exactcatalog.h).
+    QString key;
+    qx::engine::PrimaryConversion primary;
     bool ok() const { return failure == qx::engine::Failure::None && problem.isEmpty(); }
 };
 

@@ -21,6 +21,9 @@ namespace qx::cli {
 struct ValueReading {
     double value = 0;
     QString problem; // empty when the text is a value; else the message, quoting the text
+    // The value as an exact expression (exact/real.h) when it is one: "3/4", "(1)+(3/4)",
+    // "-(2)-(1/2)", "0.5E-3"; the exact conversion reads it, not the double.
+    QString expression;
 };
 
 ValueReading readValue(const QString& text);

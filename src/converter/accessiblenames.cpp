@@ -87,9 +87,12 @@ void follow(frmQuantix& w) {
         number.prepend(QStringLiteral("Result: ") + result +
                        (out.isEmpty() ? QString() : u' ' + out) + QStringLiteral(". "));
     setSpokenDescription(w.txtInputNumber, number);
-    setSpokenDescription(w.txtOutput,
-                         out.isEmpty() ? QStringLiteral("The converted number; no To unit chosen")
-                                       : QStringLiteral("The converted number, in ") + out);
+    QString result = out.isEmpty() ? QStringLiteral("The converted number; no To unit chosen")
+                                   : QStringLiteral("The converted number, in ") + out;
+    if (const QString exact = w.exactResultText();
+        !exact.isEmpty() && !w.txtOutput->text().isEmpty())
+        result += QStringLiteral(". Exact value: ") + exact;
+    setSpokenDescription(w.txtOutput, result);
     setSpokenName(w.cmdUseDefOne,
                   QStringLiteral("Default conversion 1: ") + said(w.cmdUseDefOne->text()));
     setSpokenName(w.cmdUseDefTwo,

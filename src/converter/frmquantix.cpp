@@ -9,6 +9,8 @@
 #include "database/error.h"
 #include "database/settings.h"
 #include "database/statements.h"
+#include "database/unitaliases.h"
+#include "exact/stored.h"
 #include "platform/boundlist.h"
 #include "platform/named.h"
 #include "platform/points.h"
@@ -175,6 +177,13 @@ void frmQuantix::buildControls() {
     txtOutput = named(new QLineEdit(client), "txtOutput");
     txtOutput->setGeometry(twipRect(2760, 1605, 2370, 375));
     txtOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The exactness label stands at the left end of the output box, whose right-aligned
+    // text keeps clear of it (the keypad leaves no room beside the box).
+    lblExactness = named(new QLabel(client), "lblExactness");
+    lblExactness->setGeometry(twipRect(2790, 1635, 600, 315));
+    lblExactness->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setPoints(lblExactness, 8.25);
+    txtOutput->setTextMargins(lblExactness->width() + 2, 0, 0, 0);
     lblOutputNumber = named(new QLabel(QStringLiteral("Output"), client), "lblOutputNumber");
     lblOutputNumber->setGeometry(twipRect(5160, 1605, 2100, 375));
     lblOutputNumber->setWordWrap(true);
@@ -350,6 +359,8 @@ void frmQuantix::buildMenus() {
     mnuEditCopy = action(mneEdit, "mnuEditCopy", QStringLiteral("&Copy"));
     mnuEditCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     mnuEditCopyOutput = action(mneEdit, "mnuEditCopyOutput", QStringLiteral("C&opy OUTPUT"));
+    mnuEditCopyExact = action(mneEdit, "mnuEditCopyExact", QStringLiteral("Copy &Exact Value"));
+    mnuEditCopyExact->setEnabled(false);
     mnuEditPaste = action(mneEdit, "mnuEditPaste", QStringLiteral("&Paste to INPUT"));
     mnuEditPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
 

@@ -38,6 +38,9 @@ class QWindow;
 namespace qx::platform {
 class BoundList;
 }
+namespace qx::exact {
+class ExactCache;
+}
 
 namespace qx::converter {
 
@@ -107,6 +110,9 @@ public:
     QLineEdit* txtInputNumber;
     QLabel* lblInputUnits;
     QLineEdit* txtOutput;
+    // Beside the output box: "exactly" when the result shown is the exact value, "≈" when it
+    // is rounded; the exact value is its tooltip (frmquantix_exact.cpp).
+    QLabel* lblExactness;
     QLabel* lblOutputNumber;
     QPushButton* cmdConvert;
     QPushButton* cmdClear;
@@ -162,6 +168,7 @@ public:
     QAction* mnuEditCut;
     QAction* mnuEditCopy;
     QAction* mnuEditCopyOutput;
+    QAction* mnuEditCopyExact;
     QAction* mnuEditPaste;
     QMenu* mnuAdd;
     QAction* mnuAddPrimary;
@@ -278,12 +285,17 @@ public:
     // The current conversion, for tests and the other windows.
     const qx::engine::CurrentConversion& conversion() const { return conversion_; }
 
+    // The exact value of the result shown, as --exact prints it ("exactly 1.609344",
+    // "≈ 6.28318530717958647692528676656"), empty when it is not known.
+    QString exactResultText() const;
+
     // Menu state of the Edit items from the clipboard and the selections.
     void Edit_Menu_State();
     // The Edit menu's commands and File > Print.
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditCopyOutput_Click();
+    void mnuEditCopyExact_Click();
     void mnuEditPaste_Click();
     // Paste to INPUT of a text from any road (the Edit menu and the paste keys with the
     // clipboard, the box's context menu, the middle button's selection, a drop): a number
@@ -380,6 +392,11 @@ private:
     QString currentStyleText() const;
     void useStyle(const QString& text);
     void txtOutput_Change();
+    // The exact result of the conversion just made from the number typed (frmquantix_exact.cpp),
+    // and the label that says whether the output box shows it.
+    void calcExactResult(const QString& typed);
+    void clearExactResult();
+    void Show_Exactness();
     void connectEntry();
     void setInputBox(const qx::engine::InputBox& box);
     void keypadAppend(const qx::engine::InputBox& box);
@@ -446,6 +463,14 @@ private:
     // True while the output box is given a formatted result; any other change of its text
     // (emptied, cut) disables Print.
     bool showingResult_ = false;
+    // The exact result of the last conversion: its text as --exact gives it, whether that is
+    // the whole value, and the value itself when rational ("num/den"), for comparing with
+    // what the output box shows. Empty when not known.
+    QString exactText_;
+    bool exactWhole_ = false;
+    QString exactRational_;
+    // The exact rows of the database, read again only after it changed.
+    std::unique_ptr<qx::exact::ExactCache> exactCache_;
     // When mouse movement last refreshed the Edit menu (ms of a steady clock): movement
     // refreshes it a few times a second, not at every event.
     qint64 lastMoveRefresh_ = -1;

@@ -120,6 +120,7 @@ void frmQuantix::connectClipboard() {
     connect(mnuEditCut, &QAction::triggered, this, &frmQuantix::mnuEditCut_Click);
     connect(mnuEditCopy, &QAction::triggered, this, &frmQuantix::mnuEditCopy_Click);
     connect(mnuEditCopyOutput, &QAction::triggered, this, &frmQuantix::mnuEditCopyOutput_Click);
+    connect(mnuEditCopyExact, &QAction::triggered, this, &frmQuantix::mnuEditCopyExact_Click);
     connect(mnuEditPaste, &QAction::triggered, this, &frmQuantix::mnuEditPaste_Click);
 }
 
@@ -136,6 +137,7 @@ void frmQuantix::Edit_Menu_State() {
     mnuEditCut->setEnabled(selection);
     mnuEditCopy->setEnabled(selection);
     mnuEditCopyOutput->setEnabled(!txtOutput->text().isEmpty());
+    mnuEditCopyExact->setEnabled(!exactText_.isEmpty() && !txtOutput->text().isEmpty());
 }
 
 void frmQuantix::mnuEditCut_Click() {

@@ -75,7 +75,10 @@ void frmQuantix::reportFailure(engine::Failure failure) {
 }
 
 void frmQuantix::convert() {
-    // Start clean.
+    // Start clean. The number as typed, before a fraction is replaced by its decimal: the
+    // exact result is computed from it.
+    const QString typed = txtInputNumber->text();
+    clearExactResult();
     booConvertError = false;
     lblError->clear();
     lblConversionFactors->hide();
@@ -171,6 +174,7 @@ void frmQuantix::convert() {
     lblConversionFactors->show();
     Show_Summary();
     Format_Output();
+    calcExactResult(typed.trimmed().isEmpty() ? QStringLiteral("1") : typed);
     booKeepDecimals = false;
     mnuFilePrint->setEnabled(true);
     booConverting = false;

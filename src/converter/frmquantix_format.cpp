@@ -128,9 +128,13 @@ void frmQuantix::optionChosen(engine::OutputStyle style) {
 }
 
 void frmQuantix::txtOutput_Change() {
-    // Print prints what the output box shows: only while it shows the result.
-    if (!showingResult_)
+    // Print prints what the output box shows: only while it shows the result; so does the
+    // exact value.
+    if (!showingResult_) {
         mnuFilePrint->setEnabled(false);
+        clearExactResult();
+    }
+    Show_Exactness();
     setDecimalControlsEnabled(true, true);
     const QString completed = engine::completeExponent(txtOutput->text());
     if (completed != txtOutput->text()) {

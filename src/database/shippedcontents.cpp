@@ -1,6 +1,7 @@
 #include "database/shippedcontents.h"
 
 #include "database/connection.h"
+#include "database/exactvalues.h"
 #include "database/statements.h"
 
 #include <QCryptographicHash>
@@ -70,6 +71,7 @@ QByteArray contentsDigest(Connection& db) {
         {QStringLiteral("Primaryconversion"), sql::kPrimaryconversionInOrder},
         {QStringLiteral("Unitaliases"), sql::kUnitaliasesInOrder},
         {QStringLiteral("Conversionkinds"), sql::kConversionkindsInOrder},
+        {QStringLiteral("Exactvalues"), kExactvaluesInOrder},
     };
     for (const auto& [table, statement] : read) {
         if (!tables.contains(table, Qt::CaseInsensitive))

@@ -134,6 +134,10 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                         diagnostics);
             CatalogueUnit row{unitRecord(u, cls.className), cls.file, u.line, u.gnu,
                               u.gnuException};
+            row.inputConversionExact = u.factor.exact;
+            row.inputAdditionExact = u.addition.exact;
+            row.outputConversionExact = u.reverseFactor.exact;
+            row.outputAdditionExact = u.reverseAddition.exact;
             row.comments = u.definition + QStringLiteral("\n\nSource: ") + u.source;
             cat.units.append(row);
         }
@@ -165,6 +169,7 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                 const UnitSource& a = cls.units[i];
                 const UnitSource& b = cls.units[j];
                 qx::engine::PrimaryConversionRow row;
+                PrimaryExact exact; // 1 and 0 for a unit with itself
                 int line = a.line;
                 if (i == j) {
                     row = qx::engine::selfRow(
@@ -182,11 +187,16 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
                                              {c->reverseFactor.nearest, c->reverseAddition.nearest},
                                              qx::engine::conversionDescription(
                                                  cls.className, c->from, c->to))[forward ? 0 : 1];
+                    exact.conversion = forward ? c->factor.exact : c->reverseFactor.exact;
+                    exact.addition = forward ? c->addition.exact : c->reverseAddition.exact;
+                    exact.scale = forward ? c->scale.exact : c->reverseScale.exact;
+                    exact.reverseScale = forward ? c->reverseScale.exact : c->scale.exact;
                     line = c->line;
                 }
                 checkUnique(keys, row.name(), cls.file, line,
                             QStringLiteral("the primary conversion key"), diagnostics);
                 cat.primaries.append(row);
+                cat.primaryExacts.append(exact);
             }
         }
     }

@@ -120,6 +120,15 @@ struct CatalogueUnit : qx::engine::Unit {
     int line = 0;
     QString gnu;
     QString gnuException;
+    // The exact values of the four numbers (rows of Exactvalues where the double differs).
+    Exact inputConversionExact = 1, inputAdditionExact = 0;
+    Exact outputConversionExact = 1, outputAdditionExact = 0;
+};
+
+// The exact values of a primary conversion's numbers (rows of Exactvalues where the double
+// differs).
+struct PrimaryExact {
+    Exact conversion = 1, addition = 0, scale = 1, reverseScale = 1;
 };
 
 // The unit record a block gives, in class `cls`, without comments (which the caller composes
@@ -129,6 +138,7 @@ qx::engine::Unit unitRecord(const UnitSource& unit, const QString& cls);
 struct Catalogue {
     QList<CatalogueUnit> units;
     QList<qx::engine::PrimaryConversionRow> primaries;
+    QList<PrimaryExact> primaryExacts; // beside primaries, in their order
 };
 
 // How a file is read. The shipped sources use the defaults. A file of the user's own units

@@ -2,6 +2,7 @@
 
 #include "database/connection.h"
 #include "database/error.h"
+#include "database/exactvalues.h"
 #include "database/schema.h"
 #include "database/unitrecords.h"
 
@@ -11,6 +12,15 @@
 namespace qx::units {
 
 namespace {
+
+// The row of Exactvalues of a number whose double is not its exact value.
+void insertExact(db::Connection& db, const QString& name, const QString& field, const Exact& exact,
+                 double stored) {
+    const auto held = Exact::fromDouble(stored);
+    if (held && exact.isRational() && held->rational() == exact.rational())
+        return;
+    db.exec(db::kInsertExactvalue, {name, field, exact.toString(), stored});
+}
 
 void removeFiles(const QString& path) {
     QFile::remove(path);
@@ -29,10 +39,27 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreatePrimaryconversion);
         db.exec(db::kCreateUnitaliases);
         db.exec(db::kCreateConversionkinds);
-        for (qsizetype i = 0; i < catalogue.units.size(); ++i)
-            db::insertUnitAt(db, catalogue.units[i], i);
-        for (const auto& p : catalogue.primaries)
+        db.exec(db::kCreateExactvalues);
+        namespace f = db::field;
+        for (qsizetype i = 0; i < catalogue.units.size(); ++i) {
+            const CatalogueUnit& u = catalogue.units[i];
+            db::insertUnitAt(db, u, i);
+            insertExact(db, u.plural, f::kInputConversion, u.inputConversionExact, u.inConversion);
+            insertExact(db, u.plural, f::kInputAddition, u.inputAdditionExact, u.inAddition);
+            insertExact(db, u.plural, f::kOutputConversion, u.outputConversionExact,
+                        u.outConversion);
+            insertExact(db, u.plural, f::kOutputAddition, u.outputAdditionExact, u.outAddition);
+        }
+        for (qsizetype i = 0; i < catalogue.primaries.size(); ++i) {
+            const auto& p = catalogue.primaries[i];
             db::insertPrimaryConversion(db, p);
+            const PrimaryExact& e = catalogue.primaryExacts[i];
+            const QString name = p.name();
+            insertExact(db, name, f::kConversion, e.conversion, p.conversion.factor);
+            insertExact(db, name, f::kAddition, e.addition, p.conversion.addition);
+            insertExact(db, name, f::kScale, e.scale, p.conversion.scale);
+            insertExact(db, name, f::kReverseScale, e.reverseScale, p.conversion.reverseScale);
+        }
         transaction.commit();
     } catch (...) {
         removeFiles(part);

@@ -2,6 +2,7 @@
 
 #include "converter/frmquantix.h"
 #include "converter/windowopeners.h"
+#include "database/exactvalues.h"
 #include "database/nocase.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
@@ -13,6 +14,7 @@
 #include "platform/problemmark.h"
 #include "platform/twips.h"
 #include "worksheets/accessiblenames.h"
+#include "worksheets/exactnumbers.h"
 
 #include <QDir>
 #include <QLabel>
@@ -312,9 +314,20 @@ engine::Unit frmAddSecondary::newUnit() const {
 }
 
 bool frmAddSecondary::store(db::Connection& connection) {
-    switch (db::addUnit(connection, newUnit())) {
-    case db::AddOutcome::Added:
+    const engine::Unit row = newUnit();
+    switch (db::addUnit(connection, row)) {
+    case db::AddOutcome::Added: {
+        namespace f = db::field;
+        const ExactNumbers n = exactNumbers();
+        keepExact(connection, row.plural, f::kInputConversion, n.conversion, row.inConversion);
+        if (n.conversion && n.addition && !n.conversion->isZero())
+            keepExact(connection, row.plural, f::kInputAddition, *n.addition / *n.conversion,
+                      row.inAddition);
+        keepExact(connection, row.plural, f::kOutputConversion, n.inverseConversion,
+                  row.outConversion);
+        keepExact(connection, row.plural, f::kOutputAddition, n.inverseAddition, row.outAddition);
         return true;
+    }
     case db::AddOutcome::NamesTaken:
         showNameProblems(nameProblems(connection), kAdvice);
         return false;

@@ -2,11 +2,14 @@
 
 #include "converter/frmquantix.h"
 #include "converter/windowopeners.h"
+#include "database/exactvalues.h"
 #include "database/nocase.h"
 #include "database/userrows.h"
+#include "engine/names.h"
 #include "platform/problemmark.h"
 #include "platform/twips.h"
 #include "worksheets/accessiblenames.h"
+#include "worksheets/exactnumbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -216,8 +219,38 @@ engine::NewClass frmAddSimple::newClass() const {
 }
 
 bool frmAddSimple::store(db::Connection& connection) {
-    if (db::addClass(connection, newClass()) == db::AddOutcome::Added)
+    if (db::addClass(connection, newClass()) == db::AddOutcome::Added) {
+        namespace f = db::field;
+        const ExactNumbers n = exactNumbers();
+        const std::optional<exact::Real> one = exact::Real(1), zero = exact::Real(0);
+        const QString c = engine::storedName(strMeasureClass),
+                      in = engine::storedName(strInputUnits),
+                      out = engine::storedName(strOutputUnits);
+        for (const QString& unit : {in, out}) {
+            keepExact(connection, unit, f::kInputConversion, one, 1);
+            keepExact(connection, unit, f::kInputAddition, zero, 0);
+            keepExact(connection, unit, f::kOutputConversion, one, 1);
+            keepExact(connection, unit, f::kOutputAddition, zero, 0);
+        }
+        struct Pair {
+            QString key;
+            std::optional<exact::Real> factor, addition;
+            double storedFactor, storedAddition;
+        };
+        for (const Pair& p :
+             {Pair{c + in + out, n.conversion, n.addition, dblConversion, dblAddition},
+              Pair{c + out + in, n.inverseConversion, n.inverseAddition, dblInverseConversion,
+                   dblInverseAddition},
+              Pair{c + in + in, one, zero, 1, 0}, Pair{c + out + out, one, zero, 1, 0}}) {
+            if (!p.factor || !p.addition)
+                continue; // a conversion is exact with all its numbers or not at all
+            keepExact(connection, p.key, f::kConversion, p.factor, p.storedFactor);
+            keepExact(connection, p.key, f::kAddition, p.addition, p.storedAddition);
+            keepExact(connection, p.key, f::kScale, one, 1);
+            keepExact(connection, p.key, f::kReverseScale, one, 1);
+        }
         return true;
+    }
     // Taken since the check (another window or copy of the program): say which.
     showNameProblems(nameProblems(connection), kAdvice);
     return false;

@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/pasteguard.h"
 #include "platform/problemmark.h"
+#include "worksheets/exactnumbers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -352,6 +353,12 @@ void Worksheet::factorChanged(QLineEdit* box) {
         ok = RefreshWorksheet();
     if (!ok)
         overflowRecovery(box);
+}
+
+ExactNumbers Worksheet::exactNumbers() const {
+    return readExactNumbers(txtConversionMult, dblConversion, txtConversionAddition, dblAddition,
+                            txtInverseMult, dblInverseConversion, txtInverseAdd, dblInverseAddition,
+                            optYes->isChecked());
 }
 
 bool Worksheet::deriveInverse() {

@@ -137,6 +137,9 @@ protected:
     virtual QString nameAdvice() const = 0;
     virtual QString saveQuestion() const = 0;
     virtual bool store(db::Connection& connection) = 0;
+    // The exact values of the four numbers as typed, where they agree with the doubles kept
+    // (worksheets/exactnumbers.h).
+    struct ExactNumbers exactNumbers() const;
 
     // Enter in `box` runs `action` (the key is consumed).
     void onEnter(QWidget* box, std::function<void()> action);

@@ -241,6 +241,21 @@ void TestGenerator::exactValues_data() {
                                    << "1";
     QTest::newRow("leading zeros") << "007.50"
                                    << "15/2";
+    // Multiples of pi stay exact, and read back as written.
+    QTest::newRow("degrees in a radian") << "180/pi"
+                                         << "180/pi";
+    QTest::newRow("radians in a degree") << "1/(180/pi)"
+                                         << "pi/180";
+    QTest::newRow("pi cancels") << "pi/4*(4/pi)"
+                                << "1";
+    QTest::newRow("square of pi") << "(2*pi)^2/3"
+                                  << "4*pi^2/3";
+    QTest::newRow("over a square of pi") << "1/(3*pi^2)"
+                                         << "1/(3*pi^2)";
+    QTest::newRow("rational root") << "sqrt(9/4)"
+                                   << "3/2";
+    QTest::newRow("root of a square of pi") << "sqrt(pi^2/16)"
+                                            << "pi/4";
 }
 
 void TestGenerator::exactValues() {
@@ -325,8 +340,12 @@ void TestGenerator::badExpression_data() {
                                        << "found the end";
     QTest::newRow("GNU units fraction bar") << "1|3"
                                             << "unexpected '|'";
-    QTest::newRow("named constant") << "pi"
-                                    << "a number or '(' expected";
+    QTest::newRow("unknown constant") << "tau"
+                                      << "a number or '(' expected";
+    QTest::newRow("constant joined to a number") << "2pi"
+                                                 << "unexpected 'p' in a number";
+    QTest::newRow("root of a negative value") << "sqrt(2-3)"
+                                              << "the root of a negative value";
     QTest::newRow("unit name") << "0.3048 m"
                                << "unexpected 'm'";
     QTest::newRow("decimal comma") << "0,3048"
@@ -1082,7 +1101,8 @@ void TestGenerator::sameSourcesSameContents() {
     QCOMPARE(first.printedContents, first.contents);
     QCOMPARE(second.printedContents, second.contents);
 
-    // A factor, a name, a definition changed in a small source: each gives another digest.
+    // A factor, its exact value alone, a name, a definition changed in a small source: each
+    // gives another digest.
     Sources src;
     QFile iniFile(out.filePath(QStringLiteral("quantix.ini")));
     QVERIFY(iniFile.open(QIODevice::WriteOnly));
@@ -1098,6 +1118,8 @@ void TestGenerator::sameSourcesSameContents() {
     const QList<QStringList> variants{
         kLength,
         changed(QStringLiteral("factor: 1200/3937"), QStringLiteral("factor: 1200/3938")),
+        // The same doubles, another exact value: only a row of Exactvalues differs.
+        changed(QStringLiteral("factor: 1200/3937"), QStringLiteral("factor: 1200/3937+10^-40")),
         changed(QStringLiteral("unit: international feet"), QStringLiteral("unit: intl feet")),
         changed(QStringLiteral("definition: The survey foot."),
                 QStringLiteral("definition: The US survey foot.")),

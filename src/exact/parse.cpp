@@ -1,10 +1,8 @@
-#include "unitsource/exact.h"
+#include "exact/real.h"
 
-#include <cfloat>
-#include <cmath>
-#include <mpfr.h>
-
-namespace qx::units {
+// The expressions of exact values: the unit sources' factors and the values stored beside
+// the database's doubles.
+namespace qx::exact {
 
 namespace {
 
@@ -12,7 +10,6 @@ namespace {
 // instead of filling the memory.
 constexpr long kMaxExponent = 100000;      // of a power
 constexpr long kMaxDecimalExponent = 1000; // of a decimal: 1e-1000
-constexpr size_t kMaxBits = size_t(1) << 20;
 // Nesting (parentheses, signs, powers) is bounded so that a damaged file fails with a message
 // instead of overflowing the stack.
 constexpr int kMaxDepth = 200;
@@ -22,14 +19,14 @@ constexpr int kMaxDepth = 200;
 //   product := unary (('*' | '/') unary)*
 //   unary   := ('+' | '-') unary | power
 //   power   := atom ('^' unary)?          (right-associative: 2^3^2 = 2^9)
-//   atom    := number | '(' sum ')'
+//   atom    := number | 'pi' | 'sqrt' '(' sum ')' | '(' sum ')'
 //   number  := digits ('.' digits)? (('e' | 'E') ('+' | '-')? digits)?
 // so -2^2 is -(2^2) and 2^-3 is 1/8, as in ordinary mathematical notation.
 class Parser {
 public:
     explicit Parser(QStringView text) : text_(text) {}
 
-    std::optional<mpq_class> parseAll() {
+    std::optional<Real> parseAll() {
         auto v = sum();
         if (!v)
             return std::nullopt;
@@ -42,7 +39,7 @@ public:
     QString error() const { return error_; }
 
 private:
-    std::optional<mpq_class> fail(const QString& what) {
+    std::optional<Real> fail(const QString& what) {
         if (error_.isEmpty())
             error_ = QStringLiteral("%1 at position %2").arg(what).arg(pos_ + 1);
         return std::nullopt;
@@ -50,10 +47,13 @@ private:
 
     // Every result is bounded, not only a power: a product of powers each within bounds
     // ("9^99999*9^99999*...") would otherwise grow with every factor.
-    static size_t bitsOf(const mpq_class& v) {
-        return mpz_sizeinbase(v.get_num_mpz_t(), 2) + mpz_sizeinbase(v.get_den_mpz_t(), 2);
+    static size_t bitsOf(const Real& v) {
+        if (!v.isQPiPower())
+            return 0; // a root: its parts were bounded as they were read
+        const mpq_class& q = v.coefficient();
+        return mpz_sizeinbase(q.get_num_mpz_t(), 2) + mpz_sizeinbase(q.get_den_mpz_t(), 2);
     }
-    std::optional<mpq_class> bounded(std::optional<mpq_class> v) {
+    std::optional<Real> bounded(std::optional<Real> v) {
         if (v && bitsOf(*v) > kMaxBits)
             return fail(QStringLiteral("the value is too large to be computed exactly"));
         return v;
@@ -73,20 +73,20 @@ private:
         return false;
     }
 
-    std::optional<mpq_class> sum() {
+    std::optional<Real> sum() {
         auto left = product();
         while (left) {
             if (take(u'+')) {
                 auto right = product();
                 if (!right)
                     return std::nullopt;
-                *left += *right;
+                *left = *left + *right;
                 left = bounded(std::move(left));
             } else if (take(u'-')) {
                 auto right = product();
                 if (!right)
                     return std::nullopt;
-                *left -= *right;
+                *left = *left - *right;
                 left = bounded(std::move(left));
             } else {
                 break;
@@ -95,25 +95,25 @@ private:
         return left;
     }
 
-    std::optional<mpq_class> product() {
+    std::optional<Real> product() {
         auto left = unary();
         while (left) {
             if (take(u'*')) {
                 auto right = unary();
                 if (!right)
                     return std::nullopt;
-                *left *= *right;
+                *left = *left * *right;
                 left = bounded(std::move(left));
             } else if (take(u'/')) {
                 const qsizetype at = pos_;
                 auto right = unary();
                 if (!right)
                     return std::nullopt;
-                if (sgn(*right) == 0) {
+                if (right->isZero()) {
                     pos_ = at - 1;
                     return fail(QStringLiteral("division by zero"));
                 }
-                *left /= *right;
+                *left = *left / *right;
                 left = bounded(std::move(left));
             } else {
                 break;
@@ -124,7 +124,7 @@ private:
 
     // Every nesting passes through unary(): a sign, the exponent of a power, and a sum in
     // parentheses (through product()).
-    std::optional<mpq_class> unary() {
+    std::optional<Real> unary() {
         struct Level {
             int& depth;
             explicit Level(int& d) : depth(d) { ++depth; }
@@ -143,7 +143,7 @@ private:
         return power();
     }
 
-    std::optional<mpq_class> power() {
+    std::optional<Real> power() {
         auto base = atom();
         if (!base || !take(u'^'))
             return base;
@@ -151,35 +151,31 @@ private:
         auto exponent = unary();
         if (!exponent)
             return std::nullopt;
-        if (exponent->get_den() != 1) {
+        if (!exponent->isRational() || exponent->rational().get_den() != 1) {
             pos_ = at;
-            return fail(QStringLiteral("the exponent %1 is not a whole number")
-                            .arg(QString::fromStdString(exponent->get_str())));
+            return fail(
+                QStringLiteral("the exponent %1 is not a whole number").arg(exponent->toString()));
         }
-        const mpz_class& n = exponent->get_num();
+        const mpz_class& n = exponent->rational().get_num();
         if (abs(n) > kMaxExponent) {
             pos_ = at;
             return fail(QStringLiteral("the exponent %1 is too large")
                             .arg(QString::fromStdString(n.get_str())));
         }
         const long e = n.get_si();
-        if (e < 0 && sgn(*base) == 0) {
+        if (e < 0 && base->isZero()) {
             pos_ = at;
             return fail(QStringLiteral("division by zero (zero to a negative power)"));
         }
-        if (bitsOf(*base) * size_t(std::labs(e)) > kMaxBits) {
+        if (bitsOf(*base) * size_t(std::labs(e)) > kMaxBits ||
+            (!base->isQPiPower() && std::labs(e) > 64)) {
             pos_ = at;
             return fail(QStringLiteral("the power is too large"));
         }
-        mpz_class num, den;
-        mpz_pow_ui(num.get_mpz_t(), base->get_num_mpz_t(), std::labs(e));
-        mpz_pow_ui(den.get_mpz_t(), base->get_den_mpz_t(), std::labs(e));
-        mpq_class result = e >= 0 ? mpq_class(num, den) : mpq_class(den, num);
-        result.canonicalize();
-        return result;
+        return base->power(e);
     }
 
-    std::optional<mpq_class> atom() {
+    std::optional<Real> atom() {
         skipBlanks();
         if (pos_ >= text_.size())
             return fail(QStringLiteral("a number or '(' expected, found the end"));
@@ -191,9 +187,36 @@ private:
                 return fail(QStringLiteral("')' expected"));
             return v;
         }
+        if (takeWord(u"pi") || take(u'\u03c0'))
+            return Real::pi();
+        if (takeWord(u"sqrt")) {
+            if (!take(u'('))
+                return fail(QStringLiteral("'(' expected after sqrt"));
+            auto v = sum();
+            if (!v)
+                return std::nullopt;
+            if (!take(u')'))
+                return fail(QStringLiteral("')' expected"));
+            const std::optional<int> sign = v->sign();
+            if (!sign || *sign < 0)
+                return fail(QStringLiteral("the root of a negative value"));
+            return Real::sqrt(*v);
+        }
         if (!isDigit(text_[pos_]))
             return fail(QStringLiteral("a number or '(' expected, found '%1'").arg(text_[pos_]));
         return number();
+    }
+
+    // A word of letters, not followed by another letter or digit ("pi", not "pie").
+    bool takeWord(QStringView word) {
+        skipBlanks();
+        if (!text_.mid(pos_).startsWith(word))
+            return false;
+        const qsizetype end = pos_ + word.size();
+        if (end < text_.size() && (text_[end].isLetterOrNumber() || text_[end] == u'_'))
+            return false;
+        pos_ = end;
+        return true;
     }
 
     static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -205,7 +228,7 @@ private:
         return s;
     }
 
-    std::optional<mpq_class> number() {
+    std::optional<Real> number() {
         QString whole = digits();
         QString fraction;
         if (pos_ < text_.size() && text_[pos_] == u'.') {
@@ -238,7 +261,7 @@ private:
         mpz_ui_pow_ui(scale.get_mpz_t(), 10, std::labs(exponent));
         mpq_class v = exponent >= 0 ? mpq_class(mantissa * scale) : mpq_class(mantissa, scale);
         v.canonicalize();
-        return v;
+        return Real(v);
     }
 
     QStringView text_;
@@ -249,53 +272,12 @@ private:
 
 } // namespace
 
-std::optional<Exact> Exact::parse(QStringView text, QString* error) {
+std::optional<Real> Real::parse(QStringView text, QString* error) {
     Parser parser(text);
     auto v = parser.parseAll();
-    if (!v) {
-        if (error)
-            *error = parser.error();
-        return std::nullopt;
-    }
-    return Exact(std::move(*v));
+    if (!v && error)
+        *error = parser.error();
+    return v;
 }
 
-Exact Exact::operator-() const {
-    return Exact(mpq_class(-q_));
-}
-Exact Exact::reciprocal() const {
-    return Exact(mpq_class(1 / q_));
-}
-Exact operator+(const Exact& a, const Exact& b) {
-    return Exact(mpq_class(a.q_ + b.q_));
-}
-Exact operator-(const Exact& a, const Exact& b) {
-    return Exact(mpq_class(a.q_ - b.q_));
-}
-Exact operator*(const Exact& a, const Exact& b) {
-    return Exact(mpq_class(a.q_ * b.q_));
-}
-Exact operator/(const Exact& a, const Exact& b) {
-    return Exact(mpq_class(a.q_ / b.q_));
-}
-
-std::optional<double> Exact::toDouble() const {
-    if (isZero())
-        return 0.0;
-    // Rounded once from the exact value to 53 bits; MPFR's exponent range is far wider than
-    // a double's, so a value in the range of normal doubles converts without a second rounding.
-    mpfr_t x;
-    mpfr_init2(x, DBL_MANT_DIG);
-    mpfr_set_q(x, q_.get_mpq_t(), MPFR_RNDN);
-    const double d = mpfr_get_d(x, MPFR_RNDN);
-    mpfr_clear(x);
-    if (!std::isfinite(d) || std::fabs(d) < DBL_MIN)
-        return std::nullopt;
-    return d;
-}
-
-QString Exact::toString() const {
-    return QString::fromStdString(q_.get_str());
-}
-
-} // namespace qx::units
+} // namespace qx::exact
