@@ -116,7 +116,7 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
     if (!from.known()) {
         if (const auto parts = severalParts(catalog, r)) {
             from = Lookup{parts->unit, {}};
-            v = ValueReading{parts->value, {}};
+            v = ValueReading{parts->value, {}, {}};
             quantityText = r.quantity;
         }
     }
