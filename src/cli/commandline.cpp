@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSet>
 #include <QTextStream>
 #include <new>
 #include <vector>
@@ -47,8 +48,12 @@ const QString kUsageTail = QStringLiteral(
     "MM or Pm is no unit (the closest names and symbols are suggested). In a symbol the\n"
     "micro sign and Greek mu are one letter, and runs of blanks one blank. A symbol or\n"
     "name that means more than one unit (pt, cal, kt, cups) is settled by the other\n"
-    "unit's class, or answered with its candidates. --list CLASS shows each unit's\n"
-    "symbols after a tab.\n"
+    "unit's class; where that leaves several, one with a usual reading (gallon, cup and\n"
+    "fl oz US, ton short, hp mechanical, kcal 4184 J, year tropical) is read so, saying\n"
+    "which reading was taken on standard error, and any other is answered with its\n"
+    "candidates (every one under --strict). Near-misses of names and symbols are found:\n"
+    "light year or light-year, N*m or N m, m^2 or m2, sq ft, km per h, BTUs, US gallon,\n"
+    "gallon UK. --list CLASS shows each unit's symbols after a tab.\n"
     "VALUE may be a decimal (-0.25, .5), an exponent (1.5E+12, 1.5 E-3), a fraction\n"
     "(3/4, 1/2.54) or a mixed number (\"1 3/4\"). A blank may stand only in a mixed number\n"
     "and around the E or the /: \"2 3\" is no value. A comma is neither a decimal point nor\n"
@@ -116,9 +121,13 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
     // A command's modifiers (--fraction N) may stand anywhere: they are taken out first, so
     // that the command's option still comes first and its arguments keep their places.
     QHash<QString, const Command*> modifierOf; // a modifier's name -> its command
+    QSet<QString> flags;                       // the modifiers without a value (--strict)
     for (const auto& c : commands)
-        for (const QCommandLineOption& m : c->modifiers())
+        for (const QCommandLineOption& m : c->modifiers()) {
             modifierOf.insert(m.names().constFirst(), c.get());
+            if (m.valueName().isEmpty())
+                flags.insert(m.names().constFirst());
+        }
     QStringList rest;
     QHash<QString, QString> modifiers;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -129,7 +138,9 @@ int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in
             rest << a;
             continue;
         }
-        if (a.contains(u'='))
+        if (flags.contains(option))
+            modifiers.insert(option, QString());
+        else if (a.contains(u'='))
             modifiers.insert(option, a.section(u'=', 1));
         else if (i + 1 < args.size())
             modifiers.insert(option, args[++i]);

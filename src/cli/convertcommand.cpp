@@ -9,6 +9,7 @@
 #include "cli/quantityconvert.h"
 #include "cli/quoting.h"
 #include "cli/unitcatalog.h"
+#include "cli/unitpair.h"
 #include "cli/valuetext.h"
 #include "engine/names.h"
 #include "engine/numbertext.h"
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace qx::cli {
-
-using engine::nameKey;
 
 namespace {
 
@@ -109,6 +108,8 @@ public:
 
     explicit Names(const UnitCatalog& catalog)
         : catalog_(catalog), longest_(4 * std::max<qsizetype>(catalog.longestName(), 16)) {}
+    bool strict = false; // --strict: no ambiguous text is read by its default
+    QStringList notes;   // the default readings taken, to be said on standard error
     const UnitCatalog& catalog() const { return catalog_; }
     // The most characters a text can have and still be found: a typed name may be longer
     // than its stored form (decomposed accents, blanks), never by this much.
@@ -136,53 +137,20 @@ private:
     qsizetype bytes_ = 0;
 };
 
-QString candidatesText(const std::vector<const CatalogUnit*>& candidates) {
-    QStringList names;
-    for (const auto* u : candidates)
-        names << QStringLiteral("%1 (%2)").arg(shown(u->plural), shown(u->cls));
-    return names.join(QStringLiteral(", "));
-}
-
-// The units named FROM and TO. A name, symbol or alias that means more than one unit is
-// resolved by the class of the other side when that leaves one unit; otherwise it is
-// answered with its candidates, never settled on one of them.
+// The units named FROM and TO (unitpair.h): a text that means more than one unit is settled
+// by the other side's class, else by its default reading (kept in the notes of `names` to be
+// said on standard error, unless only `trying` a cut of a line) unless --strict, else
+// answered with its candidates.
 std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const QString& from,
-                                                           const QString& to) {
-    const Lookup a = names.find(from);
-    const Lookup b = names.find(to);
-    for (const auto& [name, l] : {std::pair{from, a}, std::pair{to, b}}) {
-        if (!l.known()) {
-            const QStringList near = names.catalog().closestUnits(name);
-            throw Problem{
-                near.isEmpty()
-                    ? QStringLiteral("unknown unit %1 (try --list)").arg(quoted(name))
-                    : QStringLiteral("unknown unit %1; the closest names and symbols are: %2")
-                          .arg(quoted(name), shownList(near))};
-        }
-    }
-    const auto options = [](const Lookup& l) {
-        return l.unit ? std::vector<const CatalogUnit*>{l.unit} : l.candidates;
-    };
-    // Each side keeps the units whose class the other side can have.
-    const auto narrow = [](const std::vector<const CatalogUnit*>& mine,
-                           const std::vector<const CatalogUnit*>& other) {
-        std::vector<const CatalogUnit*> kept;
-        for (const auto* u : mine)
-            if (std::any_of(other.begin(), other.end(), [&](const CatalogUnit* o) {
-                    return nameKey(o->cls) == nameKey(u->cls);
-                }))
-                kept.push_back(u);
-        return kept.empty() ? mine : kept;
-    };
-    const auto fromOptions = narrow(options(a), options(b));
-    const auto toOptions = narrow(options(b), options(a));
-    for (const auto& [name, list] : {std::pair{from, fromOptions}, std::pair{to, toOptions}}) {
-        if (list.size() > 1)
-            throw Problem{QStringLiteral("%1 is ambiguous: it may be %2; give one of these "
-                                         "names")
-                              .arg(quoted(name), candidatesText(list))};
-    }
-    return {fromOptions.front(), toOptions.front()};
+                                                           const QString& to, bool trying = false) {
+    const PairReading r = readPair(
+        names.catalog(), [&](const QString& text) { return names.find(text); }, from, to,
+        names.strict);
+    if (!r.ok())
+        throw Problem{r.problem};
+    if (!trying)
+        names.notes << r.notes;
+    return {r.from, r.to};
 }
 
 [[noreturn]] void failure(qx::engine::Failure f, const QString& value, const CatalogUnit& a,
@@ -334,7 +302,7 @@ Fields splitLine(Names& names, const QString& line) {
             continue;
         try {
             if (!isUnitList(b))
-                findPair(names, a, b);
+                findPair(names, a, b, true);
         } catch (const Problem&) {
             continue; // a cut that leaves a side ambiguous is no reading of the line
         }
@@ -373,8 +341,9 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
 }
 
 int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output& output,
-             int fraction, QTextStream& in, QTextStream& out, QTextStream& err) {
+             int fraction, bool strict, QTextStream& in, QTextStream& out, QTextStream& err) {
     Names names(catalog);
+    names.strict = strict;
     int failures = 0;
     int lineNumber = 0;
     QString line;
@@ -391,7 +360,11 @@ int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output
                                   .arg(kLongestLine)};
             const Fields f = splitLine(names, line);
             out << answerText(names, exact, output, f.value, f.from, f.to, fraction) << '\n';
+            for (const QString& note : std::as_const(names.notes))
+                err << "quantix: line " << lineNumber << ": " << messageText(note) << '\n';
+            names.notes.clear();
         } catch (const Problem& p) {
+            names.notes.clear();
             out << '\n';
             err << "quantix: line " << lineNumber << ": " << messageText(p.text) << '\n';
             ++failures;
@@ -406,7 +379,8 @@ public:
         return {QStringLiteral("convert"), QString(), QStringLiteral("VALUE")};
     }
     QList<QCommandLineOption> modifiers() const override {
-        return {QCommandLineOption(QStringLiteral("fraction"), QString(), QStringLiteral("N"))};
+        return {QCommandLineOption(QStringLiteral("fraction"), QString(), QStringLiteral("N")),
+                QCommandLineOption(QStringLiteral("strict"))};
     }
     QString help() const override {
         return QStringLiteral(
@@ -441,7 +415,9 @@ public:
             "                           correct, the last rounded half to even\n"
             "                           Without these, a result whose exact value has at most\n"
             "                           15 significant digits is printed as that value (0.1 ft\n"
-            "                           is 1.2 in, never 1.2000000000000002)\n");
+            "                           is 1.2 in, never 1.2000000000000002)\n"
+            "  --strict                 with --convert: answer every ambiguous unit text with\n"
+            "                           its candidates instead of reading it the usual way\n");
     }
     std::optional<QString> usageProblem(const Arguments& args) const override {
         const ConvertArguments c = splitArguments(args);
@@ -464,18 +440,22 @@ public:
         const ConvertArguments c = splitArguments(args);
         const int fraction =
             fractionDenominator(args.modifiers.value(QStringLiteral("fraction"), QString()));
+        const bool strict = args.modifiers.contains(QStringLiteral("strict"));
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
         const ExactCatalog exact(connection);
         if (c.positional.isEmpty())
-            return runBatch(catalog, exact, c.output, fraction, context.in, context.out,
+            return runBatch(catalog, exact, c.output, fraction, strict, context.in, context.out,
                             context.err);
         Names names(catalog);
+        names.strict = strict;
         const bool quantity = c.positional.size() == 1;
         context.out << answerText(names, exact, c.output, c.value,
                                   quantity ? QString() : c.positional[0], c.positional.last(),
                                   fraction)
                     << '\n';
+        for (const QString& note : std::as_const(names.notes))
+            context.err << "quantix: " << messageText(note) << '\n';
         return 0;
     }
 };

@@ -249,6 +249,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::Diagnostics diagnostics;
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
+    options.defaultReadings = false;
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
         return taken.primaryUnit(cls, name);
     };

@@ -9,6 +9,7 @@
 #include "engine/editdistance.h"
 #include "engine/names.h"
 #include "engine/nonlinear.h"
+#include "engine/spellings.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -18,12 +19,17 @@
 namespace qx::cli {
 
 using engine::nameKey;
+using engine::sameName;
 
 namespace {
 
 // No unit's name, symbol or other name comes near this length: a longer text is no mistyped
 // name, and looking for names close to it would only cost time.
 constexpr qsizetype kLongestSuggested = 200;
+
+// A text of fewer letters is suggested the names that contain it only where a word of the
+// name starts with it.
+constexpr qsizetype kContainedAnywhere = 4;
 
 // How many edits a suggested name may be away from the text typed: a few, fewer for a short
 // text, where one edit already changes much of it.
@@ -32,7 +38,8 @@ int allowedEdits(qsizetype length) {
 }
 
 // Names equal to the wanted text ignoring case come first (a symbol typed in another case),
-// then names that contain it, then those a few edits from it, nearest first.
+// then names that contain it (a text of a few letters only at the start of a word of them:
+// "gb" inside "jeongbo" is spelling alone), then those a few edits from it, nearest first.
 QStringList closest(const QString& wanted, const QStringList& names, int count,
                     const std::function<QString(const QString&)>& compared = {}) {
     if (wanted.size() > kLongestSuggested)
@@ -43,9 +50,12 @@ QStringList closest(const QString& wanted, const QStringList& names, int count,
     scored.reserve(names.size());
     for (const QString& n : names) {
         const QString k = nameKey(compared ? compared(n) : n);
-        const int score = k == key          ? 0
-                          : k.contains(key) ? 1
-                                            : 1 + qx::engine::boundedDistance(key, k, bound);
+        const qsizetype at = k.indexOf(key);
+        const bool contained =
+            at >= 0 && (key.size() >= kContainedAnywhere || at == 0 || !k[at - 1].isLetter());
+        const int score = k == key    ? 0
+                          : contained ? 1
+                                      : 1 + qx::engine::boundedDistance(key, k, bound);
         if (score <= 1 + bound)
             scored.emplace_back(score, n);
     }
@@ -96,23 +106,92 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
             continue; // the unit was deleted: its aliases mean nothing
         longestName_ = std::max(longestName_, row.alias.text.size());
         units_[i].aliases << row.alias;
+        const Entry entry{i, row.alias.defaultReading};
         if (row.alias.symbol) {
-            if (!bySymbol_.contains(qx::engine::symbolKey(row.alias.text), i))
-                bySymbol_.insert(qx::engine::symbolKey(row.alias.text), i);
-        } else if (!byAlias_.contains(qx::engine::aliasKey(row.alias.text), i)) {
-            byAlias_.insert(qx::engine::aliasKey(row.alias.text), i);
+            add(bySymbol_, qx::engine::symbolKey(row.alias.text), entry);
+        } else {
+            add(byAlias_, qx::engine::aliasKey(row.alias.text), entry);
         }
+        written_.push_back({i, row.alias.text, row.alias.symbol, row.alias.defaultReading});
     }
     for (int i = 0; i < int(units_.size()); ++i) {
-        longestName_ = std::max({longestName_, units_[i].plural.size(), units_[i].singular.size()});
-        byName_.insert(nameKey(units_[i].plural), i);
-        if (nameKey(units_[i].singular) != nameKey(units_[i].plural))
-            byName_.insert(nameKey(units_[i].singular), i);
-        classes_.insert(nameKey(units_[i].cls), units_[i].cls);
+        const CatalogUnit& u = units_[i];
+        longestName_ = std::max({longestName_, u.plural.size(), u.singular.size()});
+        byName_.insert(nameKey(u.plural), i);
+        if (nameKey(u.singular) != nameKey(u.plural))
+            byName_.insert(nameKey(u.singular), i);
+        classes_.insert(nameKey(u.cls), u.cls);
     }
 }
 
+const UnitCatalog::NearMisses& UnitCatalog::nearMisses() const {
+    if (nearMisses_)
+        return *nearMisses_;
+    NearMisses& n = nearMisses_.emplace();
+    for (const Written& w : written_) {
+        if (w.symbol)
+            add(n.looseSymbol, qx::engine::looseSymbolKey(w.text), {w.unit, w.preferred});
+        else
+            add(n.compactName, qx::engine::compactNameKey(w.text), {w.unit, w.preferred});
+    }
+    n.qualifiers.resize(units_.size());
+    for (int i = 0; i < int(units_.size()); ++i) {
+        const CatalogUnit& u = units_[i];
+        for (const QString& name : {u.plural, u.singular}) {
+            add(n.compactName, qx::engine::compactNameKey(name), {i, false});
+            const auto q = qx::engine::splitQualifiers(name);
+            if (q.qualifiers.isEmpty())
+                continue;
+            const QString base = qx::engine::compactNameKey(q.base);
+            add(n.base, base, {i, false});
+            for (const QString& qualifier : q.qualifiers)
+                add(n.qualified, base + QChar(1) + nameKey(qualifier), {i, false});
+            if (name == u.plural)
+                n.qualifiers[i] = q.qualifiers;
+        }
+    }
+    return n;
+}
+
+void UnitCatalog::add(Index& index, const QString& key, Entry entry) {
+    for (auto it = index.find(key); it != index.end() && it.key() == key; ++it) {
+        if (it->unit == entry.unit) {
+            it->preferred = it->preferred || entry.preferred;
+            return;
+        }
+    }
+    index.insert(key, entry);
+}
+
+Lookup UnitCatalog::collect(const Index& index, const QString& key) const {
+    std::vector<Entry> entries;
+    for (auto it = index.find(key); it != index.end() && it.key() == key; ++it)
+        entries.push_back(*it);
+    // In the order of the database, whatever order the index gives.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.unit < b.unit; });
+    Lookup found;
+    for (const Entry& e : entries)
+        found.candidates.push_back(&units_[e.unit]);
+    const auto preferred =
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.preferred; });
+    if (found.candidates.size() > 1 && preferred == 1)
+        found.preferred = &units_[std::find_if(entries.begin(), entries.end(), [](const Entry& e) {
+                                      return e.preferred;
+                                  })->unit];
+    if (found.candidates.size() == 1) {
+        found.unit = found.candidates.front();
+        found.candidates.clear();
+    }
+    return found;
+}
+
 Lookup UnitCatalog::find(const QString& name) const {
+    const Lookup found = findAsWritten(name);
+    return found.known() ? found : findNearMiss(name);
+}
+
+Lookup UnitCatalog::findAsWritten(const QString& name) const {
     Lookup found;
     const QString key = nameKey(name.trimmed());
     // A plural name is a unit's identity: it wins over another unit's singular.
@@ -124,39 +203,128 @@ Lookup UnitCatalog::find(const QString& name) const {
         }
         found.candidates.push_back(u);
     }
+    if (found.candidates.size() == 1) {
+        found.unit = found.candidates.front();
+        found.candidates.clear();
+    }
+    if (found.known())
+        return found;
     // Then a symbol as written, then another name ignoring case. A symbol is never matched
     // ignoring case ("Pm" is not "pm", "w" not "W"): such a text is unknown, and the symbol it
     // resembles is among the suggestions. A text that means more than one unit gives them all
     // as candidates.
-    if (found.candidates.empty()) {
-        for (const auto* index : {&bySymbol_, &byAlias_}) {
-            const QString k =
-                index == &bySymbol_ ? qx::engine::symbolKey(name) : qx::engine::aliasKey(name);
-            for (auto it = index->find(k); it != index->end() && it.key() == k; ++it)
-                found.candidates.push_back(&units_[it.value()]);
-            if (!found.candidates.empty())
-                break;
-        }
-        // In the order of the database, whatever order the index gives.
-        std::sort(found.candidates.begin(), found.candidates.end());
+    found = collect(bySymbol_, qx::engine::symbolKey(name));
+    return found.known() ? found : collect(byAlias_, qx::engine::aliasKey(name));
+}
+
+Lookup UnitCatalog::findLoose(const QString& name) const {
+    const NearMisses& n = nearMisses();
+    const Lookup found = collect(n.looseSymbol, qx::engine::looseSymbolKey(name));
+    return found.known() ? found : collect(n.compactName, qx::engine::compactNameKey(name));
+}
+
+Lookup UnitCatalog::findAnyForm(const QString& name) const {
+    const Lookup found = findAsWritten(name);
+    return found.known() ? found : findLoose(name);
+}
+
+// The spellings tried in turn, each only where the ones before it name nothing: the same
+// text with powers, products, blanks and hyphens written otherwise; "per" for "/" and back;
+// "square"/"cubic" words; a plural "s" on a symbol; a name without its qualifier; a region
+// word before or after a name.
+Lookup UnitCatalog::findNearMiss(const QString& name) const {
+    if (name.size() > kLongestSuggested)
+        return {};
+    Lookup found = findLoose(name);
+    for (const QString& rewritten : {qx::engine::slashAsPer(name), qx::engine::perAsSlash(name)})
+        if (!found.known() && !rewritten.isEmpty())
+            found = findAnyForm(rewritten);
+    if (!found.known())
+        found = findPower(name);
+    if (const auto stem = qx::engine::symbolWithoutPlural(name); !found.known() && stem) {
+        found = collect(bySymbol_, qx::engine::symbolKey(*stem));
+        if (!found.known())
+            found = collect(nearMisses().looseSymbol, qx::engine::looseSymbolKey(*stem));
     }
-    if (found.candidates.size() == 1)
-        found.unit = found.candidates.front();
-    if (found.unit)
-        found.candidates.clear();
+    if (!found.known())
+        found = collect(nearMisses().base, qx::engine::compactNameKey(name));
+    if (!found.known())
+        found = findRegion(name);
     return found;
 }
 
-QStringList UnitCatalog::closestUnits(const QString& name, int count) const {
+// "square ft", "sq ft", "cu in", "ft squared": the symbol raised to the power, whether the
+// text after the word is the symbol itself or a name of the unit ("sq mile" is "mi²").
+Lookup UnitCatalog::findPower(const QString& name) const {
+    const auto power = qx::engine::spelledPower(name);
+    if (!power)
+        return {};
+    Lookup found = findAnyForm(qx::engine::poweredSymbol(power->base, power->exponent));
+    if (found.known())
+        return found;
+    const Lookup base = findAnyForm(power->base);
+    if (!base.unit)
+        return {};
+    for (const QString& symbol : base.unit->symbols()) {
+        found = findAnyForm(qx::engine::poweredSymbol(symbol, power->exponent));
+        if (found.known())
+            return found;
+    }
+    return {};
+}
+
+// "US gallon", "gallons UK", "imperial pint", "US fl oz": the unit whose name carries the
+// qualifier the region word stands for.
+Lookup UnitCatalog::findRegion(const QString& name) const {
+    const auto region = qx::engine::spelledRegion(name);
+    if (!region)
+        return {};
+    const QString base = qx::engine::compactNameKey(region->rest);
+    // Only a qualifier that is the region word itself: "US" is not "US Navy" or "US survey",
+    // units that "US cable" or "US foot" may or may not mean.
+    for (const QString& q : region->qualifiers) {
+        const Lookup found = collect(nearMisses().qualified, base + QChar(1) + nameKey(q));
+        if (found.known())
+            return found;
+    }
+    // The rest names units of several regions ("gal", "fl oz"): the ones of this region.
+    const Lookup rest = find(region->rest);
+    Lookup found;
+    for (const auto* u : rest.unit ? std::vector<const CatalogUnit*>{rest.unit} : rest.candidates) {
+        const QStringList& mine = nearMisses().qualifiers[std::size_t(u - units_.data())];
+        const bool ofRegion = std::any_of(mine.begin(), mine.end(), [&](const QString& m) {
+            return std::any_of(region->qualifiers.begin(), region->qualifiers.end(),
+                               [&](const QString& q) { return sameName(m, q); });
+        });
+        if (ofRegion)
+            found.candidates.push_back(u);
+    }
+    if (found.candidates.size() == 1) {
+        found.unit = found.candidates.front();
+        found.candidates.clear();
+    }
+    return found;
+}
+
+QStringList UnitCatalog::closestUnits(const QString& name, int count, const QString& cls) const {
+    const QString clsKey = nameKey(cls);
+    const auto wanted = [&](const CatalogUnit& u) {
+        return cls.isEmpty() || nameKey(u.cls) == clsKey;
+    };
     QStringList names;
     names.reserve(qsizetype(units_.size()));
     for (const auto& u : units_)
-        names << u.plural;
+        if (wanted(u))
+            names << u.plural;
     sortForReaders(names);
+    // A symbol equal to the text but for its case is offered from any class: a slip of the
+    // shift key, not a likeness of spelling.
+    const QString key = name.size() > kLongestSuggested ? QString() : nameKey(name.trimmed());
     QStringList symbols;
     for (const auto& u : units_)
         for (const QString& s : u.symbols())
-            symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
+            if (wanted(u) || nameKey(s) == key)
+                symbols << s + QStringLiteral(" (") + u.plural + QLatin1Char(')');
     sortForReaders(symbols);
     // A symbol is compared by itself, without the name shown beside it.
     return closest(name, names + symbols, count, [](const QString& entry) {

@@ -23,6 +23,9 @@ using CatalogUnit = qx::engine::Unit;
 struct Lookup {
     const CatalogUnit* unit = nullptr;          // set when the name is one unit's
     std::vector<const CatalogUnit*> candidates; // more than one: the name is ambiguous
+    // Among the candidates: the one the data marks as the text's default reading ("gallon"
+    // is the US gallon), taken when nothing else settles the text; null where none is.
+    const CatalogUnit* preferred = nullptr;
     bool known() const { return unit || !candidates.empty(); }
 };
 
@@ -41,13 +44,18 @@ public:
     // Reads every unit and primary conversion once; converting reads nothing more.
     explicit UnitCatalog(qx::db::Connection& connection);
 
+    // The unit or candidates a text names: as written first (above), then, for a text that
+    // names nothing as written, as the near-misses of a name are written (engine/spellings.h:
+    // "light year", "N*m", "sq ft", "km per h", "BTUs", "atmosphere", "US gallon").
     Lookup find(const QString& name) const;
     // The length of the longest name, symbol or other name of a unit, in characters.
     qsizetype longestName() const { return longestName_; }
     // Up to `count` names and symbols closest to a name that was not found, a few edits away
     // at most (none for a text longer than any name could be); a symbol is shown with its
     // unit's name: "kPa (kilopascals)". A symbol equal to the name ignoring case comes first.
-    QStringList closestUnits(const QString& name, int count = 5) const;
+    // Only units of `cls` where it is given: a unit of another quantity spelled alike is no
+    // help ("GB" is no mistyped "jeongbo").
+    QStringList closestUnits(const QString& name, int count = 5, const QString& cls = {}) const;
     QStringList closestClasses(const QString& name, int count = 5) const;
 
     // Classes in reading order; the units of one class (found ignoring case) in reading order.
@@ -61,12 +69,46 @@ public:
                                                                 const CatalogUnit& to) const;
 
 private:
+    // An entry of an index: the unit, and whether the text is the unit's default reading.
+    struct Entry {
+        int unit = 0;
+        bool preferred = false;
+        bool operator==(const Entry&) const = default;
+    };
+    using Index = QMultiHash<QString, Entry>;
+    static void add(Index& index, const QString& key, Entry entry);
+    // The units an index holds for a key, in the order of the database, as a Lookup.
+    Lookup collect(const Index& index, const QString& key) const;
+    Lookup findAsWritten(const QString& name) const;
+    Lookup findLoose(const QString& name) const;
+    Lookup findAnyForm(const QString& name) const; // as written, then loosely
+    Lookup findNearMiss(const QString& name) const;
+    Lookup findPower(const QString& name) const;
+    Lookup findRegion(const QString& name) const;
+
     std::vector<CatalogUnit> units_;
     qsizetype longestName_ = 0;
-    QMultiHash<QString, int> byName_;   // folded plural and singular names -> unit
-    QMultiHash<QString, int> bySymbol_; // symbols as written (symbolKey) -> unit
-    QMultiHash<QString, int> byAlias_;  // folded aliases (other names, not symbols) -> unit
-    QHash<QString, QString> classes_;   // folded class name -> class as written
+    QMultiHash<QString, int> byName_; // folded plural and singular names -> unit
+    Index bySymbol_;                  // symbols as written (symbolKey) -> unit
+    Index byAlias_;                   // folded aliases (other names, not symbols) -> unit
+    // The indexes of the near-misses, made at the first text that names nothing as written:
+    // a run whose names are all found as written never pays for them.
+    struct NearMisses {
+        Index looseSymbol;                   // looseSymbolKey of the symbols
+        Index compactName;                   // compactNameKey of names and aliases
+        Index base;                          // compactNameKey of names without their qualifiers
+        Index qualified;                     // the same + '\1' + one of the qualifiers
+        std::vector<QStringList> qualifiers; // per unit: the qualifiers in its plural name
+    };
+    const NearMisses& nearMisses() const;
+    struct Written { // a symbol or alias as the database gives it
+        int unit;
+        QString text;
+        bool symbol, preferred;
+    };
+    std::vector<Written> written_;
+    mutable std::optional<NearMisses> nearMisses_;
+    QHash<QString, QString> classes_; // folded class name -> class as written
     using Primary = qx::engine::PrimaryConversion;
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
     // What convert() finds for a pair of units, found once per pair.

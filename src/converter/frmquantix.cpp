@@ -58,6 +58,13 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     const auto searchUnits = [this] { return unitStore_.searchUnits(); };
     findInputUnits = new UnitFinder(dbcInputUnits, QStringLiteral("Input"), searchUnits);
     findOutputUnits = new UnitFinder(dbcOutputUnits, QStringLiteral("Output"), searchUnits);
+    // The output list's finder when that list is in use, else the input list's.
+    connect(mnuEditFindUnit, &QAction::triggered, this, [this] {
+        QWidget* focus = focusWidget(); // the window's, active or not
+        const bool output =
+            focus && (focus == dbcOutputUnits || dbcOutputUnits->isAncestorOf(focus));
+        (output ? findOutputUnits : findInputUnits)->open();
+    });
     // The definition windows as entered in the table of openers (windowopeners.h).
     openInDefinitionWindow = [this] {
         if (const auto show = definitionHooks().showIn)
@@ -363,6 +370,10 @@ void frmQuantix::buildMenus() {
     mnuEditCopyExact->setEnabled(false);
     mnuEditPaste = action(mneEdit, "mnuEditPaste", QStringLiteral("&Paste to INPUT"));
     mnuEditPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    // The finder of the unit lists, shown where people look for it, with its shortcut.
+    mnuEditLine1 = separator(mneEdit, "mnuEditLine1");
+    mnuEditFindUnit = action(mneEdit, "mnuEditFindUnit", QStringLiteral("&Find Unit…"));
+    mnuEditFindUnit->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
 
     mnuAdd = named(menuBar()->addMenu(QStringLiteral("&Add Units")), "mnuAdd");
     mnuAddPrimary =

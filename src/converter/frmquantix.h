@@ -170,6 +170,8 @@ public:
     QAction* mnuEditCopyOutput;
     QAction* mnuEditCopyExact;
     QAction* mnuEditPaste;
+    QAction* mnuEditLine1;
+    QAction* mnuEditFindUnit; // opens the finder of the unit list in use (Ctrl+F)
     QMenu* mnuAdd;
     QAction* mnuAddPrimary;
     QAction* mnuAddSecondary;

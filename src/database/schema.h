@@ -34,7 +34,8 @@ inline const QString kCreatePrimaryconversion =
                    "[User] BOOLEAN DEFAULT 0)");
 
 // A unit's symbols and other names ("ft", "psi", "metre"), one row each. [Alias] compares as
-// written: symbols keep their case. [Symbol] and [Ambiguous] hold 0 or 1.
+// written: symbols keep their case. [Symbol] holds 0 or 1; [Ambiguous] 0, 1 for a text that
+// means more units than this one, or 2 where this unit is also that text's default reading.
 inline const QString kCreateUnitaliases = QStringLiteral("CREATE TABLE Unitaliases ("
                                                          "[input units] TEXT COLLATE NOCASE, "
                                                          "[Class] TEXT COLLATE NOCASE, "

@@ -24,10 +24,11 @@ QList<AliasRow> readAliases(Connection& connection) {
         const QString text = rows.valueAt(i, 2).toString();
         if (text.trimmed().isEmpty())
             continue;
-        out.append(
-            AliasRow{rows.valueAt(i, 0).toString(),
-                     rows.valueAt(i, 1).toString(),
-                     {text, rows.valueAt(i, 3).toInt() != 0, rows.valueAt(i, 4).toInt() != 0}});
+        AliasRow row{rows.valueAt(i, 0).toString(), rows.valueAt(i, 1).toString(), {}};
+        row.alias.text = text;
+        row.alias.symbol = rows.valueAt(i, 3).toInt() != 0;
+        qx::engine::setAmbiguity(row.alias, rows.valueAt(i, 4).toInt());
+        out.append(row);
     }
     return out;
 }
@@ -39,7 +40,7 @@ void insertAliases(Connection& connection, const QString& unit, const QString& c
     connection.exec(kCreateUnitaliasesIfMissing);
     for (const auto& a : aliases)
         connection.exec(sql::kInsertUnitalias,
-                        {unit, cls, a.text, a.symbol ? 1 : 0, a.ambiguous ? 1 : 0});
+                        {unit, cls, a.text, a.symbol ? 1 : 0, qx::engine::ambiguityValue(a)});
 }
 
 void deleteUnitAliases(Connection& connection, const QString& plural) {

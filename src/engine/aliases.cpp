@@ -20,4 +20,13 @@ bool sameAliasText(const UnitAlias& a, const UnitAlias& b) {
     return aliasKey(a.text) == aliasKey(b.text);
 }
 
+int ambiguityValue(const UnitAlias& alias) {
+    return alias.defaultReading ? 2 : alias.ambiguous ? 1 : 0;
+}
+
+void setAmbiguity(UnitAlias& alias, int stored) {
+    alias.ambiguous = stored != 0;
+    alias.defaultReading = stored == 2;
+}
+
 } // namespace qx::engine

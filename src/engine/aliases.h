@@ -12,7 +12,15 @@ struct UnitAlias {
     QString text;
     bool symbol = false;
     bool ambiguous = false;
+    // An ambiguous text with a settled everyday meaning: this unit is the reading taken when
+    // nothing else settles the text ("gallon" is the US gallon). At most one claimant has it.
+    bool defaultReading = false;
 };
+
+// The Unitaliases table's [Ambiguous] value of an alias: 0 plain, 1 ambiguous, 2 ambiguous
+// and the text's default reading; and the flags back from a stored value.
+int ambiguityValue(const UnitAlias& alias);
+void setAmbiguity(UnitAlias& alias, int stored);
 
 // The form in which a symbol is compared: the composed text with the micro sign read as the
 // Greek mu (both are typed for "µm") and runs of blanks as one.

@@ -308,8 +308,16 @@ private:
     qsizetype i_ = 0;
 };
 
+// A text repeated in a message, in quotes, by its beginning when it is long: a message stays
+// readable whatever was typed (the command line also escapes its control characters).
 QString quoted(const QString& text) {
-    return QStringLiteral("\"%1\"").arg(text);
+    constexpr qsizetype kLongest = 60;
+    if (text.size() <= kLongest)
+        return QStringLiteral("\"%1\"").arg(text);
+    qsizetype cut = kLongest;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    return QStringLiteral("\"%1\u2026\"").arg(text.left(cut));
 }
 
 QString whyNot(const UnitFound& f, const QString& text, const QuantityUnits& units) {

@@ -1,5 +1,7 @@
 #include "engine/unitsearch.h"
 
+#include "engine/spellings.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -29,18 +31,30 @@ UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
     texts_.reserve(units_.size());
     for (const SearchUnit& u : units_) {
         QList<Text> texts;
-        const auto add = [&](const QString& shown, bool symbol) {
+        quint64 preferred = 0;
+        const auto add = [&](const QString& shown, bool symbol, bool isDefault) {
             Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}};
             t.words = words(t.key);
+            if (isDefault && texts.size() < 64)
+                preferred |= quint64(1) << texts.size();
             texts.append(t);
         };
-        add(u.plural, false);
+        add(u.plural, false, false);
         if (searchKey(u.singular) != searchKey(u.plural))
-            add(u.singular, false);
+            add(u.singular, false, false);
         for (const auto& a : u.aliases)
-            add(a.text, a.symbol);
+            add(a.text, a.symbol, a.defaultReading);
         texts_.append(texts);
+        preferred_.append(preferred);
     }
+    // Apart from the texts, which a keystroke reads in turn and which stay close together.
+    for (int i = 0; i < int(texts_.size()); ++i)
+        for (int j = 0; j < int(texts_[i].size()); ++j) {
+            const Text& t = texts_[i][j];
+            loose_.insert(t.symbol.isEmpty() ? u'N' + compactNameKey(t.shown)
+                                             : u'S' + looseSymbolKey(t.shown),
+                          {i, j});
+        }
 }
 
 QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
@@ -50,6 +64,13 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     if (key.isEmpty() || limit <= 0)
         return {};
     const QString symbol = symbolKey(typed);
+    // The units with a text the typed one is a near-miss of, and that text.
+    // Sorted by unit, walked beside the units: no look-up per unit.
+    std::vector<std::pair<int, int>> looseText;
+    for (const QString& k : {u'S' + looseSymbolKey(typed), u'N' + compactNameKey(typed)})
+        for (auto it = loose_.constFind(k); it != loose_.cend() && it.key() == k; ++it)
+            looseText.push_back(*it);
+    std::sort(looseText.begin(), looseText.end());
     struct Scored {
         SearchHit hit;
         qsizetype length;
@@ -60,7 +81,11 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             continue;
         int best = kNoMatch;
         const Text* bestText = nullptr;
-        for (const Text& t : texts_[i]) {
+        const QList<Text>& texts = texts_[i];
+        const quint64 preferred = preferred_[i];
+        bool bestPreferred = false;
+        for (int j = 0; j < int(texts.size()); ++j) {
+            const Text& t = texts[j];
             int rank = kNoMatch;
             if (!t.symbol.isEmpty() && t.symbol == symbol)
                 rank = 0;
@@ -79,18 +104,39 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
                                    })
                            ? 3
                            : 4;
-            if (rank < best ||
-                (rank == best && bestText && t.shown.size() < bestText->shown.size())) {
+            if (rank == kNoMatch)
+                continue;
+            const bool isPreferred = preferred && (preferred >> j & 1);
+            if (rank < best || (rank == best && (isPreferred > bestPreferred ||
+                                                 (isPreferred == bestPreferred &&
+                                                  t.shown.size() < bestText->shown.size())))) {
                 best = rank;
                 bestText = &t;
+                bestPreferred = isPreferred;
             }
         }
         if (best < kNoMatch)
-            scored.push_back({{i, best, bestText->shown}, units_[i].plural.size()});
+            scored.push_back({{i, best, bestText->shown, bestPreferred}, units_[i].plural.size()});
+    }
+    // A near-miss of a whole text ("N*m" for "N·m", "light year" for "lightyear") ranks with
+    // the whole names: it betters a word match of its unit, or adds the unit. The scored
+    // units are in unit order.
+    for (const auto& [unit, text] : looseText) {
+        if (allowed && !allowed(unit))
+            continue;
+        const SearchHit hit{unit, 1, texts_[unit][text].shown, bool(preferred_[unit] >> text & 1)};
+        const auto at = std::lower_bound(scored.begin(), scored.end(), unit,
+                                         [](const Scored& s, int u) { return s.hit.unit < u; });
+        if (at == scored.end() || at->hit.unit != unit)
+            scored.insert(at, {hit, units_[unit].plural.size()});
+        else if (at->hit.rank > 1)
+            at->hit = hit;
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
         if (a.hit.rank != b.hit.rank)
             return a.hit.rank < b.hit.rank;
+        if (a.hit.preferred != b.hit.preferred)
+            return a.hit.preferred;
         return a.length < b.length;
     });
     QList<SearchHit> out;

@@ -4,13 +4,16 @@
 // ranked: a symbol as written, then a whole name or alias ignoring case, then a symbol that
 // equals the text only ignoring case (offered, but as a different symbol: "Mm" is not "MM"
 // and never the match for it), then texts in which every typed word begins a word, then
-// texts that merely contain every typed word. Within a rank the shorter text comes first,
-// then the units' own order.
+// texts that merely contain every typed word. A near-miss of a whole text ("N*m" for "N·m",
+// "light year" for "lightyear") ranks with the whole names. Within a rank the unit an
+// ambiguous text reads as by default comes first ("gallon": the US gallon), then the shorter
+// text, then the units' own order.
 
 #include "engine/aliases.h"
 #include "engine/unit.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,9 +24,10 @@ namespace qx::engine {
 using SearchUnit = Unit;
 
 struct SearchHit {
-    int unit = -1; // index into the units given to UnitSearch
-    int rank = 0;  // 0 best
-    QString text;  // the name, alias or symbol that matched
+    int unit = -1;          // index into the units given to UnitSearch
+    int rank = 0;           // 0 best
+    QString text;           // the name, alias or symbol that matched
+    bool preferred = false; // the text is an ambiguous text's default reading, this unit
     // The text is a symbol that equals what was typed only ignoring case: another symbol.
     bool otherCase() const { return rank == kOtherCaseRank; }
     static constexpr int kOtherCaseRank = 2;
@@ -56,6 +60,13 @@ private:
     };
     QList<SearchUnit> units_;
     QList<QList<Text>> texts_; // per unit: plural, singular, aliases
+    // The near-misses of whole texts: 'S' + looseSymbolKey of a symbol, 'N' + compactNameKey
+    // of a name or alias -> unit and text. Looked up once per search, so that a keystroke
+    // costs no more for every text than before.
+    QMultiHash<QString, std::pair<int, int>> loose_;
+    // Per unit: bit j set where text j is an ambiguous text's default reading, this unit
+    // (kept apart from the texts, which a keystroke reads in turn).
+    QList<quint64> preferred_;
 };
 
 } // namespace qx::engine

@@ -22,6 +22,8 @@ const QSet<QString>& unitKeys() {
                                     QStringLiteral("alias"),
                                     QStringLiteral("ambiguous-symbol"),
                                     QStringLiteral("ambiguous-alias"),
+                                    QStringLiteral("default-for"),
+                                    QStringLiteral("default-reason"),
                                     QStringLiteral("source"),
                                     QStringLiteral("definition")};
     return keys;

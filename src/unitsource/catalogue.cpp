@@ -103,6 +103,27 @@ void reportClaims(const QList<const Claim*>& group, const Where& where, const Ki
                  others == 1 ? QStringLiteral("both") : QStringLiteral("all"))});
 }
 
+// A text has at most one default reading: the second unit that claims to be it is refused.
+template <typename Where>
+void reportDefaults(const QList<const Claim*>& group, const Where& where,
+                    Diagnostics& diagnostics) {
+    const Claim* first = nullptr;
+    for (const Claim* c : group) {
+        if (!c->alias->alias.defaultReading || (first && first->unit == c->unit))
+            continue;
+        if (!first) {
+            first = c;
+        } else if (!c->outside) {
+            diagnostics.append(Diagnostic{
+                c->cls->file, c->alias->line,
+                QStringLiteral("%1 is given as the default reading of %2, which already reads "
+                               "as %3: a text has one default reading at most")
+                    .arg(quoted(c->unit->plural), quoted(c->alias->alias.text), where(*first))});
+            return;
+        }
+    }
+}
+
 } // namespace
 
 qx::engine::Unit unitRecord(const UnitSource& u, const QString& cls) {
@@ -269,8 +290,10 @@ void checkAliases(const QList<ClassSource>& classes, Diagnostics& diagnostics,
             groups.append(symbols + aliasClaims);
         if (groups.isEmpty())
             groups.append(aliasClaims);
-        for (const auto& group : groups)
+        for (const auto& group : groups) {
             reportClaims(group, where, kind, diagnostics);
+            reportDefaults(group, where, diagnostics);
+        }
     }
 }
 

@@ -247,6 +247,7 @@ private:
                 report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
         }
         readAliases(b, u);
+        readDefaultReadings(b, u);
         u.source = singleLine(b.get(QStringLiteral("source")).value);
         // A carriage return inside the value (a file written with old Mac line ends, or
         // pasted) is a line break, as "\n" is: stored as one, it reads back the same.
@@ -307,6 +308,47 @@ private:
                 sameKey.append(u.aliases.size());
                 u.aliases.append(a);
             }
+        }
+    }
+
+    // The ambiguous texts of the unit that read as it by default ("gallon" as the US gallon),
+    // each one of its own ambiguous symbols or aliases, with the reason they do.
+    void readDefaultReadings(const Block& b, UnitSource& u) {
+        const QString forKey = QStringLiteral("default-for"),
+                      whyKey = QStringLiteral("default-reason");
+        if (b.has(whyKey) && !b.has(forKey))
+            report(b.get(whyKey).line, QStringLiteral("'default-reason:' without 'default-for:'"));
+        if (!b.has(forKey))
+            return;
+        const Field f = b.get(forKey);
+        if (!options_.defaultReadings) {
+            report(f.line,
+                   QStringLiteral("'default-for:' is kept for the units the program "
+                                  "ships; a unit of your own is no text's default reading"));
+            return;
+        }
+        u.defaultReason = singleLine(b.get(whyKey).value);
+        if (u.defaultReason.isEmpty())
+            report(b.has(whyKey) ? b.get(whyKey).line : f.line,
+                   QStringLiteral("'default-for:' needs a 'default-reason:' saying who reads the "
+                                  "text that way"));
+        for (const QString& raw : f.value.split(QLatin1Char(','))) {
+            const QString text = raw.simplified();
+            bool found = false;
+            for (AliasSource& a : u.aliases) {
+                const bool same =
+                    a.alias.symbol
+                        ? qx::engine::symbolKey(a.alias.text) == qx::engine::symbolKey(text)
+                        : qx::engine::aliasKey(a.alias.text) == qx::engine::aliasKey(text);
+                if (same && a.alias.ambiguous) {
+                    a.alias.defaultReading = true;
+                    found = true;
+                }
+            }
+            if (!found)
+                report(f.line, QStringLiteral("the default reading %1 is none of the unit's "
+                                              "'ambiguous-symbol:' or 'ambiguous-alias:' texts")
+                                   .arg(quoted(text)));
         }
     }
 

@@ -93,6 +93,7 @@ struct UnitSource {
     QString source;
     QString definition;         // "\n" escapes already turned into line breaks
     QList<AliasSource> aliases; // symbols first, in the order written
+    QString defaultReason;      // why its texts marked defaultReading read as this unit
 };
 
 struct ConvertSource {
@@ -150,6 +151,8 @@ struct ParseOptions {
     std::function<QString(const QString& cls, const QString& name)> outsidePrimary;
     // The number of the content's first line, when the content is a part of a larger file.
     int firstLine = 1;
+    // Whether a unit may be the default reading of an ambiguous text ('default-for:').
+    bool defaultReadings = true;
 };
 
 ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,

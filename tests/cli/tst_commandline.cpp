@@ -113,16 +113,18 @@ private slots:
             QTest::newRow(name) << args << code << QString::fromUtf8(message);
         };
         row("unknown unit names the closest", {"--convert", "5", "feat", "meters"}, 1,
-            "unknown unit \"feat\"; the closest names and symbols are: feet");
+            "unknown unit \"feat\"; the closest names and symbols of Length are: feet");
         row("nothing close to an unknown unit", {"--convert", "5", "qqqqqqqq", "meters"}, 1,
+            "unknown unit \"qqqqqqqq\": no unit of Length is spelled like it");
+        row("nothing close, and no class to look in", {"--convert", "5", "qqqqqqqq", "zzzzzz"}, 1,
             "unknown unit \"qqqqqqqq\" (try --list)");
-        row("singular and plural alike ambiguous", {"--convert", "1", "cup", "mL"}, 1,
+        row("singular and plural alike ambiguous", {"--strict", "--convert", "1", "cup", "mL"}, 1,
             "\"cup\" is ambiguous: it may be cups (US) (Volume), cups (imperial) (Volume), "
             "cups (metric) (Volume), cups (Japanese) (Volume), cups (Canadian) (Volume)");
         row("unknown symbol suggests symbols with their units", {"--convert", "1", "kPa", "psii"},
             1,
-            "unknown unit \"psii\"; the closest names and symbols are: psi (pounds-force per "
-            "sq inch)");
+            "unknown unit \"psii\"; the closest names and symbols of Pressure/Stress are: psi "
+            "(pounds-force per sq inch)");
         row("ambiguous symbol within one class", {"--convert", "1", "cal", "J"}, 1,
             "\"cal\" is ambiguous: it may be calories (IT) (Energy), calories (thermochemical) "
             "(Energy)");
@@ -167,6 +169,154 @@ private slots:
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QString());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // Near-misses of a name or symbol convert as the name itself: the same result, no note.
+    void nearMisses_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name"); // the unit's own name or symbol
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* typed, const char* name, const char* to) {
+            QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(name)
+                                 << QString::fromUtf8(to);
+        };
+        row("light year", "light-years", "km");
+        row("lightyear", "light-years", "km");
+        row("Light-Year", "light-years", "km");
+        row("pound force", "pounds-force", "N");
+        row("acre foot", "acre-feet", "m³");
+        row("square ft", "ft²", "m²");
+        row("sq. ft.", "ft²", "m²");
+        row("sq mi", "mi²", "km²");
+        row("cu in", "in³", "mL");
+        row("cubic feet", "ft³", "L");
+        row("ft^2", "ft²", "m²");
+        row("N*m", "N·m", "lbf·ft");
+        row("N m", "N·m", "lbf·ft");
+        row("N.m", "N·m", "lbf·ft");
+        row("km per h", "km/h", "m/s");
+        row("miles/hour", "miles per hour", "m/s");
+        row("BTUs", "BTU", "J");
+        row("lbs", "lb", "kg");
+        row("atmosphere (standard)", "atmospheres (standard)", "kPa");
+        row("US gallon", "gallons (US)", "L");
+        row("gallons UK", "gallons (imperial)", "L");
+        row("imperial pint", "pints (imperial)", "mL");
+        row("US fl oz", "fluid ounces (US)", "mL");
+        row("UK ton", "tons (long)", "kg");
+    }
+    void nearMisses() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, to);
+        const Run exact = run(shipped_.path(), {QStringLiteral("--convert"), "2", name, to});
+        QCOMPARE(exact.code, 0);
+        const Run r = run(shipped_.path(), {QStringLiteral("--convert"), "2", typed, to});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, exact.out);
+        // The other way round too: the text is a unit wherever a unit is asked for.
+        const Run back = run(shipped_.path(), {QStringLiteral("--convert"), "2", to, typed});
+        QCOMPARE(back.out, run(shipped_.path(), {QStringLiteral("--convert"), "2", to, name}).out);
+    }
+
+    // An ambiguous text with a usual reading converts with it (exit status 0) and says on
+    // standard error, in one line, which reading it took and what the others are; --strict
+    // answers it with its candidates. A text without a usual reading is answered so always.
+    void defaultReadings_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("value"); // of 1 FROM in TO; empty: answered with candidates
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("other"); // one of the other readings named
+        const auto row = [](const char* from, const char* to, const char* value,
+                            const char* reading, const char* other) {
+            QTest::addRow("%s %s", from, to)
+                << QString::fromUtf8(from) << QString::fromUtf8(to) << QString::fromUtf8(value)
+                << QString::fromUtf8(reading) << QString::fromUtf8(other);
+        };
+        row("gallon", "L", "3.785411784\n", "gallons (US)", "gallons (imperial)");
+        row("gal", "in³", "231\n", "gallons (US)", "gallons (US dry)");
+        row("cup", "mL", "236.5882365\n", "cups (US)", "cups (metric)");
+        row("tablespoon", "mL", "14.78676478125\n", "tablespoons (US)", "tablespoons (metric)");
+        row("fl oz", "mL", "29.5735295625\n", "fluid ounces (US)", "fluid ounces (imperial)");
+        row("ton", "lb", "2000\n", "tons (short)", "tons (long)");
+        row("hp", "W", "745.69987158227\n", "horsepower (mechanical)", "horsepower (metric)");
+        row("kcal", "J", "4184\n", "kilocalories (thermochemical)", "kilocalories (IT)");
+        row("year", "days", "365.24219878125\n", "years (tropical)", "years (Julian)");
+        row("gallons per minute", "L/min", "3.785411784\n", "gallons (US) per minute",
+            "gallons (imperial) per minute");
+        row("fl. oz.", "mL", "29.5735295625\n", "fluid ounces (US)", "fluid ounces (imperial)");
+        row("pt", "mL", "", "pints (US)", "pints (imperial)");
+        row("cal", "J", "", "calories (IT)", "calories (thermochemical)");
+    }
+    void defaultReadings() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, value);
+        QFETCH(QString, reading);
+        QFETCH(QString, other);
+        const Run r = run(shipped_.path(), {QStringLiteral("--convert"), "1", from, to});
+        const Run strict = run(shipped_.path(), {QStringLiteral("--strict"),
+                                                 QStringLiteral("--convert"), "1", from, to});
+        for (const Run& answer : value.isEmpty() ? QList<Run>{r, strict} : QList<Run>{strict}) {
+            QCOMPARE(answer.code, 1);
+            QCOMPARE(answer.out, QString());
+            QVERIFY2(answer.err.contains(QStringLiteral("is ambiguous")) &&
+                         answer.err.contains(reading) && answer.err.contains(other),
+                     qPrintable(answer.err));
+        }
+        if (value.isEmpty())
+            return;
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, value);
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("quantix: \"%1\" read as %2,").arg(from, reading)),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains(other), qPrintable(r.err));
+        // In a batch the note names its line, and the line converts.
+        const Run batch = run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
+                              QStringLiteral("2\tfeet\tinches\n1\t%1\t%2\n").arg(from, to));
+        QCOMPARE(batch.code, 0);
+        QCOMPARE(batch.out, QStringLiteral("24\n") + value);
+        QVERIFY2(batch.err.startsWith(QStringLiteral("quantix: line 2: \"%1\" read as").arg(from)),
+                 qPrintable(batch.err));
+    }
+
+    void strictOnlyWithConvert() {
+        const Run r = run(shipped_.path(), {QStringLiteral("--strict"), QStringLiteral("--list")});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("--strict goes only with --convert")),
+                 qPrintable(r.err));
+    }
+
+    // A text that names a unit of a quantity without units here says so; suggestions come
+    // from the other unit's class only, and a symbol in another case from any class.
+    void suggestions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("notSaid");
+        QTest::newRow("currency")
+            << QStringList{"1", "USD", "EUR"}
+            << "\"USD\" is a unit of currencies, which Quantix has no units for"
+            << "closest";
+        QTest::newRow("sound level") << QStringList{"3", "dB", "W"} << "sound and signal levels"
+                                     << "closest";
+        QTest::newRow("mistyped, in the other unit's class")
+            << QStringList{"1", "kg", "gramz"} << "the closest names and symbols of Weight/Mass"
+            << "(Length)";
+        QTest::newRow("nothing alike in the class")
+            << QStringList{"1", "GB", "jeongboz"} << "no unit of Data Size is spelled like it"
+            << "(Korean)";
+    }
+    void suggestions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, said);
+        QFETCH(QString, notSaid);
+        const Run r = run(shipped_.path(), QStringList{QStringLiteral("--convert")} + args);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(said), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(notSaid), qPrintable(r.err));
     }
 
     // A symbol is matched only as written. A text that equals a symbol only ignoring case is
@@ -266,7 +416,7 @@ private slots:
         QVERIFY(batch.err.contains(QStringLiteral("line 1: unknown unit")));
         QVERIFY2(batch.err.contains(
                      QStringLiteral("line 2: unknown unit \"feat\"; the closest names and "
-                                    "symbols are: feet")),
+                                    "symbols of Length are: feet")),
                  qPrintable(batch.err.right(300)));
     }
 

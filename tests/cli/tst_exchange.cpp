@@ -271,6 +271,11 @@ private slots:
             << QByteArray("class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
                           "factor: 0.75\nambiguous-symbol: ft\n")
             << QStringLiteral(":7: the symbol \"ft\" of \"zogs\" is also claimed by \"feet\"");
+        QTest::newRow("a unit of one's own as a default reading")
+            << QByteArray("class: Volume\n\nunit: zogs\nsingular: zog\nof: liters\n"
+                          "factor: 3\nambiguous-alias: gallon\ndefault-for: gallon\n"
+                          "default-reason: mine\n")
+            << QStringLiteral(":8: 'default-for:' is kept for the units the program ships");
         QTest::newRow("alias that names a shipped unit")
             << QByteArray("class: Length\n\nunit: zogs\nsingular: zog\nof: feet\n"
                           "factor: 0.75\nalias: Yard\n")

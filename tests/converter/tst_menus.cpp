@@ -96,6 +96,7 @@ private slots:
             {"mneEdit", "mnuEditCopy", "&Copy", "Ctrl+C"},
             {"mneEdit", "mnuEditCopyOutput", "C&opy OUTPUT", ""},
             {"mneEdit", "mnuEditPaste", "&Paste to INPUT", "Ctrl+V"},
+            {"mneEdit", "mnuEditFindUnit", "&Find Unit…", "Ctrl+F"},
             {"mnuAdd", "mnuAddPrimary", "&Primary Conversion Worksheet", ""},
             {"mnuAdd", "mnuAddSecondary", "S&econdary Conversion Worksheet", ""},
             {"mnuAdd", "mnuAddReview", "&Review/Edit User Conversions", ""},

@@ -115,6 +115,49 @@ private slots:
         QCOMPARE(window_.w->dbcOutputUnits->text(), QString());
     }
 
+    // The Edit menu's "Find Unit…" opens the finder of the list in use, the input list's
+    // when neither list is; its shortcut is the finder's Ctrl+F.
+    void editMenuOpensTheFinder() {
+        auto* w = window_.w.get();
+        QCOMPARE(w->mnuEditFindUnit->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+        auto* input = w->findChild<UnitFinder*>(QStringLiteral("fraFindInputUnits"));
+        auto* output = w->findChild<UnitFinder*>(QStringLiteral("fraFindOutputUnits"));
+        w->txtInputNumber->setFocus();
+        w->mnuEditFindUnit->trigger();
+        QVERIFY(input->isVisible() && !output->isVisible());
+        QTest::keyClick(input->input(), Qt::Key_Escape);
+        QVERIFY(!input->isVisible());
+        w->dbcOutputUnits->setFocus();
+        w->mnuEditFindUnit->trigger();
+        QVERIFY(output->isVisible() && !input->isVisible());
+        QTest::keyClicks(output->input(), QStringLiteral("light year"));
+        QTest::keyClick(output->input(), Qt::Key_Return);
+        QCOMPARE(w->dbcOutputUnits->text(), QStringLiteral("light-years"));
+    }
+
+    // An ambiguous text offers its default reading first: "gal" the US gallon, "cup" the
+    // US cup, "ton" the short ton.
+    void defaultReadingFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("gal") << "gal"
+                             << "gallons (US)";
+        QTest::newRow("cup") << "cup"
+                             << "cups (US)";
+        QTest::newRow("ton") << "ton"
+                             << "tons (short)";
+        QTest::newRow("hp") << "hp"
+                            << "horsepower (mechanical)";
+        QTest::newRow("year") << "year"
+                              << "years (tropical)";
+    }
+    void defaultReadingFirst() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const QStringList offered = find(window_.w->dbcInputUnits, typed, false);
+        QVERIFY2(!offered.isEmpty() && offered.first() == first, qPrintable(offered.join('|')));
+    }
+
     // Arrow keys move through the matches; Enter takes the one marked.
     void arrowsPickAnotherMatch() {
         auto* w = window_.w.get();

@@ -223,6 +223,7 @@ private slots:
     void namedSymbols_data();
     void namedSymbols();
     void symbolsAgreeWithGnuUnits();
+    void defaultReadingsAgreeWithGnuUnits();
     void unitFactors_data();
     void unitFactors();
     void definitions_data();
@@ -1085,9 +1086,12 @@ void TestDatabaseContent::aliasRows() {
         QVERIFY(!text.isEmpty() && text == text.simplified() && !text.contains(QLatin1Char(',')));
         const bool symbol = rows.valueAt(i, 3).toInt() == 1;
         QVERIFY(symbol || rows.valueAt(i, 3).toInt() == 0);
+        // 0 plain, 1 ambiguous, 2 ambiguous and the text's default reading.
+        const int ambiguity = rows.valueAt(i, 4).toInt();
+        QVERIFY(ambiguity >= 0 && ambiguity <= 2);
         QVERIFY(std::any_of(u->aliases.begin(), u->aliases.end(), [&](const auto& a) {
-            return a.text == text && a.symbol == symbol &&
-                   a.ambiguous == (rows.valueAt(i, 4).toInt() == 1);
+            return a.text == text && a.symbol == symbol && a.ambiguous == (ambiguity != 0) &&
+                   a.defaultReading == (ambiguity == 2);
         }));
         if (symbol) {
             withSymbol.insert(u->plural);
@@ -1179,7 +1183,7 @@ void TestDatabaseContent::namedSymbols() {
                            {plural, text});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.valueAt(0, 0).toInt() == 1, symbol);
-    QCOMPARE(rows.valueAt(0, 1).toInt() == 1, ambiguous);
+    QCOMPARE(rows.valueAt(0, 1).toInt() != 0, ambiguous);
 }
 
 // Where GNU units knows a symbol, it names the same quantity there: the unit's own GNU
@@ -1266,6 +1270,54 @@ void TestDatabaseContent::symbolsAgreeWithGnuUnits() {
         QFAIL(qPrintable(
             QStringLiteral("%1 symbol(s) disagree with GNU units:\n").arg(problems.size()) +
             problems.join(QLatin1Char('\n'))));
+}
+
+// An ambiguous text read by default as one unit is read as that unit by GNU units too,
+// wherever GNU units knows the text: "gallon" is the US gallon, "ton" the short ton, "hp"
+// the mechanical horsepower, "kcal" 4184 J, "year" the tropical year. Texts of one word
+// only: GNU units reads "h" in "gal/h" as Planck's constant and "fl oz" as a product, and
+// a compound's reading follows from its words'.
+void TestDatabaseContent::defaultReadingsAgreeWithGnuUnits() {
+    if (GnuUnits::program().isEmpty())
+        QFAIL("GNU units is not installed: install the Debian package \"units\".");
+    QList<std::pair<const Unit*, QString>> questions;
+    QStringList expressions;
+    for (const Unit& u : units_) {
+        for (const auto& a : u.aliases) {
+            static const QRegularExpression compound(QStringLiteral("[ /·⋅-]"));
+            if (!a.defaultReading || a.text.contains(compound))
+                continue;
+            QVERIFY2(!u.gnu.isEmpty() && gnuFunction(u.gnu).isEmpty(), qPrintable(u.plural));
+            questions.append({&u, a.text});
+            expressions << QStringLiteral("(%1)/(%2)").arg(a.text, u.gnu);
+        }
+    }
+    QVERIFY(!questions.isEmpty());
+    QString error;
+    const auto answers = GnuUnits::ask(expressions, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList problems, same;
+    int unknown = 0;
+    for (int i = 0; i < questions.size(); ++i) {
+        const auto& a = answers[i];
+        if (a.value && std::fabs(*a.value - 1) <= 1e-12) {
+            same << questions[i].second;
+        } else if (a.value || (!a.text.contains(QLatin1String("Unknown unit")) &&
+                               !a.text.contains(QLatin1String("Parse error")) &&
+                               !a.text.contains(QLatin1String("Invalid sum")))) {
+            problems << QStringLiteral("%1 is read as %2 here, otherwise by GNU units (%3: %4)")
+                            .arg(quoted(questions[i].second), quoted(questions[i].first->plural),
+                                 expressions[i], a.text.simplified());
+        } else {
+            ++unknown;
+        }
+    }
+    if (!problems.isEmpty())
+        QFAIL(qPrintable(problems.join(QLatin1Char('\n'))));
+    for (const char* text : {"gallon", "cup", "tablespoon", "ton", "hp", "kcal", "year"})
+        QVERIFY2(same.contains(QString::fromUtf8(text)), text);
+    qInfo("default readings: %lld, as GNU units reads them: %lld, unknown to it: %d",
+          qlonglong(questions.size()), qlonglong(same.size()), unknown);
 }
 
 // Units whose factor GNU units cannot check: the stored factor to the primary unit is the

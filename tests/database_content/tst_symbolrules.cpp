@@ -156,7 +156,8 @@ private slots:
     }
 
     // Every symbol or other name whose plural the data also gives ("cup" and "cups", "US
-    // pint" and "US pints") finds the same unit, or the same candidates, as its plural.
+    // pint" and "US pints") finds the same unit, or the same candidates and default
+    // reading, as its plural.
     void singularAndPluralResolveAlike() {
         const qx::cli::UnitCatalog catalog(*db_);
         const auto meaning = [&](const QString& text) {
@@ -164,7 +165,8 @@ private slots:
             QStringList units;
             for (const auto* u : l.unit ? std::vector{l.unit} : l.candidates)
                 units << u->plural;
-            return sorted(units);
+            // The default reading too: "cup" and "cups" both read as the US cup.
+            return sorted(units) + (l.preferred ? " default " + l.preferred->plural : QString());
         };
         QHash<QString, QString> written; // folded -> a text as the data writes it
         for (const auto& row : aliases_)

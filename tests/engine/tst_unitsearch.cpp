@@ -86,6 +86,28 @@ private slots:
         row("alias words", "square inch", {"pounds-force per sq inch"}, 3);
         row("inner text only", "eter", {"megameters", "micrometers", "millimeters"}, 4);
         row("blanks around the text", "  psi ", {"pounds-force per sq inch"}, 0);
+        row("product written with an asterisk", "ft*lbf", {"foot-pounds-force"}, 1);
+        row("name written without its hyphens", "foot pounds force", {"foot-pounds-force"}, 1);
+    }
+
+    // An ambiguous text lists the unit it reads as by default first, whatever the units'
+    // order; the others follow as before.
+    void defaultReadingFirst() {
+        // The default is the longest name, which would otherwise come last.
+        UnitAlias cup = alias("cup", true), c = symbol("c", true);
+        cup.defaultReading = c.defaultReading = true;
+        const QList<SearchUnit> units{
+            unit("cups (Canadian)", "cup (Canadian)", "Volume", {c, cup}),
+            unit("cups (imperial)", "cup (imperial)", "Volume",
+                 {symbol("c", true), alias("cup", true)}),
+            unit("cups (US)", "cup (US)", "Volume", {symbol("c", true), alias("cup", true)}),
+        };
+        const UnitSearch search(units);
+        for (const char* typed : {"cup", "c", "CUP"}) {
+            const auto hits = search.find(QString::fromUtf8(typed), 20);
+            QCOMPARE(plurals(search, hits),
+                     (QStringList{"cups (Canadian)", "cups (US)", "cups (imperial)"}));
+        }
     }
     void ranks() {
         QFETCH(QString, typed);

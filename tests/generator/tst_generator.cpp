@@ -657,6 +657,7 @@ void TestGenerator::aliasRows() {
                           "definition: D.",    "unit: points",
                           "singular: point",   "of: meters",
                           "factor: 0.0254/72", "ambiguous-symbol: pt",
+                          "default-for: pt",   "default-reason: R.",
                           "source: S",         "definition: D."});
     src.write(QStringLiteral("volume.units"), QStringList{"class: Volume",
                                                           "unit: liters",
@@ -702,7 +703,7 @@ void TestGenerator::aliasRows() {
     const QStringList expected{
         "meters|Length|m|1|0",       "meters|Length|metre|0|0",      "meters|Length|metres|0|0",
         "millimeters|Length|mm|1|0", "millimeters|Length|milli|0|1", "megameters|Length|Mm|1|0",
-        "points|Length|pt|1|1",      "liters|Volume|L|1|0",          "liters|Volume|l|1|0",
+        "points|Length|pt|1|2",      "liters|Volume|L|1|0",          "liters|Volume|l|1|0",
         "milliliters|Volume|mL|1|0", "milliliters|Volume|ml|1|0",    "milliliters|Volume|MILLI|0|1",
         "pints|Volume|pt|1|1"};
     QCOMPARE(got, expected);
@@ -950,6 +951,22 @@ void TestGenerator::refusals_data() {
         << QStringList(area +
                        with(unit("milliacres", "milliacre", "acres", "1/1000"), {"symbol: m"}))
         << "b.units" << 10 << "must be marked 'ambiguous-symbol:' by both";
+    // Default readings: of the unit's own ambiguous texts, with a reason, one per text.
+    QTest::newRow("default reading of a text that is not ambiguous")
+        << QStringList(with(meters, {"symbol: m", "default-for: m", "default-reason: R."})) << none
+        << "a.units" << 5 << "the default reading \"m\" is none of the unit's";
+    QTest::newRow("default reading without a reason")
+        << QStringList(with(meters, {"ambiguous-symbol: m", "default-for: m"})) << none << "a.units"
+        << 5 << "'default-for:' needs a 'default-reason:'";
+    QTest::newRow("reason without a default reading")
+        << QStringList(with(meters, {"default-reason: R."})) << none << "a.units" << 4
+        << "'default-reason:' without 'default-for:'";
+    QTest::newRow("two default readings of one text")
+        << QStringList(
+               with(meters, {"ambiguous-symbol: m", "default-for: m", "default-reason: R."}))
+        << QStringList(area + with(unit("milliacres", "milliacre", "acres", "1/1000"),
+                                   {"ambiguous-symbol: m", "default-for: m", "default-reason: R."}))
+        << "b.units" << 10 << "a text has one default reading at most";
     QTest::newRow("micro sign and mu are one symbol")
         << QStringList(with(meters, {"symbol: \u00B5m"}) + with(feet, {"symbol: \u03BCm"}) +
                        convert)

@@ -1,0 +1,173 @@
+#include "engine/spellings.h"
+
+#include "engine/aliases.h"
+
+#include <QRegularExpression>
+
+namespace qx::engine {
+
+namespace {
+
+// Marks written between two units of a product: the dot operators, the asterisk, a full
+// stop, a blank. A hyphen is one too, except before a digit ("s-1" is a power).
+bool isProductMark(QChar c) {
+    return c == u'·' || c == u'⋅' || c == u'•' || c == u'∙' || c == u'*' || c == u'.' ||
+           c == u' ' || c == u'×';
+}
+
+QChar plainDigit(QChar c) {
+    switch (c.unicode()) {
+    case 0x2070:
+        return u'0';
+    case 0x00B9:
+        return u'1';
+    case 0x00B2:
+        return u'2';
+    case 0x00B3:
+        return u'3';
+    case 0x2074:
+    case 0x2075:
+    case 0x2076:
+    case 0x2077:
+    case 0x2078:
+    case 0x2079:
+        return QChar(u'4' + (c.unicode() - 0x2074));
+    case 0x207B:
+        return u'-';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+QString compactNameKey(const QString& text) {
+    QString key = aliasKey(text);
+    key.removeIf([](QChar c) { return c == u' ' || c == u'-' || c == u'‐' || c == u'.'; });
+    return key;
+}
+
+QString looseSymbolKey(const QString& text) {
+    const QString key = symbolKey(text);
+    QString out;
+    out.reserve(key.size());
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = plainDigit(key[i]);
+        const QChar next = i + 1 < key.size() ? plainDigit(key[i + 1]) : QChar();
+        if (c == u'^')
+            continue; // "m^2" is "m2", and so is "m²"
+        if (isProductMark(c) || (c == u'-' && !next.isDigit() && !out.isEmpty()))
+            continue; // "N·m", "N*m", "N.m", "N m", "lbf-ft": the units side by side
+        out += c;
+    }
+    return out;
+}
+
+QString slashAsPer(const QString& text) {
+    if (!text.contains(u'/'))
+        return {};
+    static const QRegularExpression slash(QStringLiteral("\\s*/\\s*"));
+    QString out = text.simplified();
+    out.replace(slash, QStringLiteral(" per "));
+    return out;
+}
+
+QString perAsSlash(const QString& text) {
+    static const QRegularExpression per(QStringLiteral("\\s+per\\s+"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out = text.simplified();
+    if (!out.contains(per))
+        return {};
+    out.replace(per, QStringLiteral("/"));
+    return out;
+}
+
+std::optional<Power> spelledPower(const QString& text) {
+    static const QRegularExpression before(
+        QStringLiteral("^(square|sq\\.?|cubic|cu\\.?)\\s+(\\S.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression after(QStringLiteral("^(.*\\S)\\s+(squared|cubed|sq|cu)\\.?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString t = text.simplified();
+    Power p;
+    QString word;
+    if (const auto m = before.match(t); m.hasMatch()) {
+        word = m.captured(1).toLower();
+        p.base = m.captured(2);
+    } else if (const auto m2 = after.match(t); m2.hasMatch()) {
+        word = m2.captured(2).toLower();
+        p.base = m2.captured(1);
+    } else {
+        return std::nullopt;
+    }
+    p.exponent = word.startsWith(u's') ? 2 : 3;
+    while (p.base.endsWith(u'.') && p.base.size() > 1)
+        p.base.chop(1);
+    return p;
+}
+
+QString poweredSymbol(const QString& symbol, int exponent) {
+    return symbol + (exponent == 2 ? QStringLiteral("²") : QStringLiteral("³"));
+}
+
+std::optional<QString> symbolWithoutPlural(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() < 3 || !t.endsWith(u's') || t.contains(u' '))
+        return std::nullopt;
+    const QString stem = t.chopped(1);
+    const QChar last = stem.back();
+    bool allUpper = true;
+    for (const QChar c : stem)
+        allUpper = allUpper && c.isUpper();
+    // "lbs", "tsps", "mins": a lower-case end; "BTUs": an upper-case symbol of three letters
+    // or more. "kWs", "VAs" or "Nms" end in a unit the "s" multiplies by a second.
+    if (last.isLower() || (allUpper && stem.size() >= 3))
+        return stem;
+    return std::nullopt;
+}
+
+Qualified splitQualifiers(const QString& name) {
+    static const QRegularExpression group(QStringLiteral("\\s*\\(([^()]*)\\)"));
+    Qualified q;
+    if (!name.contains(u'('))
+        return {name, {}};
+    for (auto it = group.globalMatch(name); it.hasNext();)
+        q.qualifiers << it.next().captured(1).trimmed();
+    q.base = QString(name).replace(group, QString()).simplified();
+    return q;
+}
+
+std::optional<RegionSpelling> spelledRegion(const QString& text) {
+    const QString t = text.simplified();
+    const auto qualifiersOf = [](QString word) -> QStringList {
+        word = word.toLower();
+        word.remove(u'.');
+        if (word.startsWith(u'(') && word.endsWith(u')'))
+            word = word.mid(1, word.size() - 2);
+        if (word == u"us" || word == u"usa" || word == u"american")
+            return {QStringLiteral("US")};
+        if (word == u"uk" || word == u"british" || word == u"imperial" || word == u"imp" ||
+            word == u"brit")
+            return {QStringLiteral("imperial"), QStringLiteral("UK")};
+        return {};
+    };
+    const qsizetype firstBlank = t.indexOf(u' '), lastBlank = t.lastIndexOf(u' ');
+    if (firstBlank < 0) {
+        // The word written onto the name, as identifiers do: "usgallon", "brpint".
+        for (const char* word : {"imperial", "us", "uk", "br"}) {
+            const QString w = QString::fromLatin1(word);
+            if (t.size() >= w.size() + 3 && t.startsWith(w, Qt::CaseInsensitive) &&
+                t[w.size()].isLetter())
+                return RegionSpelling{t.mid(w.size()),
+                                      qualifiersOf(w == u"br" ? QStringLiteral("uk") : w)};
+        }
+        return std::nullopt;
+    }
+    if (const QStringList q = qualifiersOf(t.left(firstBlank)); !q.isEmpty())
+        return RegionSpelling{t.mid(firstBlank + 1), q};
+    if (const QStringList q = qualifiersOf(t.mid(lastBlank + 1)); !q.isEmpty())
+        return RegionSpelling{t.left(lastBlank), q};
+    return std::nullopt;
+}
+
+} // namespace qx::engine

@@ -1,0 +1,60 @@
+#pragma once
+// The ways people write a unit's name or symbol other than as it is stored, reduced to one
+// form so that the near-misses meet the stored text:
+//
+//   compactNameKey   a name or alias ignoring case, blanks, hyphens and full stops:
+//                    "light year", "lightyear" and "Light-Year" are one name
+//   looseSymbolKey   a symbol as written but for how powers and products are marked:
+//                    "m^2", "m2" and "m²"; "N·m", "N⋅m", "N*m", "N.m" and "N m"; "km / h"
+//
+// and the rewrites of a text that the look-up tries when the text is no name as it stands:
+// "per" for "/" and back, "square"/"sq"/"cubic"/"cu" before a symbol, a symbol with an "s"
+// of the plural ("BTUs"), a unit's name without its qualifier ("atmosphere" for
+// "atmospheres (standard)") and "US"/"UK"/"imperial" written before or after a name.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qx::engine {
+
+QString compactNameKey(const QString& text);
+QString looseSymbolKey(const QString& text);
+
+// "miles/hour" -> "miles per hour" and "km per h" -> "km/h"; empty where nothing changes.
+QString slashAsPer(const QString& text);
+QString perAsSlash(const QString& text);
+
+// "square ft", "sq ft", "sq. ft", "ft squared" -> {"ft", 2}; "cubic in", "cu in" -> {"in", 3}.
+struct Power {
+    QString base;
+    int exponent = 0;
+};
+std::optional<Power> spelledPower(const QString& text);
+// A symbol raised to a power as symbols write it: "ft" and 2 -> "ft²".
+QString poweredSymbol(const QString& symbol, int exponent);
+
+// A symbol with the "s" of a plural that symbols do not take: "BTUs" -> "BTU", "tsps" ->
+// "tsp", "lbs" -> "lb". Only where the "s" cannot be a second: "kWs" and "Ws" (watt-seconds)
+// are no plurals, nor is a one-letter symbol's "s" ("ms", "Gs").
+std::optional<QString> symbolWithoutPlural(const QString& text);
+
+// A unit's name with its parenthesised qualifiers taken out, and the qualifiers:
+// "gallons (US) per day" -> {"gallons per day", {"US"}}. No qualifier: empty list.
+struct Qualified {
+    QString base;
+    QStringList qualifiers;
+};
+Qualified splitQualifiers(const QString& name);
+
+// A typed text with a region word before or after it: "US gallon", "gallons UK",
+// "imperial pint", "pint (imperial)", or written onto it: "usgallon", "brpint". `qualifiers` are
+// the ones the word stands for, as the names of units write them ("UK" stands for "imperial" and
+// "UK").
+struct RegionSpelling {
+    QString rest;
+    QStringList qualifiers;
+};
+std::optional<RegionSpelling> spelledRegion(const QString& text);
+
+} // namespace qx::engine
