@@ -9,7 +9,7 @@ set(QX_LIB_DIR lib/quantix)
 # The program and its two libraries, stripped by CPack; beside it the database, the documents and the settings,
 # which ask for the user's data folder even where the folder is writable (by root).
 install(TARGETS quantix RUNTIME DESTINATION ${QX_LIB_DIR})
-install(TARGETS quantix_commandline quantix_window LIBRARY DESTINATION ${QX_LIB_DIR})
+install(TARGETS quantix_commandline quantix_window quantix_searchservice LIBRARY DESTINATION ${QX_LIB_DIR})
 install(DIRECTORY ${QUANTIX_PROGRAM_DIR}/ DESTINATION ${QX_LIB_DIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         PATTERN quantix EXCLUDE

@@ -272,6 +272,14 @@ def command_line():
              (4, "meter"), (5, "Fahrenheit")]
     for i, (selector, name) in enumerate(names):
         write("suggest", "name-%02d" % i, bytes([selector]) + name.encode("utf-8"))
+    queries = ["5 feet in meters", "100 degrees Celsius", "1 3/4 inches to feet",
+               "-40 degrees Celsius -> degrees Fahrenheit", "5 in in in",
+               "2 nautical miles = meters", "1,5 feet in meters", "1e400 feet in meters",
+               "feet in meters", "", "5 inches", "0 \u00c5ngstr\u00f6m \u2192 meters",
+               "5 feet in degrees Celsius", "\u22123.5e2 meters as feet", "1 inches in x",
+               b"5 feet in \xff\xfe meters"]
+    for i, t in enumerate(queries):
+        write("query", "query-%02d" % i, t)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ shift || true
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=(numbertext keyfilter pictures factors nonlinear unitsource rtf convdef
-             import batchline values suggest quantity)
+             import batchline values suggest quantity query)
 fi
 
 # The length of the inputs, where the fuzzer's own choice (from the seeds' sizes, grown
@@ -22,6 +22,7 @@ length_options() {
   case "$1" in
     nonlinear) echo "-max_len=128" ;;
     batchline | values | suggest) echo "-max_len=1048576 -len_control=0" ;;
+    query) echo "-max_len=65536" ;;
     *) echo "" ;;
   esac
 }

@@ -79,6 +79,21 @@ HOME=$home XDG_DATA_HOME= "$program" --convert 5 feet meters | grep -qx 1.524
   { echo "package.sh: no user copy in $home/.local/share/quantix" >&2; exit 1; }
 [ ! -e "$work/root/usr/lib/quantix/conv_def.txt" ]
 echo "converts, and keeps its database in \$HOME/.local/share/quantix"
+HOME=$home XDG_DATA_HOME= "$program" 5 ft in m | grep -qx "1.524 meters"
+echo "answers a query"
+
+echo "== the desktop's search and the shells' completions"
+# The bus starts the service by the program's full path; the shell and KRunner find it by
+# its bus name and object path.
+service=$work/root/usr/share/dbus-1/services/org.example.quantix.SearchProvider.service
+grep -qx "Exec=/usr/bin/quantix --search-service" "$service"
+grep -qx "BusName=org.example.quantix.SearchProvider" \
+  "$work"/root/usr/share/gnome-shell/search-providers/org.example.quantix.search-provider.ini
+grep -qx "X-Plasma-DBusRunner-Service=org.example.quantix.SearchProvider" \
+  "$work/root/usr/share/krunner/dbusplugins/quantix.desktop"
+bash -n "$work/root/usr/share/bash-completion/completions/quantix"
+[ -f "$work/root/usr/share/zsh/vendor-completions/_quantix" ]
+echo "service file, search provider, runner description and completions in place"
 
 [ "$install_test" -eq 1 ] || exit 0
 

@@ -10,6 +10,11 @@ using EntryPoint = int (*)(int argc, char* argv[]);
 inline constexpr char kCommandLineLibrary[] = "libquantix-commandline.so";
 inline constexpr char kCommandLineEntry[] = "quantix_command_line";
 
+// The desktop search service (Qt Core, D-Bus, Gui for the clipboard): "--search-service".
+inline constexpr char kSearchLibrary[] = "libquantix-searchservice.so";
+inline constexpr char kSearchEntry[] = "quantix_search_service";
+inline constexpr char kSearchOption[] = "--search-service";
+
 // The windows: no argument.
 inline constexpr char kWindowLibrary[] = "libquantix-window.so";
 inline constexpr char kWindowEntry[] = "quantix_window";

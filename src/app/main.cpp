@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
         std::fputs("quantix " QUANTIX_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    if (argc > 1 && std::strcmp(argv[1], qx::app::kSearchOption) == 0)
+        return runLibrary(qx::app::kSearchLibrary, qx::app::kSearchEntry, argc, argv);
     if (argc > 1)
         return runLibrary(qx::app::kCommandLineLibrary, qx::app::kCommandLineEntry, argc, argv);
     return runLibrary(qx::app::kWindowLibrary, qx::app::kWindowEntry, argc, argv);

@@ -66,6 +66,11 @@ std::unique_ptr<Command> listCommand();
 std::unique_ptr<Command> exportCommand();
 std::unique_ptr<Command> importCommand();
 std::unique_ptr<Command> upgradeFromCommand();
+std::unique_ptr<Command> queryCommand();
+std::unique_ptr<Command> listNamesCommand();
+
+// True when the first argument starts a query ("5 ft in m", "-40 °C in °F"), not an option.
+bool isQuery(const QString& first);
 
 // The database the window would use: beside the program, or, where the program folder is
 // read-only, the user's copy in the data folder (made or brought up to date first; what that

@@ -26,14 +26,20 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(exportCommand());
     commands.push_back(importCommand());
     commands.push_back(upgradeFromCommand());
+    commands.push_back(queryCommand());
+    commands.push_back(listNamesCommand());
     return commands;
 }
 
 const QString kUsageHead = QStringLiteral("Usage: quantix [OPTION]\n"
-                                          "Without an option, starts the Quantix window.\n"
+                                          "       quantix QUERY\n"
+                                          "Without arguments, starts the Quantix window.\n"
                                           "\n");
 
 const QString kUsageTail = QStringLiteral(
+    "  --search-service         answer the desktop's search (GNOME Shell, KRunner) over\n"
+    "                           D-Bus; the session bus starts it, and it ends after a\n"
+    "                           minute without queries\n"
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
@@ -99,8 +105,13 @@ bool isCommandLine(const QStringList& args) {
     return !args.isEmpty();
 }
 
-int run(const QStringList& args, const QString& programDir, QTextStream& in, QTextStream& out,
+int run(const QStringList& givenArgs, const QString& programDir, QTextStream& in, QTextStream& out,
         QTextStream& err) {
+    // A query's words, however many, are the query command's one value.
+    const QStringList args =
+        isQuery(givenArgs.value(0))
+            ? QStringList{QStringLiteral("--query=") + givenArgs.join(QLatin1Char(' '))}
+            : givenArgs;
     const auto commands = allCommands();
     auto usageError = [&](const QString& text) {
         err << "quantix: " << text << "\nTry \"quantix --help\".\n";

@@ -155,7 +155,9 @@ private slots:
         row("two commands at once", {"--list", "--export", "x"}, 2, "--list takes");
         row("a command after the arguments", {"--convert", "5", "ft", "m", "--list"}, 2,
             "--convert takes");
-        row("no command first", {"5", "--convert", "5", "ft", "m"}, 2, "unknown option \"5\"");
+        // Words that do not start with an option are a query (here one with no known unit).
+        row("no command first", {"5", "--convert", "5", "ft", "m"}, 1,
+            "unknown unit \"--convert 5 ft m\"");
         row("a unit named like an option", {"--convert", "1", "feet", "--"}, 1,
             "unknown unit \"--\"");
     }
@@ -681,6 +683,66 @@ private slots:
         QVERIFY(!escaped.err.contains(QChar(0x1b)));
     }
 
+    // A query as people write it, in one argument or in many: results one a line.
+    void answersQueries_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const QStringList& args, const char* expected) {
+            QTest::newRow(name) << args << QString::fromUtf8(expected);
+        };
+        row("one argument", {"5 ft in m"}, "1.524 meters\n");
+        row("words", {"60", "mph", "to", "km/h"}, "96.56064 kilometers per hour\n");
+        row("negative value", {"-40", "°C", "in", "°F"}, "-40 degrees Fahrenheit\n");
+        row("no target", {"100", "°F"},
+            "37.7777777777778 degrees Celsius\n310.927777777778 kelvin\n");
+        row("the option", {"--query=5 in in cm"}, "12.7 centimeters\n");
+        row("a quantity of two parts", {"5'7\" in cm"}, "170.18 centimeters\n");
+        row("each reading of a unit says which it read", {"1 pint in mL"},
+            "1 pint (US) = 473.176473 milliliters\n1 pint (US dry) = 550.6104713575 milliliters\n"
+            "1 pint (imperial) = 568.26125 milliliters\n");
+    }
+    void answersQueries() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        const Run r = run(shipped_.path(), args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, expected);
+        QCOMPARE(r.code, 0);
+    }
+
+    void queryProblems_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no query") << QStringList{"hello", "world"}
+                                  << QStringLiteral("quantix: unknown query \"hello world\"\n");
+        QTest::newRow("unknown unit") << QStringList{"5", "parsnips", "in", "m"}
+                                      << QStringLiteral("quantix: unknown unit \"parsnips\"");
+        QTest::newRow("classes") << QStringList{"5 ft in kg"}
+                                 << QStringLiteral("are of different classes");
+        QTest::newRow("escapes repeated safely")
+            << QStringList{"5 ft in \x1b[2J"} << QStringLiteral("\\u001B[2J");
+    }
+    void queryProblems() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Run r = run(shipped_.path(), args);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(!r.err.contains(QChar(0x1b)));
+    }
+
+    // Every name a unit is found by, one a line, each once: what the shell completes.
+    void listsNames() {
+        const Run r = run(shipped_.path(), {"--list-names"});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        for (const char* name : {"feet", "foot", "ft", "km/h", "metre", "degrees Celsius", "°F"})
+            QVERIFY2(lines.contains(QString::fromUtf8(name)), name);
+        QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
+        QCOMPARE(run(shipped_.path(), {"--list-names", "x"}).code, 2);
+    }
+
     // The program itself answers without a display, never starts its window and loads no
     // library of the window's toolkit (the dynamic linker lists what it loads).
     void programRunsWithoutDisplay() {
@@ -707,6 +769,20 @@ private slots:
         for (const char* library :
              {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libquantix-window"})
             QVERIFY2(!loaded.contains(QString::fromLatin1(library)), library);
+
+        // A query answers the same way, and bytes that are no UTF-8 are no query.
+        p.start(program, {QStringLiteral("5 ft in m")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("1.524 meters\n"));
+        QCOMPARE(p.exitCode(), 0);
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" \"$(printf '5 ft in \\377\\300m')\""), program});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(p.readAllStandardError().contains("unknown unit"));
 
         // --version answers without loading Qt at all.
         p.start(program, {QStringLiteral("--version")});
