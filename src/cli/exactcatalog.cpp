@@ -19,23 +19,36 @@ ExactCatalog::ExactCatalog(qx::db::Connection& connection)
         userPrimaries_.insert(nameKey(primaries.valueAt(i, 0).toString()));
 }
 
+const ExactCatalog::Route& ExactCatalog::routeOf(const CatalogUnit& from, const CatalogUnit& to,
+                                                 const Conversion& route) const {
+    const auto pair = std::pair{&from, &to};
+    const auto known = routes_.constFind(pair);
+    if (known != routes_.cend())
+        return *known;
+    Route r;
+    r.in = qx::exact::exactFactors(
+        values_.rowsOf(from.plural),
+        {from.inConversion, from.inAddition, from.outConversion, from.outAddition},
+        userUnits_.contains(nameKey(from.plural)));
+    r.out =
+        qx::exact::exactFactors(values_.rowsOf(to.plural),
+                                {to.inConversion, to.inAddition, to.outConversion, to.outAddition},
+                                userUnits_.contains(nameKey(to.plural)));
+    r.primary = qx::exact::exactPrimary(values_.rowsOf(route.key), route.primary,
+                                        userPrimaries_.contains(nameKey(route.key)));
+    if (routes_.size() >= 4096) // pairs without end: keep the memory bounded
+        routes_.clear();
+    return *routes_.insert(pair, r);
+}
+
 std::optional<qx::exact::ExactResult> ExactCatalog::convert(const qx::exact::Real& x,
                                                             const CatalogUnit& from,
                                                             const CatalogUnit& to,
                                                             const Conversion& route) const {
-    const auto in = qx::exact::exactFactors(
-        values_.rowsOf(from.plural),
-        {from.inConversion, from.inAddition, from.outConversion, from.outAddition},
-        userUnits_.contains(nameKey(from.plural)));
-    const auto out =
-        qx::exact::exactFactors(values_.rowsOf(to.plural),
-                                {to.inConversion, to.inAddition, to.outConversion, to.outAddition},
-                                userUnits_.contains(nameKey(to.plural)));
-    const auto primary = qx::exact::exactPrimary(values_.rowsOf(route.key), route.primary,
-                                                 userPrimaries_.contains(nameKey(route.key)));
-    if (!in || !out || !primary)
+    const Route& r = routeOf(from, to, route);
+    if (!r.in || !r.out || !r.primary)
         return std::nullopt;
-    return qx::exact::convert(x, *in, *out, *primary);
+    return qx::exact::convert(x, *r.in, *r.out, *r.primary);
 }
 
 } // namespace qx::cli

@@ -7,6 +7,7 @@
 #include "database/exactvalues.h"
 #include "exact/convert.h"
 
+#include <QHash>
 #include <QSet>
 #include <optional>
 
@@ -23,6 +24,15 @@ public:
                                                   const Conversion& route) const;
 
 private:
+    // The exact factors of a pair of units and their primary conversion, read from the rows
+    // once per pair: a batch meets the same few pairs on line after line.
+    struct Route {
+        std::optional<qx::exact::ExactFactors> in, out;
+        std::optional<qx::exact::ExactPrimary> primary;
+    };
+    const Route& routeOf(const CatalogUnit& from, const CatalogUnit& to,
+                         const Conversion& route) const;
+    mutable QHash<std::pair<const CatalogUnit*, const CatalogUnit*>, Route> routes_;
     qx::db::ExactValues values_;
     QSet<QString> userUnits_, userPrimaries_; // folded names of the user's rows
 };
