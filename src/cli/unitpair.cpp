@@ -96,9 +96,10 @@ PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(cons
             return r;
         }
         chosen[i] = lookup.preferred;
+        const CatalogUnit* preferred = lookup.preferred; // a binding no lambda may capture
         Units others;
         std::copy_if(list.begin(), list.end(), std::back_inserter(others),
-                     [&](const CatalogUnit* u) { return u != lookup.preferred; });
+                     [preferred](const CatalogUnit* u) { return u != preferred; });
         r.notes << QStringLiteral("%1 read as %2, its usual reading; it may also be %3")
                        .arg(quoted(name), shown(lookup.preferred->plural), candidatesText(others));
     }
