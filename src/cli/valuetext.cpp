@@ -2,6 +2,7 @@
 
 #include "cli/quoting.h"
 #include "engine/numbertext.h"
+#include "exact/typed.h"
 
 #include <cmath>
 
@@ -113,33 +114,17 @@ Parsed parse(const QString& t) {
     return p;
 }
 
-// A decimal as the exact expressions write it: no blanks, a digit on both sides of the point.
-QString exactDecimal(QString t) {
-    t.remove(u' ');
-    const qsizetype point = t.indexOf(u'.');
-    if (point < 0)
-        return t;
-    const auto isDigit = [&t](qsizetype i) {
-        return i >= 0 && i < t.size() && t[i] >= u'0' && t[i] <= u'9';
-    };
-    if (!isDigit(point + 1))
-        t.insert(point + 1, u'0');
-    if (!isDigit(point - 1))
-        t.insert(point, u'0');
-    return t;
-}
-
 QString expressionOf(const Parsed& p) {
-    const QString numerator = exactDecimal(p.numerator);
+    const QString numerator = qx::exact::exactDecimal(p.numerator);
     switch (p.form) {
     case Form::Decimal:
         return numerator;
     case Form::Fraction:
-        return QStringLiteral("(%1)/(%2)").arg(numerator, exactDecimal(p.denominator));
+        return QStringLiteral("(%1)/(%2)").arg(numerator, qx::exact::exactDecimal(p.denominator));
     case Form::Mixed: {
         const QString part =
-            QStringLiteral("(%1)/(%2)").arg(numerator, exactDecimal(p.denominator));
-        QString whole = exactDecimal(p.whole);
+            QStringLiteral("(%1)/(%2)").arg(numerator, qx::exact::exactDecimal(p.denominator));
+        QString whole = qx::exact::exactDecimal(p.whole);
         const bool negative = whole.startsWith(u'-');
         if (negative || whole.startsWith(u'+'))
             whole.remove(0, 1);

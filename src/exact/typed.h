@@ -15,4 +15,8 @@ namespace qx::exact {
 
 std::optional<Real> typedValue(const QString& text, const QLocale& locale, bool grouped = false);
 
+// A decimal as the exact expressions write it: no blanks, a digit on both sides of the point
+// (".5" is "0.5", "2." is "2.0").
+QString exactDecimal(QString text);
+
 } // namespace qx::exact
