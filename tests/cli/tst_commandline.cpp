@@ -2,6 +2,7 @@
 // without a display.
 
 #include "cli/commandline.h"
+#include "support/clirun.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
@@ -14,17 +15,9 @@ class tst_commandline : public QObject {
 
     QTemporaryDir shipped_;
 
-    struct Run {
-        int code;
-        QString out, err;
-    };
+    using Run = qx::test::CliRun;
     static Run run(const QString& programDir, const QStringList& args, const QString& input = {}) {
-        QString inText = input, outText, errText;
-        QTextStream in(&inText), out(&outText), err(&errText);
-        const int code = qx::cli::run(args, programDir, in, out, err);
-        out.flush();
-        err.flush();
-        return {code, outText, errText};
+        return qx::test::runCli(programDir, args, input);
     }
 
     // A row of a --convert table: the arguments after --convert and what it prints.

@@ -4,6 +4,7 @@
 #include "cli/commandline.h"
 #include "database/connection.h"
 #include "database/settings.h"
+#include "support/clirun.h"
 #include "support/fixturedb.h"
 #include "support/programfolder.h"
 
@@ -15,17 +16,9 @@ class tst_exactoutput : public QObject {
     Q_OBJECT
     QTemporaryDir shipped_;
 
-    struct Run {
-        int code;
-        QString out, err;
-    };
+    using Run = qx::test::CliRun;
     Run run(const QStringList& args, const QString& input = {}) {
-        QString inText = input, outText, errText;
-        QTextStream in(&inText), out(&outText), err(&errText);
-        const int code = qx::cli::run(args, shipped_.path(), in, out, err);
-        out.flush();
-        err.flush();
-        return {code, outText, errText};
+        return qx::test::runCli(shipped_.path(), args, input);
     }
     static void row(const char* name, const QStringList& args, const char* expected) {
         QTest::newRow(name) << (QStringList{QStringLiteral("--convert")} + args)

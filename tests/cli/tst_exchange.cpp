@@ -5,6 +5,7 @@
 #include "database/carryover.h"
 #include "database/userconversions.h"
 #include "database/userrows.h"
+#include "support/clirun.h"
 #include "support/files.h"
 #include "support/programfolder.h"
 
@@ -17,18 +18,10 @@ using qx::test::writeFile;
 
 namespace {
 
-struct Run {
-    int code;
-    QString out, err;
-};
+using Run = qx::test::CliRun;
 
 Run cli(const QString& programDir, const QStringList& args) {
-    QString inText, outText, errText;
-    QTextStream in(&inText), out(&outText), err(&errText);
-    const int code = qx::cli::run(args, programDir, in, out, err);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
+    return qx::test::runCli(programDir, args);
 }
 
 Connection open(const QTemporaryDir& dir) {

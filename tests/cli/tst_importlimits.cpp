@@ -5,6 +5,7 @@
 #include "cli/commandline.h"
 #include "cli/exchange.h"
 #include "database/connection.h"
+#include "support/clirun.h"
 #include "support/files.h"
 #include "support/programfolder.h"
 #include "unitsource/unitsource.h"
@@ -22,18 +23,10 @@ using qx::test::writeFile;
 
 namespace {
 
-struct Run {
-    int code;
-    QString out, err;
-};
+using Run = qx::test::CliRun;
 
 Run cli(const QString& programDir, const QStringList& args) {
-    QString inText, outText, errText;
-    QTextStream in(&inText), out(&outText), err(&errText);
-    const int code = qx::cli::run(args, programDir, in, out, err);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
+    return qx::test::runCli(programDir, args);
 }
 
 qx::db::Connection open(const QTemporaryDir& dir) {

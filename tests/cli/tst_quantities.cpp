@@ -3,6 +3,7 @@
 // people write, what is refused, batch lines and the help.
 
 #include "cli/commandline.h"
+#include "support/clirun.h"
 #include "support/programfolder.h"
 
 #include <QTextStream>
@@ -13,17 +14,9 @@ class tst_quantities : public QObject {
 
     QTemporaryDir shipped_;
 
-    struct Run {
-        int code;
-        QString out, err;
-    };
+    using Run = qx::test::CliRun;
     Run run(const QStringList& args, const QString& input = {}) const {
-        QString inText = input, outText, errText;
-        QTextStream in(&inText), out(&outText), err(&errText);
-        const int code = qx::cli::run(args, shipped_.path(), in, out, err);
-        out.flush();
-        err.flush();
-        return {code, outText, errText};
+        return qx::test::runCli(shipped_.path(), args, input);
     }
     static QStringList args(std::initializer_list<const char*> list) {
         QStringList out;
