@@ -134,10 +134,10 @@ private slots:
         row("reciprocal of 0", {"--convert", "0", "km/L", "L/100 km"}, 1,
             "0 kilometers per liter has no value in liters per 100 kilometers: the two are "
             "reciprocal, and 0 has no reciprocal");
-        row("flour of an unnamed method", {"--convert", "2", "cups flour", "g"}, 1,
-            "\"cups flour\" is ambiguous: it may be cups of all-purpose flour (sifted) "
-            "(Weight/Mass), cups of all-purpose flour (spooned) (Weight/Mass), cups of "
-            "all-purpose flour (scooped) (Weight/Mass)");
+        row("bread flour of an unnamed method", {"--convert", "2", "cups bread flour", "g"}, 1,
+            "\"cups bread flour\" is ambiguous: it may be cups of bread flour (sifted) "
+            "(Weight/Mass), cups of bread flour (spooned) (Weight/Mass), cups of bread flour "
+            "(scooped) (Weight/Mass), cups of bread flour (USDA) (Weight/Mass)");
         row("unknown class", {"--list", "Lenght"}, 1, "unknown class \"Lenght\"");
         row("unknown option", {"--frobnicate"}, 2, "unknown option");
         row("too few values", {"--convert", "5", "feet"}, 2, "--convert takes");
@@ -217,17 +217,22 @@ private slots:
     // standard error, in one line, which reading it took and what the others are; --strict
     // answers it with its candidates. A text without a usual reading is answered so always.
     void defaultReadings_data() {
+        QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("value"); // of 1 FROM in TO; empty: answered with candidates
+        QTest::addColumn<QString>("value"); // of AMOUNT FROM in TO; empty: answered with candidates
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("other"); // one of the other readings named
-        const auto row = [](const char* from, const char* to, const char* value,
-                            const char* reading, const char* other) {
-            QTest::addRow("%s %s", from, to)
-                << QString::fromUtf8(from) << QString::fromUtf8(to) << QString::fromUtf8(value)
-                << QString::fromUtf8(reading) << QString::fromUtf8(other);
+        const auto rowOf = [](const char* amount, const char* from, const char* to,
+                              const char* value, const char* reading, const char* other) {
+            QTest::addRow("%s %s %s", amount, from, to)
+                << QString::fromUtf8(amount) << QString::fromUtf8(from) << QString::fromUtf8(to)
+                << QString::fromUtf8(value) << QString::fromUtf8(reading)
+                << QString::fromUtf8(other);
         };
+        const auto row = [&](const char* from, const char* to, const char* value,
+                             const char* reading,
+                             const char* other) { rowOf("1", from, to, value, reading, other); };
         row("gallon", "L", "3.785411784\n", "gallons (US)", "gallons (imperial)");
         row("gal", "in³", "231\n", "gallons (US)", "gallons (US dry)");
         row("cup", "mL", "236.5882365\n", "cups (US)", "cups (metric)");
@@ -242,16 +247,29 @@ private slots:
         row("fl. oz.", "mL", "29.5735295625\n", "fluid ounces (US)", "fluid ounces (imperial)");
         row("pt", "mL", "", "pints (US)", "pints (imperial)");
         row("cal", "J", "", "calories (IT)", "calories (thermochemical)");
+        // Cooking: USDA reads flour as all-purpose flour spooned into the cup (125 g a cup in
+        // its household weights) and measures brown sugar packed (220 g); rye flour and
+        // cornmeal have no usual reading.
+        rowOf("2", "cups flour", "g", "250\n", "cups of all-purpose flour (USDA)",
+              "cups of all-purpose flour (sifted)");
+        row("tbsp flour", "g", "7.8125\n", "tablespoons of all-purpose flour (USDA)",
+            "tablespoons of all-purpose flour (scooped)");
+        row("cup brown sugar", "g", "220\n", "cups of brown sugar (packed)",
+            "cups of dark brown sugar (packed)");
+        row("cups rye flour", "g", "", "cups of dark rye flour", "cups of light rye flour");
+        row("cup cornmeal", "g", "", "cups of cornmeal (degermed)",
+            "cups of cornmeal (whole-grain)");
     }
     void defaultReadings() {
+        QFETCH(QString, amount);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, value);
         QFETCH(QString, reading);
         QFETCH(QString, other);
-        const Run r = run(shipped_.path(), {QStringLiteral("--convert"), "1", from, to});
+        const Run r = run(shipped_.path(), {QStringLiteral("--convert"), amount, from, to});
         const Run strict = run(shipped_.path(), {QStringLiteral("--strict"),
-                                                 QStringLiteral("--convert"), "1", from, to});
+                                                 QStringLiteral("--convert"), amount, from, to});
         for (const Run& answer : value.isEmpty() ? QList<Run>{r, strict} : QList<Run>{strict}) {
             QCOMPARE(answer.code, 1);
             QCOMPARE(answer.out, QString());
@@ -268,8 +286,9 @@ private slots:
                  qPrintable(r.err));
         QVERIFY2(r.err.contains(other), qPrintable(r.err));
         // In a batch the note names its line, and the line converts.
-        const Run batch = run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
-                              QStringLiteral("2\tfeet\tinches\n1\t%1\t%2\n").arg(from, to));
+        const Run batch =
+            run(shipped_.path(), {QStringLiteral("--convert"), QStringLiteral("-")},
+                QStringLiteral("2\tfeet\tinches\n%1\t%2\t%3\n").arg(amount, from, to));
         QCOMPARE(batch.code, 0);
         QCOMPARE(batch.out, QStringLiteral("24\n") + value);
         QVERIFY2(batch.err.startsWith(QStringLiteral("quantix: line 2: \"%1\" read as").arg(from)),

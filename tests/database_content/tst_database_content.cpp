@@ -907,6 +907,26 @@ void TestDatabaseContent::everydayConversions_data() {
                                      << "grams" << 1.0 << 6.0;
     QTest::newRow("1 cup water -> g") << "cups of water"
                                       << "grams" << 1.0 << 236.5882365;
+    // USDA household weights (NDB numbers), the tablespoon a 16th and the teaspoon a 48th of
+    // the cup, or the cup 48 of the teaspoons where the table weighs only a teaspoon. USDA's
+    // cup of granulated sugar (NDB No. 19335) is the 200 g above.
+    QTest::newRow("2 cups all-purpose flour (USDA) -> g") << "cups of all-purpose flour (USDA)"
+                                                          << "grams" << 2.0 << 250.0;
+    QTest::newRow("1 cup whole milk -> g") << "cups of whole milk"
+                                           << "grams" << 1.0 << 244.0;
+    QTest::newRow("1 cup salted butter -> g") << "cups of salted butter"
+                                              << "grams" << 1.0 << 227.0;
+    QTest::newRow("1 cup packed brown sugar -> g") << "cups of brown sugar (packed)"
+                                                   << "grams" << 1.0 << 220.0;
+    QTest::newRow("1 tbsp grated Parmesan -> g") << "tablespoons of grated Parmesan"
+                                                 << "grams" << 1.0 << 100 / 16.0;
+    QTest::newRow("1 cup baking soda -> g") << "cups of baking soda"
+                                            << "grams" << 1.0 << 4.6 * 48;
+    QTest::newRow("16 tbsp olive oil -> cups") << "tablespoons of olive oil"
+                                               << "cups of olive oil" << 16.0 << 1.0;
+    QTest::newRow("1 cup whole milk -> cups of milk (GNU units)")
+        << "cups of whole milk"
+        << "cups of milk" << 1.0 << 244 / 242.0;
 }
 
 void TestDatabaseContent::everydayConversions() {
