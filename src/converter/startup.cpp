@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 #include "database/datafolder.h"
 #include "database/error.h"
+#include "database/lookupindexes.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -121,6 +122,8 @@ StartupCheck checkDatabase(const QString& programDir) {
         connection.checkIntact();
         // A file that cannot be written fails now rather than at the first save.
         connection.checkWritable();
+        // A database of an earlier version gets the indexes one conversion looks up through.
+        qx::db::createLookupIndexes(connection);
         result.connection = std::move(connection);
     } catch (const qx::db::DbError& e) {
         result.failure = startupFailure(dataDir, e.number(), e.description());
