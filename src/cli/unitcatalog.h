@@ -4,6 +4,8 @@
 // too), then by symbol as written ("mm" is not "Mm"), then by other name (alias) ignoring
 // case. A symbol is never found ignoring case: "Pm" is unknown, with "pm" among the
 // suggestions. A value converts through the same chain and special pairs as in the window.
+// One conversion of two texts reads only the units they name as written (named()); these
+// rules, the near-misses and the suggestions stay the same whichever rows are read.
 
 #include "database/connection.h"
 #include "database/unitaliases.h"

@@ -17,7 +17,7 @@ NamedUnits readUnitsNamed(Connection& connection, const QStringList& texts) {
         const auto rows =
             aliasTable
                 ? connection.query(sql::kUnitRecordsNamed, {text.trimmed(), text.simplified()})
-                : connection.query(sql::kUnitRecordsOfName, {text.trimmed()});
+                : connection.query(sql::kUnitRecordsOfNameInOrder, {text.trimmed()});
         const UnitReader reader(rows);
         for (int i = 0; i < rows.rowCount(); ++i)
             byRow.try_emplace(rows.rowidAt(i), reader.at(i));

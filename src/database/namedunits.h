@@ -24,7 +24,10 @@ struct NamedUnits {
 };
 
 // The units whose plural or singular name is one of the texts (trimmed, ignoring case) or
-// that have one of them (blanks simplified, ignoring case) as a symbol or other name.
+// that have one of them (blanks simplified, ignoring case) as a symbol or other name. Every
+// symbol and other name is stored with its blanks simplified (the unit sources' reader
+// writes them so, for the shipped units and an import alike), so these are all the units
+// whose names, symbols or other names the catalogue's keys can match to the texts.
 NamedUnits readUnitsNamed(Connection& connection, const QStringList& texts);
 
 // The primary conversions named `keys` (ignoring case) with their kinds (conversionkinds.h),

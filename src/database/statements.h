@@ -180,18 +180,18 @@ inline const QString kPrimaryFactorsByKey =
 // other name (?2, the text with its blanks simplified), all found through the look-up indexes
 // (lookupindexes.h). NOCASE here is the database's widened comparison, which folds case
 // beyond ASCII as engine/names.h does; a symbol's case is checked by the caller.
-inline const QString kUnitRecordsNamed =
-    QStringLiteral("SELECT rowid AS __rowid, [input units], [input unit], [Class], [USmetric], "
-                   "[input conversion], [input addition], [output conversion], "
-                   "[output addition] FROM allconversions WHERE [input units] = ?1 OR "
-                   "[input unit] = ?1 OR [input units] IN (SELECT [input units] FROM "
-                   "Unitaliases WHERE [Alias] COLLATE NOCASE = ?2) ORDER BY rowid");
-// The same for a database without the table of symbols and other names.
 inline const QString kUnitRecordsOfName =
     QStringLiteral("SELECT rowid AS __rowid, [input units], [input unit], [Class], [USmetric], "
                    "[input conversion], [input addition], [output conversion], "
                    "[output addition] FROM allconversions WHERE [input units] = ?1 OR "
-                   "[input unit] = ?1 ORDER BY rowid");
+                   "[input unit] = ?1");
+inline const QString kUnitRecordsNamed =
+    kUnitRecordsOfName + QStringLiteral(" OR [input units] IN (SELECT [input units] FROM "
+                                        "Unitaliases WHERE [Alias] COLLATE NOCASE = ?2) "
+                                        "ORDER BY rowid");
+// The same for a database without the table of symbols and other names.
+inline const QString kUnitRecordsOfNameInOrder =
+    kUnitRecordsOfName + QStringLiteral(" ORDER BY rowid");
 // The symbols and other names of the units of one plural name, in the order written.
 inline const QString kAliasesOfUnit =
     QStringLiteral("SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "

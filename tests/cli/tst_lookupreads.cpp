@@ -68,7 +68,8 @@ private slots:
     void initTestCase() {
         QVERIFY(qx::test::copyShippedDatabase(shipped_));
         auto db = openDatabase(shipped_.path());
-        units_ = db.query(QStringLiteral("SELECT count(*) FROM allconversions")).valueAt(0, 0).toInt();
+        units_ =
+            db.query(QStringLiteral("SELECT count(*) FROM allconversions")).valueAt(0, 0).toInt();
         QVERIFY(units_ > 1000);
     }
 
