@@ -3,6 +3,7 @@
 // same result, the same note or problem. What a conversion read is counted by SQLite itself
 // (the rows stepped through in full scans of tables, qx::db::fullScanSteps).
 
+#include "converter/startup.h"
 #include "database/connection.h"
 #include "database/lookupindexes.h"
 #include "database/schema.h"
@@ -134,9 +135,24 @@ private slots:
         QCOMPARE(without.run.err, with.run.err);
         QCOMPARE(without.run.code, with.run.code);
         QVERIFY(without.scanned >= units_);
-        auto db = openDatabase(old.path());
-        qx::db::createLookupIndexes(db);
-        QVERIFY(qx::db::hasLookupIndexes(db));
+    }
+
+    // A database of an earlier version gets the indexes when the program opens it for
+    // writing: at the window's start.
+    void olderDatabaseGetsIndexesAtStart() {
+        QTemporaryDir old;
+        QVERIFY(qx::test::copyShippedDatabase(old));
+        {
+            auto db = openDatabase(old.path());
+            for (const auto& index : qx::db::kLookupIndexes)
+                db.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(index.name)));
+        }
+        auto check = qx::converter::checkDatabase(old.path());
+        QVERIFY(check.ok());
+        QVERIFY(qx::db::hasLookupIndexes(*check.connection));
+        const Answer after = convert(old.path(), {"5", "ft", "m"});
+        QCOMPARE(after.run.out, QStringLiteral("1.524\n"));
+        QVERIFY(after.scanned < 100);
     }
 };
 
