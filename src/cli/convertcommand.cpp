@@ -393,6 +393,20 @@ int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output
     return failures ? 1 : 0;
 }
 
+// The catalogue one conversion needs. VALUE FROM TO with one unit on each side reads only
+// the rows of the two texts where both name units as written; any other conversion, and a
+// text that names no unit so (a near-miss, or one that fails with suggestions), reads the
+// whole catalogue. A batch reads it once for all its lines.
+UnitCatalog catalogFor(qx::db::Connection& connection, const QStringList& positional,
+                       int fraction) {
+    if (positional.size() == 2 && fraction == 0 && !isUnitList(positional[1])) {
+        UnitCatalog named = UnitCatalog::named(connection, positional);
+        if (named.findsAsWritten(positional[0]) && named.findsAsWritten(positional[1]))
+            return named;
+    }
+    return UnitCatalog(connection);
+}
+
 class ConvertCommand : public Command {
 public:
     QCommandLineOption option() const override {
@@ -462,11 +476,14 @@ public:
             fractionDenominator(args.modifiers.value(QStringLiteral("fraction"), QString()));
         const bool strict = args.modifiers.contains(QStringLiteral("strict"));
         auto connection = openUserDatabase(context);
-        const UnitCatalog catalog(connection);
         const ExactCatalog exact(connection);
         if (c.positional.isEmpty())
-            return runBatch(catalog, exact, c.output, fraction, strict, context.in, context.out,
-                            context.err);
+            return runBatch(UnitCatalog(connection), exact, c.output, fraction, strict, context.in,
+                            context.out, context.err);
+        // One conversion reads its few rows in one transaction: the file is locked and
+        // checked once.
+        const qx::db::ReadTransaction reading(connection);
+        const UnitCatalog catalog = catalogFor(connection, c.positional, fraction);
         Names names(catalog);
         names.strict = strict;
         const bool quantity = c.positional.size() == 1;

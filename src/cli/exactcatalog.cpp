@@ -1,23 +1,11 @@
 #include "cli/exactcatalog.h"
 
-#include "engine/names.h"
+#include "database/statements.h"
 #include "exact/stored.h"
 
 namespace qx::cli {
 
-using qx::engine::nameKey;
-
-ExactCatalog::ExactCatalog(qx::db::Connection& connection)
-    : values_(qx::db::ExactValues::read(connection)) {
-    const auto units = connection.query(
-        QStringLiteral("SELECT [input units] FROM allconversions WHERE [user] = 'yes'"));
-    for (int i = 0; i < units.rowCount(); ++i)
-        userUnits_.insert(nameKey(units.valueAt(i, 0).toString()));
-    const auto primaries = connection.query(
-        QStringLiteral("SELECT [conversion name] FROM primaryconversion WHERE [user] = 1"));
-    for (int i = 0; i < primaries.rowCount(); ++i)
-        userPrimaries_.insert(nameKey(primaries.valueAt(i, 0).toString()));
-}
+ExactCatalog::ExactCatalog(qx::db::Connection& connection) : connection_(connection) {}
 
 const ExactCatalog::Route& ExactCatalog::routeOf(const CatalogUnit& from, const CatalogUnit& to,
                                                  const Conversion& route) const {
@@ -25,17 +13,23 @@ const ExactCatalog::Route& ExactCatalog::routeOf(const CatalogUnit& from, const 
     const auto known = routes_.constFind(pair);
     if (known != routes_.cend())
         return *known;
+    // Whether a name is of one of the user's rows (whose numbers are exact only where they
+    // have an exact row), by the statement given.
+    const auto user = [this](const QString& statement, const QString& name) {
+        return !connection_.query(statement, {name}).isEmpty();
+    };
     Route r;
     r.in = qx::exact::exactFactors(
-        values_.rowsOf(from.plural),
+        qx::db::readExactRows(connection_, from.plural),
         {from.inConversion, from.inAddition, from.outConversion, from.outAddition},
-        userUnits_.contains(nameKey(from.plural)));
+        user(qx::db::sql::kIsUserUnit, from.plural));
     r.out =
-        qx::exact::exactFactors(values_.rowsOf(to.plural),
+        qx::exact::exactFactors(qx::db::readExactRows(connection_, to.plural),
                                 {to.inConversion, to.inAddition, to.outConversion, to.outAddition},
-                                userUnits_.contains(nameKey(to.plural)));
-    r.primary = qx::exact::exactPrimary(values_.rowsOf(route.key), route.primary,
-                                        userPrimaries_.contains(nameKey(route.key)));
+                                user(qx::db::sql::kIsUserUnit, to.plural));
+    r.primary =
+        qx::exact::exactPrimary(qx::db::readExactRows(connection_, route.key), route.primary,
+                                user(qx::db::sql::kIsUserPrimary, route.key));
     if (routes_.size() >= 4096) // pairs without end: keep the memory bounded
         routes_.clear();
     return *routes_.insert(pair, r);

@@ -1,6 +1,7 @@
 #pragma once
-// The exact values of the database's numbers (database/exactvalues.h), read once beside the
-// unit catalogue, for the exact chain of a conversion the catalogue found.
+// The exact values of the database's numbers (database/exactvalues.h) for the exact chain of
+// a conversion the catalogue found: read for a pair of units at its first exact conversion,
+// by the names of the two units and their primary conversion, and kept for the next.
 
 #include "cli/unitcatalog.h"
 #include "database/connection.h"
@@ -8,7 +9,6 @@
 #include "exact/convert.h"
 
 #include <QHash>
-#include <QSet>
 #include <optional>
 
 namespace qx::cli {
@@ -33,8 +33,7 @@ private:
     const Route& routeOf(const CatalogUnit& from, const CatalogUnit& to,
                          const Conversion& route) const;
     mutable QHash<std::pair<const CatalogUnit*, const CatalogUnit*>, Route> routes_;
-    qx::db::ExactValues values_;
-    QSet<QString> userUnits_, userPrimaries_; // folded names of the user's rows
+    qx::db::Connection& connection_;
 };
 
 } // namespace qx::cli

@@ -2,6 +2,7 @@
 
 #include "cli/unitcatalog.h"
 #include "database/exactvalues.h"
+#include "database/lookupindexes.h"
 #include "database/statements.h"
 #include "database/takennames.h"
 #include "database/unitaliases.h"
@@ -349,6 +350,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     const qx::units::Value one{qx::units::Exact(1), 1.0}, zero{qx::units::Exact(0), 0.0};
     qx::db::Transaction transaction(connection);
     qx::db::createExactValuesIfMissing(connection);
+    qx::db::createLookupIndexes(connection);
     qlonglong index = qx::db::countUnits(connection);
     for (const auto& cls : classes) {
         const QString c = nfc(cls.className);

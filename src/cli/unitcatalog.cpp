@@ -1,6 +1,7 @@
 #include "cli/unitcatalog.h"
 
 #include "database/conversionkinds.h"
+#include "database/namedunits.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
 #include "database/unitrecords.h"
@@ -82,6 +83,7 @@ void sortForReaders(QStringList& names) {
 UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
     const auto kinds = qx::db::readConversionKinds(connection);
     const auto primaries = connection.query(qx::db::sql::kPrimaryFactorsByKey);
+    QHash<QString, Primary> byKey;
     for (int i = 0; i < primaries.rowCount(); ++i) {
         // A NULL factor stays out: converting through it reports the missing conversion.
         if (primaries.valueAt(i, 1).isNull())
@@ -90,17 +92,42 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
         qx::engine::PrimaryConversion p = kinds.value(key);
         p.factor = primaries.valueAt(i, 1).toDouble();
         p.addition = primaries.valueAt(i, 2).toDouble();
-        primaries_.insert(key, p);
+        byKey.insert(key, p);
     }
     const auto rows = connection.query(qx::db::sql::kAllUnitRecords);
     const qx::db::UnitReader reader(rows);
-    units_.reserve(rows.rowCount());
+    std::vector<CatalogUnit> units;
+    units.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i)
-        units_.push_back(reader.at(i));
+        units.push_back(reader.at(i));
+    fill(std::move(units), qx::db::readAliases(connection), std::move(byKey));
+}
+
+UnitCatalog UnitCatalog::named(qx::db::Connection& connection, const QStringList& texts) {
+    qx::db::NamedUnits rows = qx::db::readUnitsNamed(connection, texts);
+    // The primary conversions between any two of these units of one class.
+    QStringList keys;
+    for (const auto& a : rows.units)
+        for (const auto& b : rows.units) {
+            const QString key =
+                qx::engine::primaryConversionKey(a.cls, a.primaryUnit, b.primaryUnit);
+            if (sameName(a.cls, b.cls) && !keys.contains(key, Qt::CaseInsensitive))
+                keys << key;
+        }
+    UnitCatalog catalog;
+    catalog.whole_ = false;
+    catalog.fill(std::move(rows.units), rows.aliases, qx::db::readPrimaryFactors(connection, keys));
+    return catalog;
+}
+
+void UnitCatalog::fill(std::vector<CatalogUnit> units, const QList<qx::db::AliasRow>& aliases,
+                       QHash<QString, Primary> primaries) {
+    units_ = std::move(units);
+    primaries_ = std::move(primaries);
     QHash<QString, int> unitAt; // unitKey -> unit
     for (int i = 0; i < int(units_.size()); ++i)
         unitAt.insert(qx::engine::unitKey(units_[i]), i);
-    for (const auto& row : qx::db::readAliases(connection)) {
+    for (const auto& row : aliases) {
         const int i = unitAt.value(qx::engine::unitKey(row.cls, row.unit), -1);
         if (i < 0)
             continue; // the unit was deleted: its aliases mean nothing
@@ -188,7 +215,11 @@ Lookup UnitCatalog::collect(const Index& index, const QString& key) const {
 
 Lookup UnitCatalog::find(const QString& name) const {
     const Lookup found = findAsWritten(name);
-    return found.known() ? found : findNearMiss(name);
+    return found.known() || !whole_ ? found : findNearMiss(name);
+}
+
+bool UnitCatalog::findsAsWritten(const QString& name) const {
+    return findAsWritten(name).known();
 }
 
 Lookup UnitCatalog::findAsWritten(const QString& name) const {

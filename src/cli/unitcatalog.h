@@ -4,8 +4,11 @@
 // too), then by symbol as written ("mm" is not "Mm"), then by other name (alias) ignoring
 // case. A symbol is never found ignoring case: "Pm" is unknown, with "pm" among the
 // suggestions. A value converts through the same chain and special pairs as in the window.
+// One conversion of two texts reads only the units they name as written (named()); these
+// rules, the near-misses and the suggestions stay the same whichever rows are read.
 
 #include "database/connection.h"
+#include "database/unitaliases.h"
 #include "engine/conversion.h"
 #include "engine/failure.h"
 #include "engine/unit.h"
@@ -43,10 +46,21 @@ class UnitCatalog {
 public:
     // Reads every unit and primary conversion once; converting reads nothing more.
     explicit UnitCatalog(qx::db::Connection& connection);
+    // Reads only the units that the texts may name as written (database/namedunits.h), and
+    // the primary conversions between them: what one conversion of two texts needs. Such a
+    // catalogue finds a text as the whole one does where it finds it as written (it holds
+    // every unit the text names so); it tries no near-miss and knows no other unit, so a
+    // text it does not find is looked up again in the whole catalogue.
+    static UnitCatalog named(qx::db::Connection& connection, const QStringList& texts);
+    // Whether the text names a unit as written, without near-misses.
+    bool findsAsWritten(const QString& name) const;
+    // Whether the catalogue holds every unit (not made by named()).
+    bool whole() const { return whole_; }
 
     // The unit or candidates a text names: as written first (above), then, for a text that
     // names nothing as written, as the near-misses of a name are written (engine/spellings.h:
-    // "light year", "N*m", "sq ft", "km per h", "BTUs", "atmosphere", "US gallon").
+    // "light year", "N*m", "sq ft", "km per h", "BTUs", "atmosphere", "US gallon"). A
+    // catalogue made by named() gives only what it finds as written.
     Lookup find(const QString& name) const;
     // The length of the longest name, symbol or other name of a unit, in characters.
     qsizetype longestName() const { return longestName_; }
@@ -69,6 +83,13 @@ public:
                                                                 const CatalogUnit& to) const;
 
 private:
+    using Primary = qx::engine::PrimaryConversion;
+    UnitCatalog() = default;
+    // The indexes of the units, their aliases (matched to the units by class and plural name)
+    // and the primary conversions by folded name.
+    void fill(std::vector<CatalogUnit> units, const QList<qx::db::AliasRow>& aliases,
+              QHash<QString, Primary> primaries);
+    bool whole_ = true;
     // An entry of an index: the unit, and whether the text is the unit's default reading.
     struct Entry {
         int unit = 0;
@@ -108,8 +129,7 @@ private:
     };
     std::vector<Written> written_;
     mutable std::optional<NearMisses> nearMisses_;
-    QHash<QString, QString> classes_; // folded class name -> class as written
-    using Primary = qx::engine::PrimaryConversion;
+    QHash<QString, QString> classes_;   // folded class name -> class as written
     QHash<QString, Primary> primaries_; // folded conversion name -> factor and addition
     // What convert() finds for a pair of units, found once per pair.
     struct Route {

@@ -9,7 +9,7 @@
 
 namespace qx::cli {
 
-using engine::nameKey;
+using engine::sameName;
 
 namespace {
 
@@ -32,7 +32,7 @@ QString onlyClass(const Units& units) {
         return {};
     const QString cls = units.front()->cls;
     return std::all_of(units.begin(), units.end(),
-                       [&](const CatalogUnit* u) { return nameKey(u->cls) == nameKey(cls); })
+                       [&](const CatalogUnit* u) { return sameName(u->cls, cls); })
                ? cls
                : QString();
 }
@@ -42,7 +42,7 @@ Units narrow(const Units& mine, const Units& other) {
     Units kept;
     for (const auto* u : mine)
         if (std::any_of(other.begin(), other.end(),
-                        [&](const CatalogUnit* o) { return nameKey(o->cls) == nameKey(u->cls); }))
+                        [&](const CatalogUnit* o) { return sameName(o->cls, u->cls); }))
             kept.push_back(u);
     return kept.empty() ? mine : kept;
 }

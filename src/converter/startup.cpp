@@ -4,6 +4,7 @@
 #include "converter/frmquantix.h"
 #include "database/datafolder.h"
 #include "database/error.h"
+#include "database/lookupindexes.h"
 #include "database/programdatabase.h"
 #include "database/settings.h"
 #include "database/statements.h"
@@ -121,6 +122,13 @@ StartupCheck checkDatabase(const QString& programDir) {
         connection.checkIntact();
         // A file that cannot be written fails now rather than at the first save.
         connection.checkWritable();
+        // A database of an earlier version gets the indexes one conversion looks up through;
+        // where it cannot now (another program holds the file), every look-up still answers
+        // the same, only slower.
+        try {
+            qx::db::createLookupIndexes(connection);
+        } catch (const qx::db::DbError&) {
+        }
         result.connection = std::move(connection);
     } catch (const qx::db::DbError& e) {
         result.failure = startupFailure(dataDir, e.number(), e.description());

@@ -185,6 +185,14 @@ void Connection::checkIntact() {
                       QStringLiteral("Damaged database file '%1' (%2).").arg(path_, finding));
 }
 
+ReadTransaction::ReadTransaction(Connection& connection) : connection_(connection) {
+    connection_.exec(sql::kBeginDeferred);
+}
+
+ReadTransaction::~ReadTransaction() {
+    sqlite3_exec(connection_.handle(), sql::kRollbackText, nullptr, nullptr, nullptr);
+}
+
 Transaction::Transaction(Connection& connection) : connection_(connection) {
     connection_.exec(sql::kBeginImmediate);
 }

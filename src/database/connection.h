@@ -66,6 +66,25 @@ private:
     std::unique_ptr<StatementCache> statements_;
 };
 
+// The rows that the statements of this process have stepped through in full scans of
+// tables, on every connection, so far (SQLite's SQLITE_STMTSTATUS_FULLSCAN_STEP): what a
+// look-up through an index does not read. For tests and benchmarks.
+qint64 fullScanSteps();
+
+// Holds one read transaction open, so that a run of reads sees one state of the file and the
+// file is locked and checked once for all of them, not once a statement. It ends when
+// destroyed; nothing was written in it, so ending it cannot lose anything.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection);
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction();
+
+private:
+    Connection& connection_;
+};
+
 // Groups writes that must land together; rolls back unless committed.
 class Transaction {
 public:

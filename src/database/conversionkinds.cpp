@@ -38,6 +38,22 @@ void readConversionKind(Connection& connection, const QString& key,
         setKind(primary, rows.valueAt(0, 0), rows.valueAt(0, 1), rows.valueAt(0, 2), key);
 }
 
+QHash<QString, qx::engine::PrimaryConversion> readConversionKindsOf(Connection& connection,
+                                                                    const QStringList& keys) {
+    QHash<QString, qx::engine::PrimaryConversion> kinds;
+    if (!hasKindTable(connection))
+        return kinds;
+    for (const QString& key : keys) {
+        const auto rows = connection.query(sql::kKindByKey, {key});
+        if (rows.rowCount() == 0)
+            continue;
+        qx::engine::PrimaryConversion p;
+        setKind(p, rows.valueAt(0, 0), rows.valueAt(0, 1), rows.valueAt(0, 2), key);
+        kinds.insert(qx::engine::nameKey(key), p);
+    }
+    return kinds;
+}
+
 QHash<QString, qx::engine::PrimaryConversion> readConversionKinds(Connection& connection) {
     QHash<QString, qx::engine::PrimaryConversion> kinds;
     if (!hasKindTable(connection))

@@ -7,6 +7,7 @@
 #include "engine/conversion.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace qx::db {
 
@@ -18,6 +19,10 @@ void readConversionKind(Connection& connection, const QString& key,
 
 // Every kind row, by the folded conversion name (engine::nameKey).
 QHash<QString, qx::engine::PrimaryConversion> readConversionKinds(Connection& connection);
+// The kind rows of the conversions named `keys` (a conversion without a row is linear), by
+// the folded conversion name, each found through its index.
+QHash<QString, qx::engine::PrimaryConversion> readConversionKindsOf(Connection& connection,
+                                                                    const QStringList& keys);
 
 // Writes the row of a conversion that is not linear (nothing for a linear one).
 void insertConversionKind(Connection& connection, const QString& key,

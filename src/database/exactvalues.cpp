@@ -15,7 +15,8 @@ const QString kCreateIfMissing =
         .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
 const QString kAll = QStringLiteral("SELECT [Name], [Field], [Exact], [Double] FROM Exactvalues");
 const QString kByName =
-    QStringLiteral("SELECT [Name], [Field], [Exact], [Double] FROM Exactvalues WHERE [Name] = ?");
+    QStringLiteral("SELECT [Name], [Field], [Exact], [Double] FROM Exactvalues WHERE [Name] = ? "
+                   "ORDER BY rowid");
 const QString kDelete = QStringLiteral("DELETE FROM Exactvalues WHERE [Name] = ? AND [Field] = ?");
 
 bool hasTable(Connection& connection) {

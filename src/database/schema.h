@@ -61,4 +61,35 @@ inline const QString kCreateConversionkindsIfMissing =
     QString(kCreateConversionkinds)
         .replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
 
+// The look-up indexes (lookupindexes.h), each with the table it is on: one conversion looks
+// its two units, their symbols and other names, and its primary conversion up through them
+// instead of reading whole tables. They sort with the connection's NOCASE, so they are made
+// and used only through this program's connections.
+struct IndexDefinition {
+    const char* table;
+    const char* name;
+    const char* create;
+};
+inline constexpr IndexDefinition kLookupIndexes[] = {
+    {"Allconversions", "Allconversions_plural",
+     "CREATE INDEX IF NOT EXISTS Allconversions_plural ON Allconversions "
+     "([input units])"},
+    {"Allconversions", "Allconversions_singular",
+     "CREATE INDEX IF NOT EXISTS Allconversions_singular ON Allconversions "
+     "([input unit])"},
+    {"Primaryconversion", "Primaryconversion_name",
+     "CREATE INDEX IF NOT EXISTS Primaryconversion_name ON "
+     "Primaryconversion ([conversion name])"},
+    {"Unitaliases", "Unitaliases_unit",
+     "CREATE INDEX IF NOT EXISTS Unitaliases_unit ON Unitaliases ([input units])"},
+    {"Unitaliases", "Unitaliases_text",
+     "CREATE INDEX IF NOT EXISTS Unitaliases_text ON Unitaliases "
+     "([Alias] COLLATE NOCASE)"},
+    {"Conversionkinds", "Conversionkinds_name",
+     "CREATE INDEX IF NOT EXISTS Conversionkinds_name ON Conversionkinds "
+     "([conversion name])"},
+    {"Exactvalues", "Exactvalues_name",
+     "CREATE INDEX IF NOT EXISTS Exactvalues_name ON Exactvalues ([Name])"},
+};
+
 } // namespace qx::db

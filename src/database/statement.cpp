@@ -2,11 +2,20 @@
 
 #include "database/error.h"
 
+#include <atomic>
 #include <sqlite3.h>
 
 namespace qx::db {
 
 namespace {
+std::atomic<qint64> fullScanStepCount{0};
+
+// Adds the rows a statement stepped through in full scans of tables since it was last counted.
+void countFullScans(sqlite3_stmt* stmt) {
+    if (stmt)
+        fullScanStepCount += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+}
+
 DbError lastError(sqlite3* db) {
     return DbError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
@@ -59,6 +68,7 @@ Statement::Statement(sqlite3* db, const QString& sql, StatementCache* cache)
 }
 
 Statement::~Statement() {
+    countFullScans(stmt_);
     if (cache_)
         cache_->give(sql_, stmt_);
     else
@@ -137,6 +147,10 @@ QVariant Statement::value(int column) const {
 
 qint64 Statement::int64(int column) const {
     return sqlite3_column_int64(stmt_, column);
+}
+
+qint64 fullScanSteps() {
+    return fullScanStepCount.load();
 }
 
 QString quoteIdentifier(const QString& name) {

@@ -175,10 +175,43 @@ inline const QString kAllUnitRecords =
                    "[input addition], [output conversion], [output addition] FROM allconversions");
 inline const QString kPrimaryFactorsByKey =
     QStringLiteral("SELECT [conversion name], [Conversion], [Addition] FROM primaryconversion");
+// What the command line needs of the units one text may name as written (cli/unitcatalog.h):
+// those of that plural or singular name (?1, the text trimmed) and those with that symbol or
+// other name (?2, the text with its blanks simplified), all found through the look-up indexes
+// (lookupindexes.h). NOCASE here is the database's widened comparison, which folds case
+// beyond ASCII as engine/names.h does; a symbol's case is checked by the caller.
+inline const QString kUnitRecordsOfName =
+    QStringLiteral("SELECT rowid AS __rowid, [input units], [input unit], [Class], [USmetric], "
+                   "[input conversion], [input addition], [output conversion], "
+                   "[output addition] FROM allconversions WHERE [input units] = ?1 OR "
+                   "[input unit] = ?1");
+inline const QString kUnitRecordsNamed =
+    kUnitRecordsOfName + QStringLiteral(" OR [input units] IN (SELECT [input units] FROM "
+                                        "Unitaliases WHERE [Alias] COLLATE NOCASE = ?2) "
+                                        "ORDER BY rowid");
+// The same for a database without the table of symbols and other names.
+inline const QString kUnitRecordsOfNameInOrder =
+    kUnitRecordsOfName + QStringLiteral(" ORDER BY rowid");
+// The symbols and other names of the units of one plural name, in the order written.
+inline const QString kAliasesOfUnit =
+    QStringLiteral("SELECT [input units], [Class], [Alias], [Symbol], [Ambiguous] FROM Unitaliases "
+                   "WHERE [input units] = ? ORDER BY rowid");
+// The factors of one primary conversion by its name, in the order stored.
+inline const QString kPrimaryFactorsOfKey =
+    QStringLiteral("SELECT [conversion name], [Conversion], [Addition] FROM primaryconversion "
+                   "WHERE [conversion name] = ? ORDER BY rowid");
+// Whether a plural name is one of the user's units; whether a conversion is the user's.
+inline const QString kIsUserUnit = QStringLiteral(
+    "SELECT 1 FROM allconversions WHERE [input units] = ? AND [user] = 'yes' LIMIT 1");
+inline const QString kIsUserPrimary = QStringLiteral(
+    "SELECT 1 FROM primaryconversion WHERE [conversion name] = ? AND [user] = 1 LIMIT 1");
 // The symbols and other names of units (older databases have no such table).
 inline const QString kAliasTableExists =
     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                    "name = 'Unitaliases' COLLATE NOCASE");
+// The names of the file's tables or of its indexes (?: "table" or "index").
+inline const QString kSchemaObjectsOfType =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?");
 inline const QString kKindTableExists =
     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                    "name = 'Conversionkinds' COLLATE NOCASE");
@@ -221,6 +254,8 @@ inline const QString kConversionkindsInOrder =
 // --- The connection's own checks and transactions ------------------------------------------
 // A transaction takes the write lock at once, so that it never fails half-way for a lock.
 inline const QString kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
+// A transaction that only reads takes the shared lock at its first read.
+inline const QString kBeginDeferred = QStringLiteral("BEGIN DEFERRED");
 inline const QString kCommit = QStringLiteral("COMMIT");
 // Also as the C text that the paths which must not throw (a destructor, a failed check) pass to
 // SQLite directly.

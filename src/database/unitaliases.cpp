@@ -14,11 +14,12 @@ bool hasAliasTable(Connection& connection) {
     return !connection.query(sql::kAliasTableExists).isEmpty();
 }
 
-QList<AliasRow> readAliases(Connection& connection) {
+namespace {
+
+// The rows of a statement that selects unit, class, alias, symbol and ambiguity; a row
+// without a text is none.
+QList<AliasRow> aliasRows(const Results& rows) {
     QList<AliasRow> out;
-    if (!hasAliasTable(connection))
-        return out;
-    const auto rows = connection.query(sql::kAllAliases);
     out.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString text = rows.valueAt(i, 2).toString();
@@ -31,6 +32,18 @@ QList<AliasRow> readAliases(Connection& connection) {
         out.append(row);
     }
     return out;
+}
+
+} // namespace
+
+QList<AliasRow> readAliases(Connection& connection) {
+    if (!hasAliasTable(connection))
+        return {};
+    return aliasRows(connection.query(sql::kAllAliases));
+}
+
+QList<AliasRow> readAliasesOf(Connection& connection, const QString& plural) {
+    return aliasRows(connection.query(sql::kAliasesOfUnit, {plural}));
 }
 
 void insertAliases(Connection& connection, const QString& unit, const QString& cls,

@@ -23,6 +23,9 @@ bool hasAliasTable(Connection& connection);
 // Every row, in the order written. Rows of a unit that no longer exists are left to the
 // reader, which matches them against the units it knows.
 QList<AliasRow> readAliases(Connection& connection);
+// The rows of the units of one plural name (ignoring case; of every class), in the order
+// written, from a database that has the table (hasAliasTable).
+QList<AliasRow> readAliasesOf(Connection& connection, const QString& plural);
 
 // Adds a unit's aliases (inside the caller's transaction, when there is one).
 void insertAliases(Connection& connection, const QString& unit, const QString& cls,

@@ -3,6 +3,7 @@
 #include "database/carryover.h"
 #include "database/connection.h"
 #include "database/error.h"
+#include "database/lookupindexes.h"
 #include "database/settings.h"
 #include "database/shippedcontents.h"
 
@@ -140,6 +141,7 @@ UserDatabaseReport takeUpNewer(const QString& programDir, const QString& shipped
         from.checkIntact();
         auto into = Connection::open(fresh.fileName(), password);
         carried = carryUserRows(from, into);
+        createLookupIndexes(into);
     } catch (const DbError& e) {
         return failure(userPath,
                        QStringLiteral("Error #%1 = %2").arg(e.number()).arg(e.description()));

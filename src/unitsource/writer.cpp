@@ -3,6 +3,7 @@
 #include "database/connection.h"
 #include "database/error.h"
 #include "database/exactvalues.h"
+#include "database/lookupindexes.h"
 #include "database/schema.h"
 #include "database/unitrecords.h"
 
@@ -60,6 +61,8 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
             insertExact(db, name, f::kScale, e.scale, p.conversion.scale);
             insertExact(db, name, f::kReverseScale, e.reverseScale, p.conversion.reverseScale);
         }
+        // Made after the rows, in one pass each.
+        db::createLookupIndexes(db);
         transaction.commit();
     } catch (...) {
         removeFiles(part);
