@@ -197,6 +197,11 @@ private slots:
         row("imperial pint", "pints (imperial)", "mL");
         row("US fl oz", "fluid ounces (US)", "mL");
         row("UK ton", "tons (long)", "kg");
+        row("light_year", "light-years", "km");
+        row("cu_ft", "ft³", "L");
+        row("UK_gallon", "gallons (imperial)", "L");
+        row("kilometer_per_hour", "km/h", "m/s");
+        row("m**2", "m²", "ft²");
     }
     void nearMisses() {
         QFETCH(QString, typed);
