@@ -247,6 +247,8 @@ private slots:
         row("fl. oz.", "mL", "29.5735295625\n", "fluid ounces (US)", "fluid ounces (imperial)");
         row("pt", "mL", "", "pints (US)", "pints (imperial)");
         row("cal", "J", "", "calories (IT)", "calories (thermochemical)");
+        row("yr", "days", "365.24219878125\n", "years (tropical)", "years (Julian)");
+        row("li", "m", "", "li (Chinese)", "links (Gunter)");
     }
     void defaultReadings() {
         QFETCH(QString, from);
