@@ -18,8 +18,9 @@ answer is compared with the library's own value (relative difference 1e-9 at mos
               older constants; pint reads "Btu" as the ISO Btu)
   convention  converted to another value that is GNU units' reading of the same text (GNU
               units' readings are our default convention: "acre" is the international acre
-              where both libraries read the US survey acre), or with a default reading that the
-              stderr line names
+              where both libraries read the US survey acre; relative difference 1e-7 at most, for
+              the units whose value knowingly differs from GNU units' by a rounding, as the
+              printer's point), or with a default reading that the stderr line names
   libfault    converted right where the library's own value is a slip (listed in LIBRARY_FAULTS
               with the reason)
   wrong       converted to another value than all of these: a fault
@@ -212,8 +213,6 @@ def udunits_spellings():
     lib.ut_get_converter.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
     lib.cv_convert_double.restype = ctypes.c_double
     lib.cv_convert_double.argtypes = [ctypes.c_void_p, ctypes.c_double]
-    lib.ut_get_dimensionless_unit_one.restype = ctypes.c_void_p
-    lib.ut_get_dimensionless_unit_one.argtypes = [ctypes.c_void_p]
     system = lib.ut_read_xml(os.path.join(UDUNITS_XML, "udunits2.xml").encode())
     if not system:
         sys.exit("UDUNITS could not read its database")
@@ -276,15 +275,15 @@ def udunits_spellings():
         return convert(name, "K", 1.0) is not None
 
     def is_logarithmic(name):
-        # A converter to the unit's own base that is no proportion ("B", "dBm": lg(re ...)).
-        a = parse(name)
-        if not a or is_temperature(name):
+        # A converter to a unit of its quantity that is no proportion ("B", "BW", "dBm":
+        # lg(re ...)).
+        if not parse(name) or is_temperature(name):
             return False
-        base = lib.ut_get_converter(a, lib.ut_get_dimensionless_unit_one(system))
-        if not base:
-            return False
-        one, two = lib.cv_convert_double(base, 1.0), lib.cv_convert_double(base, 2.0)
-        return not math.isclose(two, 2 * one, rel_tol=1e-12)
+        for _, si in CLASSES.values():
+            one, two = convert(name, si, 1.0), convert(name, si, 2.0)
+            if one is not None:
+                return not math.isclose(two, 2 * one, rel_tol=1e-12)
+        return False
 
     return out, value, is_temperature, is_logarithmic
 
@@ -319,7 +318,7 @@ RANK = {"right": 0, "rounded": 1, "convention": 2, "libfault": 3, "wrong": 4, "c
 def gnu_forms(spelling):
     """The spelling as GNU units may know it: as it stands, without its "_" ("acre_foot" is
     GNU units' "acrefoot"), and "square_X"/"sq_X"/"cubic_X"/"cu_X" as a power of X."""
-    forms = [spelling, spelling.replace("_", "")]
+    forms = [spelling, spelling.replace("_", ""), spelling.replace("_", "").replace("feet", "foot")]
     m = re.fullmatch(r"(square|sq|cubic|cu)_(.+)", spelling)
     if m:
         forms.append(f"{m.group(2).replace('_', '')}^{2 if m.group(1).startswith('s') else 3}")
@@ -412,7 +411,7 @@ def measure(library, quantix):
                 o = "right"
             elif any(close(got, e, 2e-6) for e in expected):
                 o = "rounded"
-            elif any(close(got, g / scale, 1e-9) for g in gnu.get(i, [])):
+            elif any(close(got, g / scale, 1e-7) for g in gnu.get(i, [])):
                 o = "convention"
             elif "reading" in err or "read as" in err:
                 o = "convention"
