@@ -3,10 +3,11 @@
 
 The spellings are those of the data files of two unit libraries packaged by Debian:
   pint     /usr/lib/python3/dist-packages/pint/default_en.txt (apt-get install python3-pint):
-           every unit's name, symbol and aliases, and the plural pint makes of a name ("s")
+           every unit's name, symbol and aliases, and the plural pint makes of a name ("s",
+           counted apart as "made plural" where the "s" makes an English plural)
   udunits  /usr/share/xml/udunits/udunits2-*.xml (apt-get install libudunits2-data; the values
-           through libudunits2.so.0): every unit's names, plurals (as given or as UDUNITS
-           forms them), symbols and aliases
+           through libudunits2.so.0): every unit's names, plurals (as given, or as UDUNITS
+           forms them: "made plural"), symbols and aliases
 Each spelling's quantity is the library's own dimension; it is asked in every class of ours of
 that dimension (energy and torque; frequency, activity and data rate; the dimensionless
 ratios, angles, solid angles and data sizes) as `quantix --convert -` lines
@@ -147,7 +148,8 @@ def pint_spellings():
         if d.symbol and d.symbol != "_" and d.symbol != d.name:
             texts.append((d.symbol, "symbol"))
         texts += [(a, "alias") for a in d.aliases if a != "_"]
-        texts += [(n + "s", "plural") for n in [d.name] + list(d.aliases) if plural_of_words(n)]
+        texts += [(n + "s", "made plural") for n in [d.name] + list(d.aliases)
+                  if plural_of_words(n)]
         for t, kind in texts:
             out.append((t, kind, d.name))
     # Only what this file defines (not the constants file) and what pint reads itself.
@@ -244,7 +246,7 @@ def udunits_spellings():
                             # The "es" UDUNITS adds after s, x, z ("luxes", "siemenses",
                             # "hertzes") and the "s" after NO_PLURAL's words ("torrs",
                             # "percents") are no plurals people write: left out.
-                            texts.append((udunits_plural(s), "plural"))
+                            texts.append((udunits_plural(s), "made plural"))
                 for s in holder.findall("symbol"):
                     texts.append((s.text.strip(), "symbol"))
             if not texts:
@@ -442,8 +444,19 @@ def report(library, unique, outcome, out_of_count, listing):
     by_kind = defaultdict(Counter)
     for t, (o, *_) in outcome.items():
         by_kind[unique[t][0]][o] += 1
-    print("  by kind: " + ", ".join(f"{k} {c['right']}/{sum(c.values())}"
-                                    for k, c in sorted(by_kind.items())))
+    right_kinds = ("right", "rounded", "libfault")
+    print("  by kind (understood and right / all): " + ", ".join(
+        f"{k} {sum(c[o] for o in right_kinds)}/{sum(c.values())}"
+        for k, c in sorted(by_kind.items())))
+    own = Counter()
+    for k, c in by_kind.items():
+        if k != "made plural":
+            own += c
+    n = sum(own.values())
+    print(f"  the data files' own texts (no made plural): "
+          f"{sum(own[o] for o in right_kinds)} of {n} understood and right, "
+          f"{100.0 * sum(own[o] for o in right_kinds) / max(n, 1):.1f} %; "
+          f"{own['wrong']} wrong")
     by_class = defaultdict(Counter)
     for o, c, *_ in outcome.values():
         by_class[c][o] += 1
