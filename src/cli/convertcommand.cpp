@@ -256,10 +256,12 @@ QString answerText(Names& names, const ExactCatalog& exact, const Output& output
         throw Problem{QStringLiteral("--exact and --digits take one unit on each side, without "
                                      "--fraction")};
     const QuantityAnswer a =
-        from.isEmpty() ? convertQuantity(names.catalog(), value, to, fraction)
-                       : convertValue(names.catalog(), parseValue(value).value, from, to, fraction);
+        from.isEmpty() ? convertQuantity(names.catalog(), value, to, fraction, names.strict)
+                       : convertValue(names.catalog(), parseValue(value).value, from, to, fraction,
+                                      names.strict);
     if (!a.problem.isEmpty())
         throw Problem{a.problem};
+    names.notes << a.notes;
     return a.text;
 }
 

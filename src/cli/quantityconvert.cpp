@@ -1,10 +1,12 @@
 #include "cli/quantityconvert.h"
 
 #include "cli/quoting.h"
+#include "cli/unitpair.h"
 #include "engine/names.h"
 #include "engine/numbertext.h"
 #include "engine/quantitysplit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx::cli {
@@ -106,6 +108,23 @@ qx::engine::UnitFound CatalogQuantityUnits::find(const QString& text, const QStr
     }
     if (options.empty())
         return {};
+    // A text of one class with a default reading is read so, unless strict; a text of several
+    // classes waits for the class (the quantity reader asks again with it).
+    const bool oneClass = std::all_of(options.begin(), options.end(), [&](const CatalogUnit* u) {
+        return nameKey(u->cls) == nameKey(options.front()->cls);
+    });
+    if (options.size() > 1 && !strict_ && oneClass && l.preferred &&
+        std::find(options.begin(), options.end(), l.preferred) != options.end()) {
+        std::vector<const CatalogUnit*> others;
+        for (const auto* u : options)
+            if (u != l.preferred)
+                others.push_back(u);
+        const QString key = keyOf(l.preferred->cls, l.preferred->plural);
+        const QString note = defaultReadingNote(text, *l.preferred, others);
+        if (!notes_.contains(key, note))
+            notes_.insert(key, note);
+        options = {l.preferred};
+    }
     if (options.size() > 1) {
         QStringList names;
         for (const auto* u : options)
@@ -142,6 +161,15 @@ const CatalogUnit* CatalogQuantityUnits::catalogUnit(const Unit& unit) const {
     return found_.value(keyOf(unit.cls, unit.plural), nullptr);
 }
 
+QStringList CatalogQuantityUnits::notesFor(const QList<Unit>& units) const {
+    QStringList out;
+    for (const Unit& u : units)
+        for (const QString& note : notes_.values(keyOf(u.cls, u.plural)))
+            if (!out.contains(note))
+                out << note;
+    return out;
+}
+
 bool isUnitList(const QString& to) {
     return to.contains(u'+') || to.contains(u';');
 }
@@ -153,37 +181,41 @@ int fractionDenominator(const QString& text) {
 }
 
 QuantityAnswer convertQuantity(const UnitCatalog& catalog, const QString& quantity,
-                               const QString& to, int fraction) {
-    CatalogQuantityUnits units(catalog);
+                               const QString& to, int fraction, bool strict) {
+    CatalogQuantityUnits units(catalog, strict);
     // The units to convert to first, so that their class settles what the quantity's names
     // and marks mean; where they need the quantity's class, the other way round.
     UnitList list = qx::engine::readUnitList(to, units);
     Quantity q =
         qx::engine::readQuantity(quantity, units, list.ok() ? list.units[0].cls : QString());
     if (!q.ok())
-        return {{}, q.problem};
+        return {{}, q.problem, {}};
     if (!list.ok())
         list = qx::engine::readUnitList(to, units, q.units[0].cls);
     if (!list.ok())
-        return {{}, list.problem};
-    return answer(units, catalog, q, list, fraction);
+        return {{}, list.problem, {}};
+    QuantityAnswer a = answer(units, catalog, q, list, fraction);
+    a.notes = units.notesFor(q.units + list.units);
+    return a;
 }
 
 QuantityAnswer convertValue(const UnitCatalog& catalog, double value, const QString& from,
-                            const QString& to, int fraction) {
-    CatalogQuantityUnits units(catalog);
+                            const QString& to, int fraction, bool strict) {
+    CatalogQuantityUnits units(catalog, strict);
     UnitList list = qx::engine::readUnitList(to, units);
     qx::engine::UnitFound f = units.find(from, list.ok() ? list.units[0].cls : QString());
     if (!f.unit)
-        return {{}, f.problem.isEmpty() ? units.unknownUnit(from) : f.problem};
+        return {{}, f.problem.isEmpty() ? units.unknownUnit(from) : f.problem, {}};
     if (!list.ok())
         list = qx::engine::readUnitList(to, units, f.unit->cls);
     if (!list.ok())
-        return {{}, list.problem};
+        return {{}, list.problem, {}};
     Quantity q;
     q.units << *f.unit;
     q.value = value;
-    return answer(units, catalog, q, list, fraction);
+    QuantityAnswer a = answer(units, catalog, q, list, fraction);
+    a.notes = units.notesFor(q.units + list.units);
+    return a;
 }
 
 } // namespace qx::cli

@@ -90,7 +90,8 @@ public:
 };
 
 std::optional<SeveralParts> severalParts(const UnitCatalog& catalog, const QueryReading& r) {
-    const QuietQuantityUnits units(catalog);
+    // Strict: a query has no line to say a default reading in, so it takes none.
+    const QuietQuantityUnits units(catalog, true);
     QStringList classes{QString()};
     if (!r.target.isEmpty()) {
         classes.clear();

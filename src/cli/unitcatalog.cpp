@@ -262,7 +262,8 @@ Lookup UnitCatalog::findAnyForm(const QString& name) const {
 // The spellings tried in turn, each only where the ones before it name nothing: the same
 // text with powers, products, blanks and hyphens written otherwise; "per" for "/" and back;
 // "square"/"cubic" words; a plural "s" on a symbol; a name without its qualifier; a region
-// word before or after a name.
+// word before or after a name; and the whole look-up again with the text as people write
+// what identifiers write ("_" as a blank, "force" after the name: identifierAsWords).
 Lookup UnitCatalog::findNearMiss(const QString& name) const {
     if (name.size() > kLongestSuggested)
         return {};
@@ -281,6 +282,9 @@ Lookup UnitCatalog::findNearMiss(const QString& name) const {
         found = collect(nearMisses().base, qx::engine::compactNameKey(name));
     if (!found.known())
         found = findRegion(name);
+    if (const QString words = qx::engine::identifierAsWords(name);
+        !found.known() && !words.isEmpty())
+        found = find(words);
     return found;
 }
 

@@ -65,6 +65,12 @@ QString unknownText(const UnitCatalog& catalog, const QString& name, const QStri
 
 } // namespace
 
+QString defaultReadingNote(const QString& text, const CatalogUnit& taken,
+                           const std::vector<const CatalogUnit*>& others) {
+    return QStringLiteral("%1 read as %2, its usual reading; it may also be %3")
+        .arg(quoted(text), shown(taken.plural), candidatesText(others));
+}
+
 PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(const QString&)>& find,
                      const QString& from, const QString& to, bool strict) {
     PairReading r;
@@ -100,8 +106,7 @@ PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(cons
         Units others;
         std::copy_if(list.begin(), list.end(), std::back_inserter(others),
                      [preferred](const CatalogUnit* u) { return u != preferred; });
-        r.notes << QStringLiteral("%1 read as %2, its usual reading; it may also be %3")
-                       .arg(quoted(name), shown(lookup.preferred->plural), candidatesText(others));
+        r.notes << defaultReadingNote(name, *lookup.preferred, others);
     }
     r.from = chosen[0];
     r.to = chosen[1];

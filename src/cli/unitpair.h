@@ -22,6 +22,11 @@ struct PairReading {
     bool ok() const { return problem.isEmpty(); }
 };
 
+// The note of a default reading taken: "\"gallon\" read as gallons (US), its usual reading; it
+// may also be gallons (imperial) (Volume)". `others` are the candidates not taken.
+QString defaultReadingNote(const QString& text, const CatalogUnit& taken,
+                           const std::vector<const CatalogUnit*>& others);
+
 // `find` looks a text up (the catalogue's find, or a remembered one).
 PairReading readPair(const UnitCatalog& catalog, const std::function<Lookup(const QString&)>& find,
                      const QString& from, const QString& to, bool strict);

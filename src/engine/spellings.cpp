@@ -12,7 +12,7 @@ namespace {
 // stop, a blank. A hyphen is one too, except before a digit ("s-1" is a power).
 bool isProductMark(QChar c) {
     return c == u'·' || c == u'⋅' || c == u'•' || c == u'∙' || c == u'*' || c == u'.' ||
-           c == u' ' || c == u'×';
+           c == u' ' || c == u'×' || c == u'_';
 }
 
 QChar plainDigit(QChar c) {
@@ -43,7 +43,8 @@ QChar plainDigit(QChar c) {
 
 QString compactNameKey(const QString& text) {
     QString key = aliasKey(text);
-    key.removeIf([](QChar c) { return c == u' ' || c == u'-' || c == u'‐' || c == u'.'; });
+    key.removeIf(
+        [](QChar c) { return c == u' ' || c == u'-' || c == u'‐' || c == u'.' || c == u'_'; });
     return key;
 }
 
@@ -61,6 +62,17 @@ QString looseSymbolKey(const QString& text) {
         out += c;
     }
     return out;
+}
+
+QString identifierAsWords(const QString& text) {
+    static const QRegularExpression forceFirst(QStringLiteral("^force\\s+(\\S.*)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(u'_', u' ');
+    out = out.simplified();
+    if (const auto m = forceFirst.match(out); m.hasMatch())
+        out = m.captured(1) + QStringLiteral(" force");
+    return out == text.simplified() && !text.contains(u'_') ? QString() : out;
 }
 
 QString slashAsPer(const QString& text) {
@@ -151,6 +163,20 @@ std::optional<RegionSpelling> spelledRegion(const QString& text) {
             return {QStringLiteral("imperial"), QStringLiteral("UK")};
         return {};
     };
+    // "dry" and "liquid", alone or after "US" or "UK": the US dry measure, the US liquid
+    // measure (the US units without a second qualifier), the imperial measure.
+    static const QRegularExpression measure(
+        QStringLiteral("^(?:(us|u\\.s\\.|uk|imperial|british)\\s+)?(dry|liquid)\\s+(\\S.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = measure.match(t); m.hasMatch()) {
+        const QString region = m.captured(1).toLower();
+        const bool dry = m.captured(2).compare(u"dry", Qt::CaseInsensitive) == 0;
+        if (region.isEmpty() || (region.startsWith(u'u') && region != u"uk"))
+            return RegionSpelling{m.captured(3),
+                                  {dry ? QStringLiteral("US dry") : QStringLiteral("US")}};
+        if (!dry)
+            return RegionSpelling{m.captured(3), qualifiersOf(region)};
+    }
     const qsizetype firstBlank = t.indexOf(u' '), lastBlank = t.lastIndexOf(u' ');
     if (firstBlank < 0) {
         // The word written onto the name, as identifiers do: "usgallon", "brpint".

@@ -2,10 +2,11 @@
 // The ways people write a unit's name or symbol other than as it is stored, reduced to one
 // form so that the near-misses meet the stored text:
 //
-//   compactNameKey   a name or alias ignoring case, blanks, hyphens and full stops:
-//                    "light year", "lightyear" and "Light-Year" are one name
+//   compactNameKey   a name or alias ignoring case, blanks, hyphens, full stops and "_":
+//                    "light year", "lightyear", "light_year" and "Light-Year" are one name
 //   looseSymbolKey   a symbol as written but for how powers and products are marked:
-//                    "m^2", "m2" and "m²"; "N·m", "N⋅m", "N*m", "N.m" and "N m"; "km / h"
+//                    "m^2", "m**2", "m2" and "m²"; "N·m", "N⋅m", "N*m", "N.m", "N_m" and "N m";
+//                    "km / h"
 //
 // and the rewrites of a text that the look-up tries when the text is no name as it stands:
 // "per" for "/" and back, "square"/"sq"/"cubic"/"cu" before a symbol, a symbol with an "s"
@@ -20,6 +21,13 @@ namespace qx::engine {
 
 QString compactNameKey(const QString& text);
 QString looseSymbolKey(const QString& text);
+
+// The same text as identifiers of other programs write it, rewritten as people write it, for
+// the look-up to try whole again where the text names nothing as written: "_" for a blank
+// ("light_year", "cu_ft", "UK_gallon", "kilometer_per_hour", "degree_C"), and a leading word
+// "force" put after the name ("force_pound", "force kilogram": "pound force"). Empty where
+// nothing changes; a rewritten text has nothing left to rewrite, so trying it again ends.
+QString identifierAsWords(const QString& text);
 
 // "miles/hour" -> "miles per hour" and "km per h" -> "km/h"; empty where nothing changes.
 QString slashAsPer(const QString& text);
@@ -48,7 +56,9 @@ struct Qualified {
 Qualified splitQualifiers(const QString& name);
 
 // A typed text with a region word before or after it: "US gallon", "gallons UK",
-// "imperial pint", "pint (imperial)", or written onto it: "usgallon", "brpint". `qualifiers` are
+// "imperial pint", "pint (imperial)", or written onto it: "usgallon", "brpint"; the measure
+// word "dry" (US dry measure) or "liquid" (US liquid measure; imperial after "UK"), alone or
+// after the region: "dry pint", "US liquid quart", "UK liquid gallon". `qualifiers` are
 // the ones the word stands for, as the names of units write them ("UK" stands for "imperial" and
 // "UK").
 struct RegionSpelling {

@@ -197,6 +197,11 @@ private slots:
         row("imperial pint", "pints (imperial)", "mL");
         row("US fl oz", "fluid ounces (US)", "mL");
         row("UK ton", "tons (long)", "kg");
+        row("light_year", "light-years", "km");
+        row("cu_ft", "ft³", "L");
+        row("UK_gallon", "gallons (imperial)", "L");
+        row("kilometer_per_hour", "km/h", "m/s");
+        row("m**2", "m²", "ft²");
     }
     void nearMisses() {
         QFETCH(QString, typed);
@@ -259,6 +264,8 @@ private slots:
         row("cups rye flour", "g", "", "cups of dark rye flour", "cups of light rye flour");
         row("cup cornmeal", "g", "", "cups of cornmeal (degermed)",
             "cups of cornmeal (whole-grain)");
+        row("yr", "days", "365.24219878125\n", "years (tropical)", "years (Julian)");
+        row("li", "m", "", "li (Chinese)", "links (Gunter)");
     }
     void defaultReadings() {
         QFETCH(QString, amount);
@@ -293,6 +300,49 @@ private slots:
         QCOMPARE(batch.out, QStringLiteral("24\n") + value);
         QVERIFY2(batch.err.startsWith(QStringLiteral("quantix: line 2: \"%1\" read as").arg(from)),
                  qPrintable(batch.err));
+    }
+
+    // The same on the paths of quantities and lists of units: a quantity's ambiguous unit, a
+    // unit of a TO list and a batch line's QUANTITY<TAB>TO take the default reading with one
+    // line on standard error for each text read so; --strict answers with the candidates.
+    void defaultReadingsOfQuantities_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("readings"); // the texts read by default, in order
+        const auto row = [](const char* name, const QStringList& args, const char* input,
+                            const char* value, const QStringList& readings) {
+            QTest::newRow(name) << args << QString::fromUtf8(input) << QString::fromUtf8(value)
+                                << readings;
+        };
+        row("quantity", {"--convert", "5 gallons", "L"}, "", "18.92705892\n", {"gallons"});
+        row("quantity of two parts", {"--convert", "3 gal 2 qt", "L"}, "", "13.248941244\n",
+            {"gal", "qt"});
+        row("value to a list", {"--convert", "5", "gallons", "L+mL"}, "", "18 L 927.05892 mL\n",
+            {"gallons"});
+        row("quantity to a list", {"--convert", "1 m³", "gal+qt"}, "", "264 gal 0.68820943259 qt\n",
+            {"gal", "qt"});
+        row("batch quantity", {"--convert", "-"}, "5 gallons\tL\n", "18.92705892\n", {"gallons"});
+    }
+    void defaultReadingsOfQuantities() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QStringList, readings);
+        const Run r = run(shipped_.path(), args, input);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, value);
+        const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), readings.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].contains(QStringLiteral("\"%1\" read as").arg(readings[i])) &&
+                         lines[i].contains(QStringLiteral("its usual reading")),
+                     qPrintable(r.err));
+        const Run strict =
+            run(shipped_.path(), QStringList{QStringLiteral("--strict")} + args, input);
+        QCOMPARE(strict.code, 1);
+        QVERIFY2(strict.err.contains(QStringLiteral("is ambiguous")), qPrintable(strict.err));
+        QVERIFY2(!strict.err.contains(QStringLiteral("read as")), qPrintable(strict.err));
     }
 
     void strictOnlyWithConvert() {

@@ -91,7 +91,7 @@ private slots:
     void batch() {
         const Run r =
             run({QStringLiteral("--convert"), QStringLiteral("-"), QStringLiteral("--exact")},
-                QStringLiteral("1 ft m\n1 survey_foot m\n1 rad \u00b0\n"));
+                QStringLiteral("1 ft m\n1 zorkmid m\n1 rad \u00b0\n"));
         QCOMPARE(r.out,
                  QStringLiteral("exactly 0.3048\n\n\u2248 57.2957795130823208767981548141\n"));
         QVERIFY(r.err.contains(QLatin1String("line 2")));

@@ -105,7 +105,8 @@ private slots:
             "of different classes");
         row("result list smallest first", args({"--convert", "1", "m", "in+ft"}), 1,
             "largest unit to the smallest");
-        row("ambiguous part", args({"--convert", "3 gal 2 qt", "L"}), 1, "\"gal\" is ambiguous");
+        row("ambiguous part under --strict", args({"--strict", "--convert", "3 gal 2 qt", "L"}), 1,
+            "\"gal\" is ambiguous");
         row("unknown part", args({"--convert", "5 ft 7 inchez", "cm"}), 1,
             "unknown unit \"inchez\"");
         row("a temperature in parts", args({"--convert", "5 °C 3 °F", "K"}), 1,

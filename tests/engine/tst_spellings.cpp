@@ -36,6 +36,9 @@ private slots:
         row("abbreviation with full stops", "fl. oz.", "fl oz", true, true);
         row("symbols keep their case", "N*m", "n·m", true, false);
         row("mega is not milli", "Mm^2", "mm²", true, false);
+        row("underscore as identifiers write a blank", "light_year", "light year", false, true);
+        row("underscore between units", "N_m", "N·m", true, true);
+        row("double asterisk power", "m**2", "m²", true, true);
     }
     void sameKeys() {
         QFETCH(QString, a);
@@ -51,6 +54,10 @@ private slots:
         QCOMPARE(slashAsPer(QStringLiteral("miles")), QString());
         QCOMPARE(perAsSlash(QStringLiteral("km PER  h")), QStringLiteral("km/h"));
         QCOMPARE(perAsSlash(QStringLiteral("percent")), QString());
+        QCOMPARE(identifierAsWords(QStringLiteral("US_liquid__gallon_")),
+                 QStringLiteral("US liquid gallon"));
+        QCOMPARE(identifierAsWords(QStringLiteral("gallon")), QString());
+        QCOMPARE(identifierAsWords(QStringLiteral("_")), QString());
     }
 
     void powers_data() {
