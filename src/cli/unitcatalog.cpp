@@ -156,9 +156,11 @@ const UnitCatalog::NearMisses& UnitCatalog::nearMisses() const {
         return *nearMisses_;
     NearMisses& n = nearMisses_.emplace();
     for (const Written& w : written_) {
-        if (w.symbol)
+        if (w.symbol) {
             add(n.looseSymbol, qx::engine::looseSymbolKey(w.text), {w.unit, w.preferred});
-        else
+            if (qx::engine::productParts(w.text).size() > 1)
+                add(n.productSymbol, qx::engine::looseSymbolKey(w.text), {w.unit, w.preferred});
+        } else
             add(n.compactName, qx::engine::compactNameKey(w.text), {w.unit, w.preferred});
     }
     n.qualifiers.resize(units_.size());
@@ -250,7 +252,15 @@ Lookup UnitCatalog::findAsWritten(const QString& name) const {
 
 Lookup UnitCatalog::findLoose(const QString& name) const {
     const NearMisses& n = nearMisses();
-    const Lookup found = collect(n.looseSymbol, qx::engine::looseSymbolKey(name));
+    // Units side by side ("N m", "m s") are their product: such a text meets a symbol written
+    // as a product ("N·m"), never one that only reads the same joined up ("ms").
+    const QStringList parts = qx::engine::productParts(name);
+    const bool product =
+        parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const QString& p) {
+            return bySymbol_.contains(qx::engine::symbolKey(p));
+        });
+    const Lookup found =
+        collect(product ? n.productSymbol : n.looseSymbol, qx::engine::looseSymbolKey(name));
     return found.known() ? found : collect(n.compactName, qx::engine::compactNameKey(name));
 }
 

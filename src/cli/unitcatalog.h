@@ -116,6 +116,7 @@ private:
     // a run whose names are all found as written never pays for them.
     struct NearMisses {
         Index looseSymbol;                   // looseSymbolKey of the symbols
+        Index productSymbol;                 // the same of the symbols written as products
         Index compactName;                   // compactNameKey of names and aliases
         Index base;                          // compactNameKey of names without their qualifiers
         Index qualified;                     // the same + '\1' + one of the qualifiers

@@ -64,6 +64,26 @@ QString looseSymbolKey(const QString& text) {
     return out;
 }
 
+QStringList productParts(const QString& text) {
+    QStringList parts{QString()};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? plainDigit(text[i + 1]) : QChar();
+        if (c == u'*' && next == u'*') { // "m**2": a power, not a product
+            parts.back() += QStringLiteral("**");
+            ++i;
+        } else if (isProductMark(c) || (c == u'-' && !next.isDigit() && !parts.back().isEmpty())) {
+            if (!parts.back().isEmpty())
+                parts.append(QString());
+        } else {
+            parts.back() += c;
+        }
+    }
+    if (parts.size() > 1 && parts.back().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+
 QString identifierAsWords(const QString& text) {
     static const QRegularExpression forceFirst(QStringLiteral("^force\\s+(\\S.*)$"),
                                                QRegularExpression::CaseInsensitiveOption);

@@ -21,6 +21,10 @@ namespace qx::engine {
 
 QString compactNameKey(const QString& text);
 QString looseSymbolKey(const QString& text);
+// The parts of a symbol written as a product ("N m", "kW·h", "lbf-ft": two parts each); one
+// part where the text marks no product. A text whose parts are each a unit's symbol names a
+// product of those units, and meets only a symbol written as a product: "m s" is never "ms".
+QStringList productParts(const QString& text);
 
 // The same text as identifiers of other programs write it, rewritten as people write it, for
 // the look-up to try whole again where the text names nothing as written: "_" for a blank

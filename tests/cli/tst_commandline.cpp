@@ -125,6 +125,10 @@ private slots:
             "\"pt\" is ambiguous: it may be pints (US) (Volume), pints (US dry) (Volume), pints "
             "(imperial) (Volume)");
         row("symbol of another class", {"--convert", "1", "psi", "ft"}, 1, "of different classes");
+        // Two symbols side by side are their product, not a symbol that reads the same joined
+        // up: "m s" (metre second) is no time, never the millisecond.
+        row("a product of symbols is not their joined symbol", {"--convert", "1", "m s", "s"}, 1,
+            "unknown unit \"m s\"");
         row("different classes", {"--convert", "5", "feet", "degrees Celsius"}, 1,
             "of different classes");
         row("not a number", {"--convert", "abc", "feet", "meters"}, 1, "\"abc\" is not a number");
@@ -187,6 +191,8 @@ private slots:
         row("N*m", "N·m", "lbf·ft");
         row("N m", "N·m", "lbf·ft");
         row("N.m", "N·m", "lbf·ft");
+        row("kW h", "kW·h", "MJ");
+        row("lbf ft", "lbf·ft", "N·m");
         row("km per h", "km/h", "m/s");
         row("miles/hour", "miles per hour", "m/s");
         row("BTUs", "BTU", "J");

@@ -33,6 +33,7 @@ const QList<QStringList> kDistinctByCase{
     {"mPa", "MPa"},
     {"mW", "MW"},
     {"mWh", "MWh"},
+    {"mW·h", "MW·h"},
     {"mV", "MV"},
     {"mHz", "MHz"},
     {"mΩ", "MΩ"},
