@@ -40,6 +40,8 @@ public:
         for (const Block& b : blocks_) {
             if (b.kind == Block::Unit)
                 readUnit(b, cls);
+            else if (b.kind == Block::Mixed)
+                readMixed(b, cls);
         }
         resolvePrimaries(cls);
         for (const Block& b : blocks_) {
@@ -56,6 +58,11 @@ private:
     }
 
     void readClass(ClassSource& cls) {
+        const bool mixedOnly = !blocks_.isEmpty() &&
+                               std::all_of(blocks_.begin(), blocks_.end(),
+                                           [](const Block& b) { return b.kind == Block::Mixed; });
+        if (mixedOnly && !hasClass_)
+            return; // a file of mixed units: each block names its class
         if (!hasClass_) {
             report(options_.firstLine,
                    QStringLiteral("no 'class:' line: the file must name its class first"));
@@ -71,9 +78,9 @@ private:
             report(cls.classLine, QStringLiteral("the class name %1 holds a comma, which the saved "
                                                  "defaults file cannot hold")
                                       .arg(quoted(cls.className)));
-        if (!blocks_.isEmpty() && std::none_of(blocks_.begin(), blocks_.end(), [](const Block& b) {
-                return b.kind == Block::Unit;
-            }))
+        if (!blocks_.isEmpty() && !mixedOnly &&
+            std::none_of(blocks_.begin(), blocks_.end(),
+                         [](const Block& b) { return b.kind == Block::Unit; }))
             report(cls.classLine, QStringLiteral("the file defines no unit"));
         if (blocks_.isEmpty())
             report(cls.classLine, QStringLiteral("the file defines no unit"));
@@ -255,6 +262,65 @@ private:
         u.definition = b.get(QStringLiteral("definition")).value;
         u.definition.replace(lineEnd, QStringLiteral("\n"));
         cls.units.append(u);
+    }
+
+    // A mixed unit: its class, singular name and parts (checked against the class's units
+    // when all files are read, buildCatalogue), a source and a definition.
+    void readMixed(const Block& b, ClassSource& cls) {
+        if (!options_.mixedUnits) {
+            report(b.line, QStringLiteral("'mixed:' blocks are kept for the units the program "
+                                          "ships; a file of your own cannot define one"));
+            return;
+        }
+        MixedSource m;
+        m.line = b.line;
+        const Field plural = b.get(QStringLiteral("mixed"));
+        if (!checkName(plural, QStringLiteral("plural")))
+            return;
+        m.plural = plural.value;
+        const QString named = quoted(m.plural);
+        if (!b.has(QStringLiteral("singular")))
+            report(b.line, QStringLiteral("mixed unit %1 has no 'singular:'").arg(named));
+        else if (checkName(b.get(QStringLiteral("singular")), QStringLiteral("singular")))
+            m.singular = b.get(QStringLiteral("singular")).value;
+        const Field c = b.get(QStringLiteral("class"));
+        if (!b.has(QStringLiteral("class")) || c.value.isEmpty())
+            report(b.line, QStringLiteral("mixed unit %1 has no 'class:'").arg(named));
+        else if (hasClass_ &&
+                 qx::engine::nameKey(c.value) != qx::engine::nameKey(classField_.value))
+            report(c.line, QStringLiteral("mixed unit %1 is of the class %2, not of this file's "
+                                          "class %3 (write it in a file of mixed units)")
+                               .arg(named, quoted(c.value), quoted(classField_.value)));
+        else
+            m.className = c.value;
+        if (!b.has(QStringLiteral("parts"))) {
+            report(b.line, QStringLiteral("mixed unit %1 has no 'parts:'").arg(named));
+        } else {
+            const Field f = b.get(QStringLiteral("parts"));
+            for (const QString& raw : f.value.split(QLatin1Char(','))) {
+                const QString part = raw.simplified();
+                if (part.isEmpty()) {
+                    report(f.line, QStringLiteral("'parts:' holds an empty entry (parts are "
+                                                  "separated by commas)"));
+                    continue;
+                }
+                m.parts << part;
+                m.partLines << f.line;
+            }
+            if (m.parts.size() < 2)
+                report(f.line, QStringLiteral("mixed unit %1 needs two parts or more").arg(named));
+        }
+        for (const QString& key : {QStringLiteral("source"), QStringLiteral("definition")}) {
+            if (!b.has(key))
+                report(b.line, QStringLiteral("mixed unit %1 has no '%2:'").arg(named, key));
+            else if (b.get(key).value.isEmpty())
+                report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
+        }
+        m.source = singleLine(b.get(QStringLiteral("source")).value);
+        static const QRegularExpression lineEnd(QStringLiteral("[ \\t]*(\\r\\n?|\\\\n)[ \\t]*"));
+        m.definition = b.get(QStringLiteral("definition")).value;
+        m.definition.replace(lineEnd, QStringLiteral("\n"));
+        cls.mixed.append(m);
     }
 
     // Symbols and aliases, each key a list separated by commas. A unit gives each text once
