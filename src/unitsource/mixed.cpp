@@ -68,10 +68,10 @@ void addMixedUnits(const QList<ClassSource>& classes, Catalogue& cat, const Name
             for (qsizetype i = 0; i < m.parts.size(); ++i) {
                 const qsizetype at = unitAt.value(qx::engine::unitKey(cls, m.parts[i]), -1);
                 if (at < 0) {
-                    report(m.partLines[i], QStringLiteral("mixed unit %1: the part %2 is no unit "
-                                                          "of the class %3")
-                                               .arg(quoted(m.plural), quoted(m.parts[i]),
-                                                    quoted(cls)));
+                    report(m.partLines[i],
+                           QStringLiteral("mixed unit %1: the part %2 is no unit "
+                                          "of the class %3")
+                               .arg(quoted(m.plural), quoted(m.parts[i]), quoted(cls)));
                     continue;
                 }
                 rows << at;
@@ -83,8 +83,8 @@ void addMixedUnits(const QList<ClassSource>& classes, Catalogue& cat, const Name
             // linear, without additions, each larger than the next.
             const qx::engine::PartRatios ratios = qx::engine::partRatios(parts, primaries);
             if (!ratios.problem.isEmpty()) {
-                report(m.line, QStringLiteral("mixed unit %1: %2")
-                                   .arg(quoted(m.plural), ratios.problem));
+                report(m.line,
+                       QStringLiteral("mixed unit %1: %2").arg(quoted(m.plural), ratios.problem));
                 continue;
             }
             for (const QString& name : {m.plural, m.singular}) {

@@ -11,8 +11,8 @@ namespace qx::units {
 
 // Reports a plural or singular name that another unit already has (what: "plural name",
 // "singular name").
-using NameCheck = std::function<void(const QString& name, const QString& file, int line,
-                                     const QString& what)>;
+using NameCheck =
+    std::function<void(const QString& name, const QString& file, int line, const QString& what)>;
 
 // Appends the mixed units of `classes` to cat.units and cat.mixed; the units and primary
 // conversions of every class must be in `cat` already.
