@@ -179,6 +179,12 @@ KeypadEnabling mixedKeypadEnabling(const QString& text, const MixedEntryRules& r
     return e;
 }
 
+bool looksLikeParts(const QString& text) {
+    static const QString kMarks = QStringLiteral(":'\"′″°");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return kMarks.contains(c); }) ||
+           text.count(u' ') > 1;
+}
+
 MixedValue readMixedValue(const QString& text, const MixedEntryRules& rules,
                           const QuantityUnits& units, const QLocale& locale) {
     if (!rules.mixed())

@@ -31,9 +31,9 @@ namespace qx::engine {
 
 // What a mixed unit's parts allow in the input box.
 struct MixedEntryRules {
-    QList<Unit> parts;   // largest first; fewer than two: not a mixed unit
+    QList<Unit> parts;    // largest first; fewer than two: not a mixed unit
     QList<QString> marks; // per part, the mark characters that stand for it ("'′", "\"″", "°")
-    bool clock = false;  // h:min:s
+    bool clock = false;   // h:min:s
     bool mixed() const { return parts.size() > 1; }
 };
 
@@ -67,6 +67,10 @@ struct MixedValue {
     QString shown;    // the parts with their units: "5 ft 7 1/2 in"
     bool ok() const { return problem.isEmpty(); }
 };
+
+// Whether a text holds what only the parts of a mixed unit are typed with (a mark, ":", or
+// more than one blank): left in the box when another unit is chosen, it is no number.
+bool looksLikeParts(const QString& text);
 
 // Reads the box's text. An empty text is 1 of the first part.
 MixedValue readMixedValue(const QString& text, const MixedEntryRules& rules,

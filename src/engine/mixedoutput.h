@@ -17,10 +17,10 @@
 namespace qx::engine {
 
 struct MixedOutput {
-    QString text;       // the parts; empty when the result cannot be shown in them
-    int decimals = 3;   // the level shown (widened from the state's where the parts read 0)
+    QString text;        // the parts; empty when the result cannot be shown in them
+    int decimals = 3;    // the level shown (widened from the state's where the parts read 0)
     double residual = 0; // Fraction: what the parts show minus the result, in the last part
-    QString shownExact; // what the parts show, in the first part, exactly ("223/40")
+    QString shownExact;  // what the parts show, in the first part, exactly ("223/40")
 };
 
 // The state's result (in parts.first()) in the parts, by the state's style, level and

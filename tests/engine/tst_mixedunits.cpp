@@ -57,16 +57,16 @@ void TestMixedUnits::rules_data() {
     QTest::addColumn<bool>("clock");
     QTest::newRow("feet and inches")
         << kFeetInches << "ft, in" << QStringList{"'′", "\"″"} << false;
-    QTest::newRow("yards feet and inches")
-        << "yards+feet+inches" << "yd, ft, in" << QStringList{"", "'′", "\"″"} << false;
+    QTest::newRow("yards feet and inches") << "yards+feet+inches"
+                                           << "yd, ft, in" << QStringList{"", "'′", "\"″"} << false;
     QTest::newRow("hours minutes and seconds")
         << kClock << "h:min:s" << QStringList{"", "", ""} << true;
-    QTest::newRow("minutes and seconds: no clock")
-        << "minutes+seconds" << "min, s" << QStringList{"", ""} << false;
+    QTest::newRow("minutes and seconds: no clock") << "minutes+seconds"
+                                                   << "min, s" << QStringList{"", ""} << false;
     QTest::newRow("degrees minutes and seconds")
         << kArc << "°, ′, ″" << QStringList{"°", "'′", "\"″"} << false;
-    QTest::newRow("gallons and quarts") << "gallons (US)+quarts (US)" << "gal, qt"
-                                        << QStringList{"", ""} << false;
+    QTest::newRow("gallons and quarts") << "gallons (US)+quarts (US)"
+                                        << "gal, qt" << QStringList{"", ""} << false;
 }
 
 void TestMixedUnits::rules() {
@@ -85,30 +85,53 @@ void TestMixedUnits::typing_data() {
     QTest::addColumn<QString>("parts");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
-    QTest::newRow("parts by blanks") << kFeetInches << "5 7 1/2" << "5 7 1/2";
-    QTest::newRow("one blank between parts") << kFeetInches << "5  7" << "5 7";
-    QTest::newRow("no blank first") << kFeetInches << " 5" << "5";
-    QTest::newRow("no point first") << kFeetInches << ".5" << "5";
-    QTest::newRow("a sign first only") << kFeetInches << "-5-7 2" << "-57 2";
-    QTest::newRow("one point per part") << kFeetInches << "5..5 7.2.5" << "5.5 7.25";
-    QTest::newRow("one slash") << kFeetInches << "5 7/2/3" << "5 7/23";
-    QTest::newRow("no exponent") << kFeetInches << "5e3E+" << "53";
-    QTest::newRow("no letters") << kFeetInches << "5ft 7in" << "5 7";
-    QTest::newRow("no more parts than the unit has") << kFeetInches << "5 7 1 2" << "5 7 12";
-    QTest::newRow("marks") << kFeetInches << "5' 7 1/2\"" << "5' 7 1/2\"";
-    QTest::newRow("marks without blanks") << kFeetInches << "5'7\"" << "5'7\"";
-    QTest::newRow("marks in their order") << kFeetInches << "5\"7'" << "5\"7";
-    QTest::newRow("a mark once") << kFeetInches << "5'7'" << "5'7";
-    QTest::newRow("a mark after a number") << kFeetInches << "5''" << "5'";
-    QTest::newRow("no clock for a length") << kFeetInches << "1:30" << "130";
-    QTest::newRow("clock") << kClock << "1:30:15.5" << "1:30:15.5";
-    QTest::newRow("clock of three parts at most") << kClock << "1:30:15:2" << "1:30:152";
-    QTest::newRow("clock without decimals before the last part")
-        << kClock << "1.5:30" << "1.530";
-    QTest::newRow("no marks for time") << kClock << "1'30\"" << "130";
-    QTest::newRow("arc marks") << kArc << "12°30'15\"" << "12°30'15\"";
-    QTest::newRow("arc primes") << kArc << "12° 30′ 15″" << "12° 30′ 15″";
-    QTest::newRow("no marks for gallons") << "gallons (US)+quarts (US)" << "3'2" << "32";
+    QTest::newRow("parts by blanks") << kFeetInches << "5 7 1/2"
+                                     << "5 7 1/2";
+    QTest::newRow("one blank between parts") << kFeetInches << "5  7"
+                                             << "5 7";
+    QTest::newRow("no blank first") << kFeetInches << " 5"
+                                    << "5";
+    QTest::newRow("no point first") << kFeetInches << ".5"
+                                    << "5";
+    QTest::newRow("a sign first only") << kFeetInches << "-5-7 2"
+                                       << "-57 2";
+    QTest::newRow("one point per part") << kFeetInches << "5..5 7.2.5"
+                                        << "5.5 7.25";
+    QTest::newRow("one slash") << kFeetInches << "5 7/2/3"
+                               << "5 7/23";
+    QTest::newRow("no exponent") << kFeetInches << "5e3E+"
+                                 << "53";
+    QTest::newRow("no letters") << kFeetInches << "5ft 7in"
+                                << "5 7";
+    QTest::newRow("no more parts than the unit has") << kFeetInches << "5 7 1 2"
+                                                     << "5 7 12";
+    QTest::newRow("marks") << kFeetInches << "5' 7 1/2\""
+                           << "5' 7 1/2\"";
+    QTest::newRow("marks without blanks") << kFeetInches << "5'7\""
+                                          << "5'7\"";
+    QTest::newRow("marks in their order") << kFeetInches << "5\"7'"
+                                          << "5\"7";
+    QTest::newRow("a mark once") << kFeetInches << "5'7'"
+                                 << "5'7";
+    QTest::newRow("a mark after a number") << kFeetInches << "5''"
+                                           << "5'";
+    QTest::newRow("no clock for a length") << kFeetInches << "1:30"
+                                           << "130";
+    QTest::newRow("clock") << kClock << "1:30:15.5"
+                           << "1:30:15.5";
+    QTest::newRow("clock of three parts at most") << kClock << "1:30:15:2"
+                                                  << "1:30:152";
+    QTest::newRow("clock without decimals before the last part") << kClock << "1.5:30"
+                                                                 << "1.530";
+    QTest::newRow("no marks for time") << kClock << "1'30\""
+                                       << "130";
+    QTest::newRow("arc marks") << kArc << "12°30'15\""
+                               << "12°30'15\"";
+    QTest::newRow("arc primes") << kArc << "12° 30′ 15″"
+                                << "12° 30′ 15″";
+    QTest::newRow("no marks for gallons") << "gallons (US)+quarts (US)"
+                                          << "3'2"
+                                          << "32";
 }
 
 void TestMixedUnits::typing() {
@@ -165,29 +188,75 @@ void TestMixedUnits::reading_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("exact"); // in the first part; empty: refused
     QTest::addColumn<QString>("problem");
-    QTest::newRow("feet and a mixed number of inches") << kFeetInches << "5 7 1/2" << "45/8" << "";
-    QTest::newRow("marks") << kFeetInches << "5' 7 1/2\"" << "45/8" << "";
-    QTest::newRow("marks, the last left off") << kFeetInches << "5' 7" << "67/12" << "";
-    QTest::newRow("first part only") << kFeetInches << "5" << "5" << "";
-    QTest::newRow("a mixed number is one number") << kFeetInches << "5 1/2" << "11/2" << "";
-    QTest::newRow("a fraction of the last part") << kFeetInches << "5 0 1/2" << "121/24" << "";
-    QTest::newRow("decimals") << kFeetInches << "5.5 6" << "6" << "";
-    QTest::newRow("negative") << kFeetInches << "-5 6" << "-11/2" << "";
-    QTest::newRow("empty: one") << kFeetInches << "" << "1" << "";
-    QTest::newRow("three parts") << "yards+feet+inches" << "2 1 6" << "5/2" << "";
-    QTest::newRow("clock") << kClock << "1:30:15" << "361/240" << "";
-    QTest::newRow("clock of two parts") << kClock << "1:30" << "3/2" << "";
-    QTest::newRow("clock by blanks") << kClock << "1 30 15" << "361/240" << "";
-    QTest::newRow("arc by blanks") << kArc << "12 30 15" << "3001/240" << "";
-    QTest::newRow("arc marks") << kArc << "12°30'15\"" << "3001/240" << "";
-    QTest::newRow("stones and pounds") << "stones+pounds" << "1 4" << "9/7" << "";
-    QTest::newRow("gallons and quarts") << "gallons (US)+quarts (US)" << "3 2" << "7/2" << "";
-    QTest::newRow("minutes of 60 or more") << kClock << "1:75" << "" << "must be below 60";
-    QTest::newRow("more numbers than parts")
-        << kFeetInches << "5 7 8" << "" << "\"5 7 8\" is not written in ft, in";
-    QTest::newRow("a mark twice") << kFeetInches << "5'7'" << "" << "is not written in";
-    QTest::newRow("division by zero") << kFeetInches << "5 1/0" << "" << "divides by zero";
-    QTest::newRow("a unit typed") << kFeetInches << "5 ft" << "" << "is not written in";
+    QTest::newRow("feet and a mixed number of inches") << kFeetInches << "5 7 1/2"
+                                                       << "45/8"
+                                                       << "";
+    QTest::newRow("marks") << kFeetInches << "5' 7 1/2\""
+                           << "45/8"
+                           << "";
+    QTest::newRow("marks, the last left off") << kFeetInches << "5' 7"
+                                              << "67/12"
+                                              << "";
+    QTest::newRow("first part only") << kFeetInches << "5"
+                                     << "5"
+                                     << "";
+    QTest::newRow("a mixed number is one number") << kFeetInches << "5 1/2"
+                                                  << "11/2"
+                                                  << "";
+    QTest::newRow("a fraction of the last part") << kFeetInches << "5 0 1/2"
+                                                 << "121/24"
+                                                 << "";
+    QTest::newRow("decimals") << kFeetInches << "5.5 6"
+                              << "6"
+                              << "";
+    QTest::newRow("negative") << kFeetInches << "-5 6"
+                              << "-11/2"
+                              << "";
+    QTest::newRow("empty: one") << kFeetInches << ""
+                                << "1"
+                                << "";
+    QTest::newRow("three parts") << "yards+feet+inches"
+                                 << "2 1 6"
+                                 << "5/2"
+                                 << "";
+    QTest::newRow("clock") << kClock << "1:30:15"
+                           << "361/240"
+                           << "";
+    QTest::newRow("clock of two parts") << kClock << "1:30"
+                                        << "3/2"
+                                        << "";
+    QTest::newRow("clock by blanks") << kClock << "1 30 15"
+                                     << "361/240"
+                                     << "";
+    QTest::newRow("arc by blanks") << kArc << "12 30 15"
+                                   << "3001/240"
+                                   << "";
+    QTest::newRow("arc marks") << kArc << "12°30'15\""
+                               << "3001/240"
+                               << "";
+    QTest::newRow("stones and pounds") << "stones+pounds"
+                                       << "1 4"
+                                       << "9/7"
+                                       << "";
+    QTest::newRow("gallons and quarts") << "gallons (US)+quarts (US)"
+                                        << "3 2"
+                                        << "7/2"
+                                        << "";
+    QTest::newRow("minutes of 60 or more") << kClock << "1:75"
+                                           << ""
+                                           << "must be below 60";
+    QTest::newRow("more numbers than parts") << kFeetInches << "5 7 8"
+                                             << ""
+                                             << "\"5 7 8\" is not written in ft, in";
+    QTest::newRow("a mark twice") << kFeetInches << "5'7'"
+                                  << ""
+                                  << "is not written in";
+    QTest::newRow("division by zero") << kFeetInches << "5 1/0"
+                                      << ""
+                                      << "divides by zero";
+    QTest::newRow("a unit typed") << kFeetInches << "5 ft"
+                                  << ""
+                                  << "is not written in";
 }
 
 void TestMixedUnits::reading() {
@@ -225,8 +294,8 @@ void TestMixedUnits::pasting() {
     QFETCH(QString, pasted);
     QFETCH(bool, taken);
     QFETCH(QString, text);
-    const auto p = qx::engine::pasteIntoMixedInput(pasted, rulesOf(kFeetInches), table(),
-                                                   QLocale::c());
+    const auto p =
+        qx::engine::pasteIntoMixedInput(pasted, rulesOf(kFeetInches), table(), QLocale::c());
     QCOMPARE(p.refusal == qx::engine::PasteRefusal::None, taken);
     QCOMPARE(p.text, text);
 }
@@ -241,8 +310,7 @@ void TestMixedUnits::output_data() {
     QTest::addColumn<int>("levelShown");
     const int decimal = int(OutputStyle::Decimal), fraction = int(OutputStyle::Fraction);
     const double cm170 = 170 / 30.48;
-    QTest::newRow("170 cm") << kFeetInches << cm170 << decimal << 3 << false << "5 ft 6.93 in"
-                            << 3;
+    QTest::newRow("170 cm") << kFeetInches << cm170 << decimal << 3 << false << "5 ft 6.93 in" << 3;
     QTest::newRow("170 cm, 4 decimals")
         << kFeetInches << cm170 << decimal << 5 << false << "5 ft 6.9291 in" << 5;
     QTest::newRow("zeros kept in the picture")
@@ -257,16 +325,16 @@ void TestMixedUnits::output_data() {
     QTest::newRow("scientific shows decimals")
         << kFeetInches << cm170 << int(OutputStyle::Scientific) << 3 << false << "5 ft 6.93 in"
         << 3;
-    QTest::newRow("fraction of 16") << kFeetInches << cm170 << fraction << 16 << false
-                                    << "5 ft 6 15/16 in" << 3;
-    QTest::newRow("fraction that carries") << kFeetInches << 5.999 << fraction << 16 << false
-                                           << "6 ft 0 in" << 3;
+    QTest::newRow("fraction of 16")
+        << kFeetInches << cm170 << fraction << 16 << false << "5 ft 6 15/16 in" << 3;
+    QTest::newRow("fraction that carries")
+        << kFeetInches << 5.999 << fraction << 16 << false << "6 ft 0 in" << 3;
     QTest::newRow("clock") << kClock << 1.5041666666666667 << decimal << 3 << false
                            << "1 h 30 min 15.00 s" << 3;
-    QTest::newRow("never 60 s") << kClock << 2 - 1e-9 << decimal << 3 << false
-                                << "2 h 0 min 0.00 s" << 3;
-    QTest::newRow("arc") << kArc << 12.504166666666666 << decimal << 2 << false
-                         << "12° 30′ 15.0″" << 2;
+    QTest::newRow("never 60 s") << kClock << 2 - 1e-9 << decimal << 3 << false << "2 h 0 min 0.00 s"
+                                << 3;
+    QTest::newRow("arc") << kArc << 12.504166666666666 << decimal << 2 << false << "12° 30′ 15.0″"
+                         << 2;
     QTest::newRow("stones and pounds")
         << "stones+pounds" << 11.0 + 4.0 / 14 << decimal << 1 << false << "11 st 4 lb" << 1;
 }
@@ -304,7 +372,7 @@ void TestMixedUnits::shownExactly() {
     QCOMPARE(qx::engine::mixedOutputText(s, parts, table()).shownExact, QStringLiteral("2231/400"));
     s.style = OutputStyle::Fraction;
     const auto out = qx::engine::mixedOutputText(s, parts, table());
-    QCOMPARE(out.shownExact, QStringLiteral("357/64")); // 5 ft 6 15/16 in, 1071/16 in
+    QCOMPARE(out.shownExact, QStringLiteral("357/64"));      // 5 ft 6 15/16 in, 1071/16 in
     QVERIFY(out.residual > 0.0078 && out.residual < 0.0084); // 6.9375 - 6.92913 in
 }
 
