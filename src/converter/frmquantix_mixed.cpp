@@ -46,8 +46,8 @@ const engine::MixedEntryRules& frmQuantix::mixedRules(bool input) {
                 units << stored->unit;
         if (units.size() != parts->parts.size())
             units.clear(); // a part gone: the unit reads as one number of its first part
-        rules = mixedRules_.insert(
-            key, engine::mixedEntryRules(units, StoreQuantityUnits(unitStore_)));
+        rules =
+            mixedRules_.insert(key, engine::mixedEntryRules(units, StoreQuantityUnits(unitStore_)));
     }
     return *rules;
 }
@@ -88,10 +88,9 @@ bool frmQuantix::readMixedInput(QString* exactTyped) {
         // than the label's own problems, wrapped and stepped down to fit.
         const QString problem = QStringLiteral("Problem!  ") + v.problem;
         lblError->setWordWrap(true);
-        platform::setFittedText(lblError,
-                                lblError->text().isEmpty() ? problem
-                                                           : lblError->text() + u'\n' + problem,
-                                8.25);
+        platform::setFittedText(
+            lblError, lblError->text().isEmpty() ? problem : lblError->text() + u'\n' + problem,
+            8.25);
         lblError->show();
         booConvertError = true;
         platform::markYellow(txtInputNumber);

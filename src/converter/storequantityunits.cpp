@@ -35,8 +35,7 @@ qx::engine::UnitFound StoreQuantityUnits::find(const QString& text, const QStrin
 }
 
 std::optional<qx::engine::PrimaryConversion>
-StoreQuantityUnits::primaryBetween(const qx::engine::Unit& from,
-                                   const qx::engine::Unit& to) const {
+StoreQuantityUnits::primaryBetween(const qx::engine::Unit& from, const qx::engine::Unit& to) const {
     try {
         return store_.primary(
             qx::engine::primaryConversionKey(from.cls, from.primaryUnit, to.primaryUnit));

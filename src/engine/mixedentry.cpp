@@ -223,7 +223,12 @@ MixedValue readMixedValue(const QString& text, const MixedEntryRules& rules,
                 QStringLiteral("\"%1\" has more numbers than %2 has parts").arg(text, caption));
         QStringList parts;
         for (qsizetype i = 0; i < numbers.size(); ++i) {
-            const PartLabel label = partLabel(rules.parts[i], false);
+            // The part by its symbol where that names it alone ("ft"), else by its name
+            // ("gal" means several gallons: "gallons (US)").
+            const Unit& part = rules.parts[i];
+            PartLabel label = partLabel(part, false);
+            if (!samePart(part, named(units, label.text, part.cls)))
+                label = {part.plural, false};
             parts << (label.attached ? numbers[i] + label.text : numbers[i] + u' ' + label.text);
         }
         quantity = sign + parts.join(u' ');
