@@ -683,7 +683,7 @@ private slots:
                                               {"pounds and ounces", "7 lb 4.00 oz"},
                                               {"stones and pounds", "7 st 3.50 lb"},
                                               {"hours minutes and seconds", "7 h 15 min 0.00 s"},
-                                              {"degrees minutes and seconds", "7° 15′ 0.00″"},
+                                              {"circ. degrees minutes and seconds", "7° 15′ 0.00″"},
                                               {"gallons and quarts (US)", "7 gal 1.00 qt"}};
         type(QStringLiteral("7.25"));
         for (const QString& name : names) {

@@ -42,7 +42,7 @@ private slots:
                  QStringLiteral("1 foot = 30.48 centimeters\n1 centimeter = 0.032 808 399 feet"));
         QCOMPARE(w->lblInputUnits->text(), QStringLiteral("ft, in"));
         for (const char* name : {"yards feet and inches", "pounds and ounces", "stones and pounds",
-                                 "hours minutes and seconds", "degrees minutes and seconds",
+                                 "hours minutes and seconds", "circ. degrees minutes and seconds",
                                  "gallons and quarts (US)"}) {
             choose(w->dbcOutputUnits, QString::fromUtf8(name));
             QCOMPARE(w->dbcOutputUnits->text(), QString::fromUtf8(name));

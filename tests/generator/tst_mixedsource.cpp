@@ -15,34 +15,19 @@
 
 namespace {
 
-const QStringList kLength{"class: Length",
-                          "unit: feet",
-                          "singular: foot",
-                          "primary: yes",
-                          "source: S.",
-                          "definition: D.",
-                          "unit: inches",
-                          "singular: inch",
-                          "of: feet",
-                          "factor: 1/12",
-                          "symbol: in",
-                          "source: S.",
-                          "definition: D.",
-                          "unit: yards",
-                          "singular: yard",
-                          "of: feet",
-                          "factor: 3",
-                          "source: S.",
-                          "definition: D."};
-const QStringList kTemperature{"class: Temperature", "unit: kelvins",    "singular: kelvin",
-                               "primary: yes",       "source: S.",       "definition: D.",
-                               "unit: degrees C",    "singular: degree C", "of: kelvins",
-                               "factor: 1",          "addition: 273.15", "source: S.",
-                               "definition: D."};
+const QStringList kLength{"class: Length",  "unit: feet",     "singular: foot", "primary: yes",
+                          "source: S.",     "definition: D.", "unit: inches",   "singular: inch",
+                          "of: feet",       "factor: 1/12",   "symbol: in",     "source: S.",
+                          "definition: D.", "unit: yards",    "singular: yard", "of: feet",
+                          "factor: 3",      "source: S.",     "definition: D."};
+const QStringList kTemperature{
+    "class: Temperature", "unit: kelvins",   "singular: kelvin",   "primary: yes", "source: S.",
+    "definition: D.",     "unit: degrees C", "singular: degree C", "of: kelvins",  "factor: 1",
+    "addition: 273.15",   "source: S.",      "definition: D."};
 
 QStringList mixed(const QString& name, const QString& cls, const QString& parts) {
-    return {"mixed: " + name, "class: " + cls, "singular: " + name + " one", "parts: " + parts,
-            "source: S.", "definition: D."};
+    return {"mixed: " + name,  "class: " + cls, "singular: " + name + " one",
+            "parts: " + parts, "source: S.",    "definition: D."};
 }
 
 class Sources {
@@ -73,14 +58,13 @@ private slots:
 void TestMixedSource::readAndWritten() {
     Sources s;
     s.write("length.units", kLength);
-    s.write("mixed.units",
-            mixed("feet and inches", "length", "Feet, inches") + QStringList{""} +
-                mixed("yards feet and inches", "Length", "yards, feet, inches"));
+    s.write("mixed.units", mixed("feet and inches", "length", "Feet, inches") + QStringList{""} +
+                               mixed("yards feet and inches", "Length", "yards, feet, inches"));
     const qx::units::Catalogue cat = qx::units::readUnitSources(s.path());
     QCOMPARE(cat.mixed.size(), 2);
     QCOMPARE(cat.mixed[0].plural, QStringLiteral("feet and inches"));
-    QCOMPARE(cat.mixed[0].cls, QStringLiteral("Length"));                    // as its file
-    QCOMPARE(cat.mixed[0].parts, QStringList({"feet", "inches"}));             // as their rows
+    QCOMPARE(cat.mixed[0].cls, QStringLiteral("Length"));          // as its file
+    QCOMPARE(cat.mixed[0].parts, QStringList({"feet", "inches"})); // as their rows
     const qx::units::CatalogueUnit& row = cat.units[cat.units.size() - 1];
     QCOMPARE(row.plural, QStringLiteral("yards feet and inches"));
     // The unit converts as its first part: the factors and the primary unit of yards.
@@ -97,8 +81,9 @@ void TestMixedSource::readAndWritten() {
     auto c = qx::db::Connection::open(db, QStringLiteral("pw"));
     const auto stored = qx::db::readMixedUnits(c);
     QCOMPARE(stored.size(), 2);
-    QCOMPARE(stored.value(qx::engine::unitKey(QStringLiteral("length"),
-                                              QStringLiteral("YARDS FEET AND INCHES")))
+    QCOMPARE(stored
+                 .value(qx::engine::unitKey(QStringLiteral("length"),
+                                            QStringLiteral("YARDS FEET AND INCHES")))
                  .parts,
              QStringList({"yards", "feet", "inches"}));
     const QByteArray digest = qx::db::contentsDigest(c);
@@ -113,9 +98,8 @@ void TestMixedSource::refusals_data() {
     QTest::addColumn<QStringList>("mixedFile");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a part of no unit")
-        << mixed("feet and hands", "Length", "feet, hands") << 4
-        << "the part \"hands\" is no unit of the class \"Length\"";
+    QTest::newRow("a part of no unit") << mixed("feet and hands", "Length", "feet, hands") << 4
+                                       << "the part \"hands\" is no unit of the class \"Length\"";
     QTest::newRow("smallest first") << mixed("inches and feet", "Length", "inches, feet") << 1
                                     << "the parts must go from the largest unit to the smallest";
     QTest::newRow("one part") << mixed("just feet", "Length", "feet") << 4
@@ -130,11 +114,11 @@ void TestMixedSource::refusals_data() {
                               << 1 << "has no 'class:'";
     QTest::newRow("a name taken") << mixed("yards", "Length", "feet, inches") << 1
                                   << "plural name \"yards\" is already used";
-    QTest::newRow("a name that is a symbol") << mixed("in", "Length", "feet, inches") << 1
-                                             << "is a symbol or other name of \"inches\"";
-    QTest::newRow("a key of units") << QStringList(mixed("x", "Length", "feet, inches") +
-                                                   QStringList{"factor: 2"})
-                                    << 7 << "'factor:' does not belong in a 'mixed:' block";
+    QTest::newRow("a name that is a symbol")
+        << mixed("in", "Length", "feet, inches") << 1 << "is a symbol or other name of \"inches\"";
+    QTest::newRow("a key of units")
+        << QStringList(mixed("x", "Length", "feet, inches") + QStringList{"factor: 2"}) << 7
+        << "'factor:' does not belong in a 'mixed:' block";
 }
 
 void TestMixedSource::refusals() {
