@@ -11,6 +11,7 @@
 #include "cli/unitcatalog.h"
 #include "cli/unitpair.h"
 #include "cli/valuetext.h"
+#include "database/mixedunits.h"
 #include "engine/names.h"
 #include "engine/numbertext.h"
 #include "exact/answer.h"
@@ -110,7 +111,9 @@ public:
     explicit Names(const UnitCatalog& catalog)
         : catalog_(catalog), longest_(4 * std::max<qsizetype>(catalog.longestName(), 16)) {}
     bool strict = false; // --strict: no ambiguous text is read by its default
-    QStringList notes;   // the default readings taken, to be said on standard error
+    // The mixed units ("feet and inches") by unitKey: a TO naming one is its parts.
+    QHash<QString, qx::db::MixedUnitParts> mixed;
+    QStringList notes; // the default readings taken, to be said on standard error
     const UnitCatalog& catalog() const { return catalog_; }
     // The most characters a text can have and still be found: a typed name may be longer
     // than its stored form (decomposed accents, blanks), never by this much.
@@ -249,7 +252,17 @@ bool isKnownList(Names& names, const QString& text) {
 // lists of units and fractions go through cli/quantityconvert; a value in one unit to one
 // unit through convertText, exactly where its numbers are known exactly.
 QString answerText(Names& names, const ExactCatalog& exact, const Output& output,
-                   const QString& value, const QString& from, const QString& to, int fraction) {
+                   const QString& value, const QString& from, const QString& toText, int fraction) {
+    // A mixed unit to convert to ("feet and inches") is the list of its parts ("feet+inches").
+    QString to = toText;
+    if (!names.mixed.isEmpty() && !isUnitList(to)) {
+        const Lookup l = names.find(to);
+        if (l.unit) {
+            const auto m = names.mixed.constFind(qx::engine::unitKey(l.unit->cls, l.unit->plural));
+            if (m != names.mixed.cend())
+                to = m->parts.join(u'+');
+        }
+    }
     if (!from.isEmpty() && fraction == 0 && !isUnitList(to))
         return convertText(names, exact, output, value, from, to);
     if (output.mode != Output::Mode::Plain)
@@ -361,9 +374,11 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
 }
 
 int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output& output,
-             int fraction, bool strict, QTextStream& in, QTextStream& out, QTextStream& err) {
+             int fraction, bool strict, const QHash<QString, qx::db::MixedUnitParts>& mixed,
+             QTextStream& in, QTextStream& out, QTextStream& err) {
     Names names(catalog);
     names.strict = strict;
+    names.mixed = mixed;
     int failures = 0;
     int lineNumber = 0;
     QString line;
@@ -464,11 +479,13 @@ public:
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
         const ExactCatalog exact(connection);
+        const auto mixed = qx::db::readMixedUnits(connection);
         if (c.positional.isEmpty())
-            return runBatch(catalog, exact, c.output, fraction, strict, context.in, context.out,
-                            context.err);
+            return runBatch(catalog, exact, c.output, fraction, strict, mixed, context.in,
+                            context.out, context.err);
         Names names(catalog);
         names.strict = strict;
+        names.mixed = mixed;
         const bool quantity = c.positional.size() == 1;
         context.out << answerText(names, exact, c.output, c.value,
                                   quantity ? QString() : c.positional[0], c.positional.last(),
