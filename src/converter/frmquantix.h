@@ -289,6 +289,10 @@ public:
     // The current conversion, for tests and the other windows.
     const qx::engine::CurrentConversion& conversion() const { return conversion_; }
 
+    // The parts the input box takes while a mixed unit is the input unit ("ft, in",
+    // "h:min:s"); empty for any other unit.
+    QString inputPartsCaption();
+
     // The exact value of the result shown, as --exact prints it ("exactly 1.609344",
     // "≈ 6.28318530717958647692528676656"), empty when it is not known.
     QString exactResultText() const;

@@ -58,6 +58,11 @@ QString frmQuantix::unitCaption(bool input, const QString& units, const QString&
     return engine::degreeCaption(units, captionText);
 }
 
+QString frmQuantix::inputPartsCaption() {
+    const engine::MixedEntryRules& rules = mixedRules(true);
+    return rules.mixed() ? engine::mixedCaption(rules) : QString();
+}
+
 void frmQuantix::showMixedOutput(engine::OutputState& s) {
     mixedShownExact_.clear();
     const engine::MixedEntryRules& rules = mixedRules(false);

@@ -41,6 +41,9 @@ private slots:
         QCOMPARE(w->strFactorsText,
                  QStringLiteral("1 foot = 30.48 centimeters\n1 centimeter = 0.032 808 399 feet"));
         QCOMPARE(w->lblInputUnits->text(), QStringLiteral("ft, in"));
+        // A screen reader says how the number is typed.
+        QTRY_VERIFY(w->txtInputNumber->accessibleDescription().contains(
+            QStringLiteral("in feet and inches: its parts ft, in, separated by blanks")));
         for (const char* name : {"yards feet and inches", "pounds and ounces", "stones and pounds",
                                  "hours minutes and seconds", "circ. degrees minutes and seconds",
                                  "gallons and quarts (US)"}) {
