@@ -4,6 +4,8 @@
 // saves pictures of the window with a mixed input and with a mixed output.
 
 #include "converter/frmquantix.h"
+#include "converter/unitfinder.h"
+#include "platform/boundlist.h"
 #include "platform/printing.h"
 #include "support/windowfixture.h"
 
@@ -11,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -50,6 +53,19 @@ private slots:
             choose(w->dbcOutputUnits, QString::fromUtf8(name));
             QCOMPARE(w->dbcOutputUnits->text(), QString::fromUtf8(name));
         }
+    }
+
+    void foundByTheFinder() {
+        // Ctrl+F on the To list, words of the name, Enter.
+        w->dbcOutputUnits->setFocus();
+        QTest::keyClick(w->dbcOutputUnits, Qt::Key_F, Qt::ControlModifier);
+        auto* finder =
+            w->findChild<qx::converter::UnitFinder*>(QStringLiteral("fraFindOutputUnits"));
+        QVERIFY(finder && finder->isVisible());
+        QTest::keyClicks(finder->input(), QStringLiteral("pounds ounces"));
+        QVERIFY(finder->matches()->count() > 0);
+        QTest::keyClick(finder->input(), Qt::Key_Return);
+        QCOMPARE(w->dbcOutputUnits->text(), QStringLiteral("pounds and ounces"));
     }
 
     void typedInParts() {
