@@ -4,6 +4,7 @@
 #include "engine/quantity.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace qx::units {
 
@@ -34,6 +35,59 @@ private:
 };
 
 } // namespace
+
+std::optional<MixedSource> readMixedBlock(const Block& b, const QString& fileClass,
+                                          const std::function<void(int, const QString&)>& report,
+                                          const NameFieldCheck& checkName) {
+    MixedSource m;
+    m.line = b.line;
+    const Field plural = b.get(QStringLiteral("mixed"));
+    if (!checkName(plural, QStringLiteral("plural")))
+        return std::nullopt;
+    m.plural = plural.value;
+    const QString named = quoted(m.plural);
+    if (!b.has(QStringLiteral("singular")))
+        report(b.line, QStringLiteral("mixed unit %1 has no 'singular:'").arg(named));
+    else if (checkName(b.get(QStringLiteral("singular")), QStringLiteral("singular")))
+        m.singular = b.get(QStringLiteral("singular")).value;
+    const Field c = b.get(QStringLiteral("class"));
+    if (!b.has(QStringLiteral("class")) || c.value.isEmpty())
+        report(b.line, QStringLiteral("mixed unit %1 has no 'class:'").arg(named));
+    else if (!fileClass.isEmpty() && qx::engine::nameKey(c.value) != qx::engine::nameKey(fileClass))
+        report(c.line, QStringLiteral("mixed unit %1 is of the class %2, not of this file's "
+                                      "class %3 (write it in a file of mixed units)")
+                           .arg(named, quoted(c.value), quoted(fileClass)));
+    else
+        m.className = c.value;
+    if (!b.has(QStringLiteral("parts"))) {
+        report(b.line, QStringLiteral("mixed unit %1 has no 'parts:'").arg(named));
+    } else {
+        const Field f = b.get(QStringLiteral("parts"));
+        for (const QString& raw : f.value.split(QLatin1Char(','))) {
+            const QString part = raw.simplified();
+            if (part.isEmpty()) {
+                report(f.line, QStringLiteral("'parts:' holds an empty entry (parts are "
+                                              "separated by commas)"));
+                continue;
+            }
+            m.parts << part;
+            m.partLines << f.line;
+        }
+        if (m.parts.size() < 2)
+            report(f.line, QStringLiteral("mixed unit %1 needs two parts or more").arg(named));
+    }
+    for (const QString& key : {QStringLiteral("source"), QStringLiteral("definition")}) {
+        if (!b.has(key))
+            report(b.line, QStringLiteral("mixed unit %1 has no '%2:'").arg(named, key));
+        else if (b.get(key).value.isEmpty())
+            report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
+    }
+    m.source = singleLine(b.get(QStringLiteral("source")).value);
+    static const QRegularExpression lineEnd(QStringLiteral("[ \\t]*(\\r\\n?|\\\\n)[ \\t]*"));
+    m.definition = b.get(QStringLiteral("definition")).value;
+    m.definition.replace(lineEnd, QStringLiteral("\n"));
+    return m;
+}
 
 void addMixedUnits(const QList<ClassSource>& classes, Catalogue& cat, const NameCheck& unique,
                    Diagnostics& diagnostics) {

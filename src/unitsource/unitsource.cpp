@@ -2,6 +2,7 @@
 
 #include "engine/names.h"
 #include "unitsource/blocks.h"
+#include "unitsource/mixed.h"
 
 #include <QHash>
 #include <QMap>
@@ -264,63 +265,19 @@ private:
         cls.units.append(u);
     }
 
-    // A mixed unit: its class, singular name and parts (checked against the class's units
-    // when all files are read, buildCatalogue), a source and a definition.
+    // A mixed unit (unitsource/mixed.h); its parts are checked once every file is read.
     void readMixed(const Block& b, ClassSource& cls) {
         if (!options_.mixedUnits) {
             report(b.line, QStringLiteral("'mixed:' blocks are kept for the units the program "
                                           "ships; a file of your own cannot define one"));
             return;
         }
-        MixedSource m;
-        m.line = b.line;
-        const Field plural = b.get(QStringLiteral("mixed"));
-        if (!checkName(plural, QStringLiteral("plural")))
-            return;
-        m.plural = plural.value;
-        const QString named = quoted(m.plural);
-        if (!b.has(QStringLiteral("singular")))
-            report(b.line, QStringLiteral("mixed unit %1 has no 'singular:'").arg(named));
-        else if (checkName(b.get(QStringLiteral("singular")), QStringLiteral("singular")))
-            m.singular = b.get(QStringLiteral("singular")).value;
-        const Field c = b.get(QStringLiteral("class"));
-        if (!b.has(QStringLiteral("class")) || c.value.isEmpty())
-            report(b.line, QStringLiteral("mixed unit %1 has no 'class:'").arg(named));
-        else if (hasClass_ &&
-                 qx::engine::nameKey(c.value) != qx::engine::nameKey(classField_.value))
-            report(c.line, QStringLiteral("mixed unit %1 is of the class %2, not of this file's "
-                                          "class %3 (write it in a file of mixed units)")
-                               .arg(named, quoted(c.value), quoted(classField_.value)));
-        else
-            m.className = c.value;
-        if (!b.has(QStringLiteral("parts"))) {
-            report(b.line, QStringLiteral("mixed unit %1 has no 'parts:'").arg(named));
-        } else {
-            const Field f = b.get(QStringLiteral("parts"));
-            for (const QString& raw : f.value.split(QLatin1Char(','))) {
-                const QString part = raw.simplified();
-                if (part.isEmpty()) {
-                    report(f.line, QStringLiteral("'parts:' holds an empty entry (parts are "
-                                                  "separated by commas)"));
-                    continue;
-                }
-                m.parts << part;
-                m.partLines << f.line;
-            }
-            if (m.parts.size() < 2)
-                report(f.line, QStringLiteral("mixed unit %1 needs two parts or more").arg(named));
-        }
-        for (const QString& key : {QStringLiteral("source"), QStringLiteral("definition")}) {
-            if (!b.has(key))
-                report(b.line, QStringLiteral("mixed unit %1 has no '%2:'").arg(named, key));
-            else if (b.get(key).value.isEmpty())
-                report(b.get(key).line, QStringLiteral("'%1:' is empty").arg(key));
-        }
-        m.source = singleLine(b.get(QStringLiteral("source")).value);
-        static const QRegularExpression lineEnd(QStringLiteral("[ \\t]*(\\r\\n?|\\\\n)[ \\t]*"));
-        m.definition = b.get(QStringLiteral("definition")).value;
-        m.definition.replace(lineEnd, QStringLiteral("\n"));
-        cls.mixed.append(m);
+        const auto m = readMixedBlock(
+            b, hasClass_ ? classField_.value : QString(),
+            [this](int line, const QString& message) { report(line, message); },
+            [this](const Field& f, const QString& what) { return checkName(f, what); });
+        if (m)
+            cls.mixed.append(*m);
     }
 
     // Symbols and aliases, each key a list separated by commas. A unit gives each text once
