@@ -12,6 +12,7 @@
 #include "platform/boundlist.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/points.h"
 #include "platform/problemmark.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ void frmQuantix::convert() {
     clearExactResult();
     booConvertError = false;
     lblError->clear();
+    // A mixed quantity's problem may have stepped the label's font down (frmquantix_mixed.cpp).
+    platform::setPoints(lblError, 8.25, true);
     lblConversionFactors->hide();
 
     // Both units, of one class.

@@ -126,6 +126,7 @@ void frmQuantix::txtInputNumber_Change() {
         const engine::MixedValue v =
             engine::readMixedValue(text, mixed, StoreQuantityUnits(unitStore_), QLocale());
         dblInputNumber = text.isEmpty() ? 1 : v.ok() ? v.value : 0;
+        conversion_.textValue = dblInputNumber; // what the conversions by number read
         refreshKeypad();
         return;
     }

@@ -70,8 +70,13 @@ void frmQuantix::showMixedOutput(engine::OutputState& s) {
         return;
     const engine::MixedOutput out =
         engine::mixedOutputText(s, rules.parts, StoreQuantityUnits(unitStore_));
-    if (out.text.isEmpty())
-        return; // too large for parts: the value in the first part, as any unit shows it
+    if (out.text.isEmpty()) {
+        // Too large for parts: the value in the first part, as any unit shows it, with the
+        // part's symbol ("1.20 e+20 ft").
+        const engine::PartLabel label = engine::partLabel(rules.parts.first(), false);
+        s.text += label.attached ? label.text : u' ' + label.text;
+        return;
+    }
     s.text = out.text;
     s.decimals = out.decimals;
     s.residual = out.residual;

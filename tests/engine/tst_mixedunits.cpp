@@ -335,6 +335,8 @@ void TestMixedUnits::output_data() {
                                 << 3;
     QTest::newRow("arc") << kArc << 12.504166666666666 << decimal << 2 << false << "12° 30′ 15.0″"
                          << 2;
+    QTest::newRow("too large for parts: none")
+        << kFeetInches << 1e20 << decimal << 3 << false << "" << 3;
     QTest::newRow("stones and pounds")
         << "stones+pounds" << 11.0 + 4.0 / 14 << decimal << 1 << false << "11 st 4 lb" << 1;
 }
