@@ -11,6 +11,7 @@
 #include "cli/unitcatalog.h"
 #include "cli/unitpair.h"
 #include "cli/valuetext.h"
+#include "database/mixedunits.h"
 #include "engine/names.h"
 #include "engine/numbertext.h"
 #include "exact/answer.h"
@@ -110,7 +111,9 @@ public:
     explicit Names(const UnitCatalog& catalog)
         : catalog_(catalog), longest_(4 * std::max<qsizetype>(catalog.longestName(), 16)) {}
     bool strict = false; // --strict: no ambiguous text is read by its default
-    QStringList notes;   // the default readings taken, to be said on standard error
+    // The mixed units ("feet and inches") by unitKey: a TO naming one is its parts.
+    QHash<QString, qx::db::MixedUnitParts> mixed;
+    QStringList notes; // the default readings taken, to be said on standard error
     const UnitCatalog& catalog() const { return catalog_; }
     // The most characters a text can have and still be found: a typed name may be longer
     // than its stored form (decomposed accents, blanks), never by this much.
@@ -249,7 +252,17 @@ bool isKnownList(Names& names, const QString& text) {
 // lists of units and fractions go through cli/quantityconvert; a value in one unit to one
 // unit through convertText, exactly where its numbers are known exactly.
 QString answerText(Names& names, const ExactCatalog& exact, const Output& output,
-                   const QString& value, const QString& from, const QString& to, int fraction) {
+                   const QString& value, const QString& from, const QString& toText, int fraction) {
+    // A mixed unit to convert to ("feet and inches") is the list of its parts ("feet+inches").
+    QString to = toText;
+    if (!names.mixed.isEmpty() && !isUnitList(to)) {
+        const Lookup l = names.find(to);
+        if (l.unit) {
+            const auto m = names.mixed.constFind(qx::engine::unitKey(l.unit->cls, l.unit->plural));
+            if (m != names.mixed.cend())
+                to = m->parts.join(u'+');
+        }
+    }
     if (!from.isEmpty() && fraction == 0 && !isUnitList(to))
         return convertText(names, exact, output, value, from, to);
     if (output.mode != Output::Mode::Plain)
@@ -363,9 +376,11 @@ bool readLine(QTextStream& in, QString& line, bool& tooLong) {
 }
 
 int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output& output,
-             int fraction, bool strict, QTextStream& in, QTextStream& out, QTextStream& err) {
+             int fraction, bool strict, const QHash<QString, qx::db::MixedUnitParts>& mixed,
+             QTextStream& in, QTextStream& out, QTextStream& err) {
     Names names(catalog);
     names.strict = strict;
+    names.mixed = mixed;
     int failures = 0;
     int lineNumber = 0;
     QString line;
@@ -399,11 +414,18 @@ int runBatch(const UnitCatalog& catalog, const ExactCatalog& exact, const Output
 // the rows of the two texts where both name units as written; any other conversion, and a
 // text that names no unit so (a near-miss, or one that fails with suggestions), reads the
 // whole catalogue. A batch reads it once for all its lines.
-UnitCatalog catalogFor(qx::db::Connection& connection, const QStringList& positional,
-                       int fraction) {
+UnitCatalog catalogFor(qx::db::Connection& connection, const QStringList& positional, int fraction,
+                       const QHash<QString, qx::db::MixedUnitParts>& mixed) {
     if (positional.size() == 2 && fraction == 0 && !isUnitList(positional[1])) {
         UnitCatalog named = UnitCatalog::named(connection, positional);
-        if (named.findsAsWritten(positional[0]) && named.findsAsWritten(positional[1]))
+        // A mixed unit to convert to is its parts, which the two texts' rows do not hold.
+        const auto isMixed = [&](const CatalogUnit* u) {
+            return mixed.contains(qx::engine::unitKey(u->cls, u->plural));
+        };
+        const Lookup to = named.find(positional[1]);
+        const bool mixedTo = (to.unit && isMixed(to.unit)) ||
+                             std::any_of(to.candidates.begin(), to.candidates.end(), isMixed);
+        if (named.findsAsWritten(positional[0]) && named.findsAsWritten(positional[1]) && !mixedTo)
             return named;
     }
     return UnitCatalog(connection);
@@ -479,15 +501,17 @@ public:
         const bool strict = args.modifiers.contains(QStringLiteral("strict"));
         auto connection = openUserDatabase(context);
         const ExactCatalog exact(connection);
+        const auto mixed = qx::db::readMixedUnits(connection);
         if (c.positional.isEmpty())
-            return runBatch(UnitCatalog(connection), exact, c.output, fraction, strict, context.in,
-                            context.out, context.err);
+            return runBatch(UnitCatalog(connection), exact, c.output, fraction, strict, mixed,
+                            context.in, context.out, context.err);
         // One conversion reads its few rows in one transaction: the file is locked and
         // checked once.
         const qx::db::ReadTransaction reading(connection);
-        const UnitCatalog catalog = catalogFor(connection, c.positional, fraction);
+        const UnitCatalog catalog = catalogFor(connection, c.positional, fraction, mixed);
         Names names(catalog);
         names.strict = strict;
+        names.mixed = mixed;
         const bool quantity = c.positional.size() == 1;
         context.out << answerText(names, exact, c.output, c.value,
                                   quantity ? QString() : c.positional[0], c.positional.last(),

@@ -251,6 +251,7 @@ ExchangeResult importUserUnits(qx::db::Connection& connection, const QString& pa
     qx::units::ParseOptions options;
     options.sourceAndDefinitionOptional = true;
     options.defaultReadings = false;
+    options.mixedUnits = false; // the shipped database's only (database/mixedunits.h)
     options.outsidePrimary = [&](const QString& cls, const QString& name) {
         return taken.primaryUnit(cls, name);
     };

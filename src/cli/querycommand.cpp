@@ -3,8 +3,11 @@
 // (cli/queryanswer.h): one result a line.
 
 #include "cli/command.h"
+#include "cli/quantityconvert.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
+#include "database/mixedunits.h"
+#include "engine/unit.h"
 
 #include <QTextStream>
 #include <algorithm>
@@ -45,11 +48,22 @@ public:
         const bool readings =
             std::any_of(answer.results.begin(), answer.results.end(),
                         [&](const QueryResult& r) { return r.from != first.from; });
+        // A mixed unit as the target ("feet and inches") is answered in its parts.
+        const auto mixed = qx::db::readMixedUnits(connection);
         for (const QueryResult& r : answer.results) {
             if (readings)
                 context.out << r.valueText << ' '
                             << (r.value == 1 ? r.from->singular : r.from->plural) << " = ";
-            context.out << r.name() << '\n';
+            const auto parts = mixed.constFind(qx::engine::unitKey(r.to->cls, r.to->plural));
+            if (parts == mixed.cend()) {
+                context.out << r.name() << '\n';
+                continue;
+            }
+            const QuantityAnswer a =
+                convertValue(catalog, r.value, r.from->plural, parts->parts.join(u'+'), 0);
+            if (!a.problem.isEmpty())
+                throw Problem{a.problem};
+            context.out << a.text << '\n';
         }
         return 0;
     }

@@ -80,6 +80,8 @@ void follow(frmQuantix& w) {
     const QString in = w.strUserInputUnits, out = w.strUserOutputUnits;
     QString number = in.isEmpty() ? QStringLiteral("The number to convert; no From unit chosen")
                                   : QStringLiteral("The number to convert, in ") + in;
+    if (const QString parts = w.inputPartsCaption(); !parts.isEmpty())
+        number += QStringLiteral(": its parts %1, separated by blanks").arg(parts);
     number += QStringLiteral(". F9 changes its sign.");
     // The focus stays in the number box when the user converts: its description then begins
     // with the result, which a screen reader reads out as the description changes.

@@ -9,11 +9,13 @@
 
 #include "database/connection.h"
 #include "database/datasource.h"
+#include "database/mixedunits.h"
 #include "database/unitstore.h"
 #include "engine/conversion.h"
 #include "engine/currentconversion.h"
 #include "engine/factors.h"
 #include "engine/keyfilter.h"
+#include "engine/mixedentry.h"
 #include "engine/resultformat.h"
 
 #include <QHash>
@@ -287,6 +289,10 @@ public:
     // The current conversion, for tests and the other windows.
     const qx::engine::CurrentConversion& conversion() const { return conversion_; }
 
+    // The parts the input box takes while a mixed unit is the input unit ("ft, in",
+    // "h:min:s"); empty for any other unit.
+    QString inputPartsCaption();
+
     // The exact value of the result shown, as --exact prints it ("exactly 1.609344",
     // "≈ 6.28318530717958647692528676656"), empty when it is not known.
     QString exactResultText() const;
@@ -400,11 +406,31 @@ private:
     void clearExactResult();
     void Show_Exactness();
     void connectEntry();
+    // Mixed units (frmquantix_mixed.cpp): a side's unit read in its parts ("feet and
+    // inches"); no parts for any other unit. Read from the table Mixedunits once per change
+    // of the rows.
+    const qx::engine::MixedEntryRules& mixedRules(bool input);
+    // The caption beside a box: the parts of a mixed input unit, else the unit's name.
+    QString unitCaption(bool input, const QString& units, const QString& captionText);
+    // A result shown in the output unit's parts, when it has them.
+    void showMixedOutput(qx::engine::OutputState& s);
+    // What a pasted text makes of the input box, by the rules of the input unit.
+    qx::engine::PastedNumber pasteRule(const QString& text);
+    // Reads a mixed input for Convert: false (and the problem shown) when it is not one.
+    bool readMixedInput(QString* exactTyped);
+    std::optional<QHash<QString, qx::db::MixedUnitParts>> mixedUnits_;
+    QHash<QString, qx::engine::MixedEntryRules> mixedRules_;
+    // What a mixed output shows, exactly in its first part ("45/8"), for the exactness label.
+    QString mixedShownExact_;
+    // The input text was last changed while a mixed unit was the input unit.
+    bool inputTypedInParts_ = false;
     void setInputBox(const qx::engine::InputBox& box);
     void keypadAppend(const qx::engine::InputBox& box);
     bool txtInputNumber_KeyPress(QKeyEvent* event);
     bool txtInputNumber_Key(char16_t code); // one key code through the filter; true: consumed
     void txtInputNumber_Change();
+    // The keypad buttons the input text enables, by the rules of the input unit.
+    void refreshKeypad();
 
     // Saved defaults, clipboard and menu commands (frmquantix_defaults.cpp,
     // frmquantix_clipboard.cpp, frmquantix_menus.cpp).

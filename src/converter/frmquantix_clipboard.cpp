@@ -132,7 +132,11 @@ void frmQuantix::editKey(QAction* item) {
 }
 
 void frmQuantix::Edit_Menu_State() {
-    mnuEditPaste->setEnabled(qx::engine::pasteEnabled(QApplication::clipboard()->text()));
+    // A mixed input unit's parts ("5 7 1/2") are not one number, and enable Paste as well.
+    const QString clip = QApplication::clipboard()->text();
+    mnuEditPaste->setEnabled(qx::engine::pasteEnabled(clip) ||
+                             (mixedRules(true).mixed() && !clip.trimmed().isEmpty() &&
+                              pasteRule(clip).refusal == qx::engine::PasteRefusal::None));
     const bool selection = txtInputNumber->hasSelectedText() || txtOutput->hasSelectedText();
     mnuEditCut->setEnabled(selection);
     mnuEditCopy->setEnabled(selection);
@@ -164,7 +168,7 @@ void frmQuantix::mnuEditPaste_Click() {
 }
 
 void frmQuantix::pasteToInput(const QString& text) {
-    const qx::engine::PastedNumber pasted = qx::engine::pasteIntoInput(text, QLocale());
+    const qx::engine::PastedNumber pasted = pasteRule(text);
     if (pasted.refusal != qx::engine::PasteRefusal::None) {
         platform::messageBox(this, {QStringLiteral("Please Note:"),
                                     qx::engine::pasteRefusalText(pasted, text),

@@ -12,6 +12,7 @@
 #include "platform/boundlist.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
+#include "platform/points.h"
 #include "platform/problemmark.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ void frmQuantix::convert() {
     clearExactResult();
     booConvertError = false;
     lblError->clear();
+    // A mixed quantity's problem may have stepped the label's font down (frmquantix_mixed.cpp).
+    platform::setPoints(lblError, 8.25, true);
     lblConversionFactors->hide();
 
     // Both units, of one class.
@@ -105,8 +108,25 @@ void frmQuantix::convert() {
         markYellow(dbcOutputUnits);
     }
 
+    // A mixed input unit reads its parts ("5 7 1/2") into its first part; the box keeps them.
+    // Parts typed for one, left in the box when another unit was chosen, are no number.
+    QString exactTyped = typed.trimmed().isEmpty() ? QStringLiteral("1") : typed;
+    const bool mixedInput = mixedRules(true).mixed();
+    if (mixedInput) {
+        readMixedInput(&exactTyped);
+    } else if (engine::looksLikeParts(conversion_.inputText) ||
+               (inputTypedInParts_ && conversion_.inputText.contains(u' '))) {
+        const QString problem =
+            QStringLiteral("Problem!  Input Number is in parts: choose a unit of parts!");
+        lblError->setText(
+            lblError->text().isEmpty() ? problem : lblError->text() + QLatin1Char('\n') + problem);
+        lblError->show();
+        booConvertError = true;
+        markYellow(txtInputNumber);
+    }
     // A fraction or mixed number is replaced by its decimal value.
-    const auto fraction = engine::resolveFraction(conversion_.inputText, QLocale());
+    const auto fraction = mixedInput ? engine::FractionValue{}
+                                     : engine::resolveFraction(conversion_.inputText, QLocale());
     if (fraction.isFraction) {
         if (fraction.failure == engine::Failure::DivisionByZero) {
             const QString problem = QStringLiteral("Problem!  Input Number has division by 0!");
@@ -140,8 +160,10 @@ void frmQuantix::convert() {
         dblInputNumber = 1;
     }
     platform::setFittedText(lblInputUnits,
-                            engine::inputUnitsCaption(conversion_.textValue, strUserInputUnits,
-                                                      strUserInputUnitsSingle),
+                            mixedInput ? unitCaption(true, strUserInputUnits, QString())
+                                       : engine::inputUnitsCaption(conversion_.textValue,
+                                                                   strUserInputUnits,
+                                                                   strUserInputUnitsSingle),
                             kUnitCaptionPoints);
     lblError->hide();
 
@@ -174,7 +196,7 @@ void frmQuantix::convert() {
     lblConversionFactors->show();
     Show_Summary();
     Format_Output();
-    calcExactResult(typed.trimmed().isEmpty() ? QStringLiteral("1") : typed);
+    calcExactResult(exactTyped);
     booKeepDecimals = false;
     mnuFilePrint->setEnabled(true);
     booConverting = false;

@@ -2,6 +2,7 @@
 // change of the input text. The rules themselves are in engine/keyfilter.
 
 #include "converter/frmquantix.h"
+#include "converter/storequantityunits.h"
 #include "engine/keyfilter.h"
 #include "engine/numbertext.h"
 #include "engine/pasterule.h"
@@ -87,7 +88,11 @@ bool frmQuantix::txtInputNumber_KeyPress(QKeyEvent* event) {
 }
 
 bool frmQuantix::txtInputNumber_Key(char16_t code) {
-    const auto result = engine::filterKey(boxOf(txtInputNumber), code, QLocale());
+    // A mixed input unit takes its parts (engine/mixedentry.h); any other unit one number.
+    const engine::MixedEntryRules& mixed = mixedRules(true);
+    const auto result = mixed.mixed()
+                            ? engine::filterMixedKey(boxOf(txtInputNumber), code, mixed, QLocale())
+                            : engine::filterKey(boxOf(txtInputNumber), code, QLocale());
     if (result.outcome == engine::KeyOutcome::Clipboard) {
         // Copy, cut and paste go through the box's own clipboard handling.
         setInputBox(result.box);
@@ -104,6 +109,27 @@ void frmQuantix::txtInputNumber_Change() {
     mnuFilePrint->setEnabled(false);
     setDecimalControlsEnabled(false, false);
     conversion_.setInputText(txtInputNumber->text(), QLocale());
+    const engine::MixedEntryRules& mixed = mixedRules(true);
+    inputTypedInParts_ = mixed.mixed() && !conversion_.inputText.isEmpty();
+    if (mixed.mixed()) {
+        // Leading blanks go, as in one number; the value is the quantity the parts make (the
+        // reader checks the range of each), 1 while the box is empty.
+        const QString& text = conversion_.inputText;
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text[blanks] == u' ')
+            ++blanks;
+        if (blanks > 0) {
+            txtInputNumber->setText(text.mid(blanks));
+            txtInputNumber->setCursorPosition(int(text.size() - blanks));
+            return;
+        }
+        const engine::MixedValue v =
+            engine::readMixedValue(text, mixed, StoreQuantityUnits(unitStore_), QLocale());
+        dblInputNumber = text.isEmpty() ? 1 : v.ok() ? v.value : 0;
+        conversion_.textValue = dblInputNumber; // what the conversions by number read
+        refreshKeypad();
+        return;
+    }
     const auto change = engine::inputChanged(conversion_.inputText, QLocale());
     if (change.rangeMessage)
         platform::messageBox(this, {engine::kRangeTitle, engine::kRangeMessage,
@@ -115,11 +141,20 @@ void frmQuantix::txtInputNumber_Change() {
         return;
     }
     dblInputNumber = change.inputNumber;
-    cmdCorrect->setEnabled(change.enabling.correct);
-    cmdEPlus->setEnabled(change.enabling.exponents);
-    cmdEMinus->setEnabled(change.enabling.exponents);
-    cmdDecimal->setEnabled(change.enabling.decimal);
-    cmdSlash->setEnabled(change.enabling.slash);
+    refreshKeypad();
+}
+
+void frmQuantix::refreshKeypad() {
+    const QString& text = conversion_.inputText;
+    const engine::MixedEntryRules& mixed = mixedRules(true);
+    const engine::KeypadEnabling e = mixed.mixed()
+                                         ? engine::mixedKeypadEnabling(text, mixed, QLocale())
+                                         : engine::keypadEnabling(text, QLocale());
+    cmdCorrect->setEnabled(e.correct);
+    cmdEPlus->setEnabled(e.exponents);
+    cmdEMinus->setEnabled(e.exponents);
+    cmdDecimal->setEnabled(e.decimal);
+    cmdSlash->setEnabled(e.slash);
 }
 
 void frmQuantix::connectEntry() {
@@ -148,12 +183,11 @@ void frmQuantix::connectEntry() {
     connect(txtInputNumber, &QLineEdit::textChanged, this, [this] { txtInputNumber_Change(); });
     // Pasted, dropped and composed text: first installed, so the window's own filters (and
     // the Edit menu's claim on the paste keys) see the events before it.
-    platform::guardPaste(txtInputNumber,
-                         {[](const QString& text) {
-                              return engine::pasteIntoInput(text, QLocale()).refusal ==
-                                     engine::PasteRefusal::None;
-                          },
-                          [this](const QString& text) { pasteToInput(text); }});
+    platform::guardPaste(txtInputNumber, {[this](const QString& text) {
+                                              return pasteRule(text).refusal ==
+                                                     engine::PasteRefusal::None;
+                                          },
+                                          [this](const QString& text) { pasteToInput(text); }});
     txtInputNumber->installEventFilter(this);
     txtOutput->installEventFilter(this);
     lblSigDigPlus->installEventFilter(this);

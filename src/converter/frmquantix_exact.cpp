@@ -58,7 +58,10 @@ void frmQuantix::Show_Exactness() {
     bool exact = false;
     if (exactWhole_ && !exactRational_.isEmpty()) {
         const auto value = qx::exact::Real::parse(exactRational_);
-        const auto box = qx::exact::typedValue(shown, QLocale(), true);
+        // A result in parts ("5 ft 7.50 in") by what they make in the first part.
+        const auto box = !mixedShownExact_.isEmpty()
+                             ? qx::exact::Real::parse(mixedShownExact_)
+                             : qx::exact::typedValue(shown, QLocale(), true);
         exact = value && box && box->isRational() && box->rational() == value->rational();
     }
     lblExactness->setText(exact ? QStringLiteral("exactly") : QStringLiteral("\u2248"));

@@ -33,7 +33,10 @@ engine::OutputState frmQuantix::outputState() const {
     return s;
 }
 
-void frmQuantix::applyOutputState(const engine::OutputState& s) {
+void frmQuantix::applyOutputState(const engine::OutputState& shown) {
+    // A mixed output unit shows the result in its parts.
+    engine::OutputState s = shown;
+    showMixedOutput(s);
     dblResult = s.result;
     bytDecimals = s.decimals;
     switch (s.style) {

@@ -104,6 +104,7 @@ void frmQuantix::clearSide(const Side& side) {
 
 void frmQuantix::unitRowsChanged() {
     bNeedsRefill = true;
+    mixedUnits_.reset();
     for (const platform::BoundList* list : {dbcInputUnits, dbcOutputUnits})
         if (!list->text().isEmpty() && !unitStore_.unit(list->text()))
             bNeedsClear = true;
@@ -206,8 +207,11 @@ void frmQuantix::unitClick(const Side& side) {
     if (!rechoosing_)
         mnuFilePrint->setEnabled(false);
     clearMark(side.list);
-    platform::setFittedText(side.caption, qx::engine::degreeCaption(side.units, side.captionText),
+    platform::setFittedText(side.caption, unitCaption(side.input, side.units, side.captionText),
                             kUnitCaptionPoints);
+    // The keys and keypad buttons the input box takes follow the input unit (its parts).
+    if (side.input)
+        refreshKeypad();
     const bool complete =
         !strUserInputMeasure.isEmpty() && strUserInputMeasure == strUserOutputMeasure;
     if (complete) {

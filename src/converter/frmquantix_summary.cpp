@@ -18,8 +18,19 @@ void frmQuantix::Calc_Factors() {
     // Within one Convert the look-up has just been made for the same pair and number.
     if (!primaryFresh_)
         Calc_Primary_Conversion();
-    if (const engine::Failure failure = conversion_.calcFactors(); failure != engine::Failure::None)
-        throw CalculationFailure{failure};
+    // A mixed unit shows the factors of its first part, by that part's names.
+    engine::UnitPair pair = conversion_.unitPair();
+    for (const bool input : {true, false}) {
+        const engine::MixedEntryRules& mixed = mixedRules(input);
+        if (!mixed.mixed())
+            continue;
+        (input ? pair.inputUnits : pair.outputUnits) = mixed.parts.first().plural;
+        (input ? pair.inputUnitsSingle : pair.outputUnitsSingle) = mixed.parts.first().singular;
+    }
+    const engine::Factors factors = engine::calcFactors(pair, conversion_.primaryInForce());
+    if (factors.failure != engine::Failure::None)
+        throw CalculationFailure{factors.failure};
+    conversion_.factors = factors;
     factorLines_ = engine::factorLines(conversion_.factors);
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/connection.h"
 #include "database/exactvalues.h"
+#include "database/mixedunits.h"
 #include "database/statements.h"
 
 #include <QCryptographicHash>
@@ -72,6 +73,7 @@ QByteArray contentsDigest(Connection& db) {
         {QStringLiteral("Unitaliases"), sql::kUnitaliasesInOrder},
         {QStringLiteral("Conversionkinds"), sql::kConversionkindsInOrder},
         {QStringLiteral("Exactvalues"), kExactvaluesInOrder},
+        {QStringLiteral("Mixedunits"), kMixedunitsInOrder},
     };
     for (const auto& [table, statement] : read) {
         if (!tables.contains(table, Qt::CaseInsensitive))

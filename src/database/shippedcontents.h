@@ -1,8 +1,8 @@
 #pragma once
 // What a shipped conversion database holds, as one SHA-256 (hex): the definition of every
 // table and index, and every row of the tables the program reads (units, primary
-// conversions, symbols and other names, kinds of conversion, exact values) in the order
-// stored.
+// conversions, symbols and other names, kinds of conversion, exact values, the parts of the
+// mixed units) in the order stored.
 //
 // Two databases written from the same unit sources by the same generator give the same
 // digest although their files differ byte for byte (each file has a salt and a key of its

@@ -14,6 +14,11 @@ QStringList linesOf(const QString& text) {
     return text.split(lineBreak);
 }
 
+// A number and the unit shown beside it; a quantity in parts carries its units already.
+QString withUnits(const QString& number, const QString& units) {
+    return units.isEmpty() ? number : number + QLatin1Char(' ') + capitalised(units);
+}
+
 } // namespace
 
 QStringList conversionPageLines(const ConversionPage& page) {
@@ -23,9 +28,8 @@ QStringList conversionPageLines(const ConversionPage& page) {
     lines << QStringLiteral(" ")
           << QStringLiteral("Measurement Class:  ") + capitalised(page.currentClass) << dashes
           << QStringLiteral(" ")
-          << page.inputNumber + QLatin1Char(' ') + capitalised(page.inputUnitsShown) +
-                 QStringLiteral(" = ") + page.result + QLatin1Char(' ') +
-                 capitalised(page.outputUnitsShown)
+          << withUnits(page.inputNumber, page.inputUnitsShown) + QStringLiteral(" = ") +
+                 withUnits(page.result, page.outputUnitsShown)
           << QStringLiteral(" ");
     lines << linesOf(page.factorsText);
     lines << QString() << dashes << QString();

@@ -10,7 +10,8 @@ namespace qx::engine {
 struct ConversionPage {
     QString currentClass;
     QString inputNumber;
-    QString inputUnitsShown; // as beside the input box after Convert
+    QString inputUnitsShown; // as beside the input box after Convert; empty: the number
+                             // carries its units ("5 ft 7 1/2 in")
     QString result;
     QString outputUnitsShown;
     QString factorsText; // the two lines of the summary panel

@@ -42,6 +42,13 @@ const QSet<QString>& convertKeys() {
     return keys;
 }
 
+const QSet<QString>& mixedKeys() {
+    static const QSet<QString> keys{QStringLiteral("class"), QStringLiteral("singular"),
+                                    QStringLiteral("parts"), QStringLiteral("source"),
+                                    QStringLiteral("definition")};
+    return keys;
+}
+
 QString singleLine(const QString& value) {
     if (!value.contains(QLatin1Char('\r')))
         return value;
@@ -94,7 +101,8 @@ SplitSource splitIntoBlocks(const QByteArray& content, int firstLine, const Repo
         }
         const QString key = m.captured(1);
         const Field field{m.captured(2).trimmed(), lineNo};
-        if (key == QLatin1String("class")) {
+        const bool inMixed = !out.blocks.isEmpty() && out.blocks.last().kind == Block::Mixed;
+        if (key == QLatin1String("class") && !inMixed) {
             if (out.hasClass)
                 report(lineNo, QStringLiteral("a second 'class:' line (the first is on line %1)")
                                    .arg(out.classField.line));
@@ -108,9 +116,12 @@ SplitSource splitIntoBlocks(const QByteArray& content, int firstLine, const Repo
             }
             continue;
         }
-        if (key == QLatin1String("unit") || key == QLatin1String("convert")) {
+        if (key == QLatin1String("unit") || key == QLatin1String("convert") ||
+            key == QLatin1String("mixed")) {
             Block b;
-            b.kind = key == QLatin1String("unit") ? Block::Unit : Block::Convert;
+            b.kind = key == QLatin1String("unit")      ? Block::Unit
+                     : key == QLatin1String("convert") ? Block::Convert
+                                                       : Block::Mixed;
             b.line = lineNo;
             b.fields.insert(key, field);
             out.blocks.append(b);
@@ -119,18 +130,22 @@ SplitSource splitIntoBlocks(const QByteArray& content, int firstLine, const Repo
             continue;
         }
         if (out.blocks.isEmpty()) {
-            report(lineNo, QStringLiteral("'%1:' outside a block: a block starts with 'unit:' "
-                                          "or 'convert:'")
+            report(lineNo, QStringLiteral("'%1:' outside a block: a block starts with 'unit:', "
+                                          "'convert:' or 'mixed:'")
                                .arg(key));
             continue;
         }
         Block& b = out.blocks.last();
-        const QSet<QString>& allowed = b.kind == Block::Unit ? unitKeys() : convertKeys();
+        const QSet<QString>& allowed = b.kind == Block::Unit      ? unitKeys()
+                                       : b.kind == Block::Convert ? convertKeys()
+                                                                  : mixedKeys();
         if (!allowed.contains(key)) {
-            if (unitKeys().contains(key) || convertKeys().contains(key))
+            if (unitKeys().contains(key) || convertKeys().contains(key) ||
+                mixedKeys().contains(key))
                 report(lineNo, QStringLiteral("'%1:' does not belong in a '%2:' block")
-                                   .arg(key, b.kind == Block::Unit ? QStringLiteral("unit")
-                                                                   : QStringLiteral("convert")));
+                                   .arg(key, b.kind == Block::Unit      ? QStringLiteral("unit")
+                                             : b.kind == Block::Convert ? QStringLiteral("convert")
+                                                                        : QStringLiteral("mixed")));
             else
                 report(lineNo, QStringLiteral("unknown key '%1:'").arg(key));
             continue;

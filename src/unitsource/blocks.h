@@ -18,9 +18,9 @@ struct Field {
 };
 
 struct Block {
-    enum Kind { Unit, Convert } kind = Unit;
+    enum Kind { Unit, Convert, Mixed } kind = Unit;
     int line = 0;
-    QMap<QString, Field> fields; // the header ("unit" / "convert") included
+    QMap<QString, Field> fields; // the header ("unit" / "convert" / "mixed") included
     bool has(const QString& key) const { return fields.contains(key); }
     Field get(const QString& key) const { return fields.value(key); }
 };
@@ -28,6 +28,8 @@ struct Block {
 // The keys a unit block and a conversion block may hold, beside their header.
 const QSet<QString>& unitKeys();
 const QSet<QString>& convertKeys();
+// A mixed unit's block ("mixed: feet and inches"): its class is a key of the block.
+const QSet<QString>& mixedKeys();
 
 // A value of one line (a source): a carriage return inside it is a blank, as the line break
 // before a continuation line is.

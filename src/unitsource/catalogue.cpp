@@ -1,5 +1,6 @@
 #include "engine/classrows.h"
 #include "engine/names.h"
+#include "unitsource/mixed.h"
 #include "unitsource/unitsource.h"
 
 #include <QDir>
@@ -221,6 +222,13 @@ Catalogue buildCatalogue(const QList<ClassSource>& classes, Diagnostics& diagnos
             }
         }
     }
+    addMixedUnits(
+        classes, cat,
+        [&](const QString& name, const QString& file, int line, const QString& what) {
+            checkUnique(what == QLatin1String("plural name") ? plurals : singulars, name, file,
+                        line, what, diagnostics);
+        },
+        diagnostics);
     checkAliases(classes, diagnostics);
     return cat;
 }

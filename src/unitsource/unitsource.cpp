@@ -2,6 +2,7 @@
 
 #include "engine/names.h"
 #include "unitsource/blocks.h"
+#include "unitsource/mixed.h"
 
 #include <QHash>
 #include <QMap>
@@ -40,6 +41,8 @@ public:
         for (const Block& b : blocks_) {
             if (b.kind == Block::Unit)
                 readUnit(b, cls);
+            else if (b.kind == Block::Mixed)
+                readMixed(b, cls);
         }
         resolvePrimaries(cls);
         for (const Block& b : blocks_) {
@@ -56,6 +59,11 @@ private:
     }
 
     void readClass(ClassSource& cls) {
+        const bool mixedOnly = !blocks_.isEmpty() &&
+                               std::all_of(blocks_.begin(), blocks_.end(),
+                                           [](const Block& b) { return b.kind == Block::Mixed; });
+        if (mixedOnly && !hasClass_)
+            return; // a file of mixed units: each block names its class
         if (!hasClass_) {
             report(options_.firstLine,
                    QStringLiteral("no 'class:' line: the file must name its class first"));
@@ -71,9 +79,9 @@ private:
             report(cls.classLine, QStringLiteral("the class name %1 holds a comma, which the saved "
                                                  "defaults file cannot hold")
                                       .arg(quoted(cls.className)));
-        if (!blocks_.isEmpty() && std::none_of(blocks_.begin(), blocks_.end(), [](const Block& b) {
-                return b.kind == Block::Unit;
-            }))
+        if (!blocks_.isEmpty() && !mixedOnly &&
+            std::none_of(blocks_.begin(), blocks_.end(),
+                         [](const Block& b) { return b.kind == Block::Unit; }))
             report(cls.classLine, QStringLiteral("the file defines no unit"));
         if (blocks_.isEmpty())
             report(cls.classLine, QStringLiteral("the file defines no unit"));
@@ -255,6 +263,21 @@ private:
         u.definition = b.get(QStringLiteral("definition")).value;
         u.definition.replace(lineEnd, QStringLiteral("\n"));
         cls.units.append(u);
+    }
+
+    // A mixed unit (unitsource/mixed.h); its parts are checked once every file is read.
+    void readMixed(const Block& b, ClassSource& cls) {
+        if (!options_.mixedUnits) {
+            report(b.line, QStringLiteral("'mixed:' blocks are kept for the units the program "
+                                          "ships; a file of your own cannot define one"));
+            return;
+        }
+        const auto m = readMixedBlock(
+            b, hasClass_ ? classField_.value : QString(),
+            [this](int line, const QString& message) { report(line, message); },
+            [this](const Field& f, const QString& what) { return checkName(f, what); });
+        if (m)
+            cls.mixed.append(*m);
     }
 
     // Symbols and aliases, each key a list separated by commas. A unit gives each text once

@@ -105,13 +105,27 @@ struct ConvertSource {
     QString source;
 };
 
+// A mixed unit ("feet and inches"): a unit of its class whose value is written in several
+// of the class's units, largest first. It converts as its first part does; its parts are
+// the rows of Mixedunits (database/mixedunits.h).
+struct MixedSource {
+    int line = 0; // of "mixed:"
+    QString plural, singular;
+    QString className; // as given; the class of another file
+    QStringList parts; // plural names as given, largest first
+    QList<int> partLines;
+    QString source;
+    QString definition;
+};
+
 struct ClassSource {
     QString file;
-    QString className;
+    QString className; // empty in a file of mixed units only
     int classLine = 0;
     QList<UnitSource> units;
     QList<ConvertSource> converts;
     QList<int> primaries; // indexes into units, in file order
+    QList<MixedSource> mixed;
 };
 
 // A row of Allconversions (its Index is its place in the catalogue), with what is not stored:
@@ -136,8 +150,17 @@ struct PrimaryExact {
 // from the definition and source) and without its place.
 qx::engine::Unit unitRecord(const UnitSource& unit, const QString& cls);
 
+// A mixed unit's parts as stored: the unit (its row is one of units) and the plural names of
+// its parts as their own rows spell them, largest first.
+struct MixedUnitRow {
+    QString plural;
+    QString cls;
+    QStringList parts;
+};
+
 struct Catalogue {
-    QList<CatalogueUnit> units;
+    QList<CatalogueUnit> units; // the mixed units' rows last
+    QList<MixedUnitRow> mixed;
     QList<qx::engine::PrimaryConversionRow> primaries;
     QList<PrimaryExact> primaryExacts; // beside primaries, in their order
 };
@@ -153,6 +176,8 @@ struct ParseOptions {
     int firstLine = 1;
     // Whether a unit may be the default reading of an ambiguous text ('default-for:').
     bool defaultReadings = true;
+    // Whether the file may define mixed units ('mixed:' blocks); the shipped files only.
+    bool mixedUnits = true;
 };
 
 ClassSource parseUnitFile(const QString& file, const QByteArray& content, Diagnostics& diagnostics,

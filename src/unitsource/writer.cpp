@@ -4,6 +4,7 @@
 #include "database/error.h"
 #include "database/exactvalues.h"
 #include "database/lookupindexes.h"
+#include "database/mixedunits.h"
 #include "database/schema.h"
 #include "database/unitrecords.h"
 
@@ -41,6 +42,7 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
         db.exec(db::kCreateUnitaliases);
         db.exec(db::kCreateConversionkinds);
         db.exec(db::kCreateExactvalues);
+        db.exec(db::kCreateMixedunits);
         namespace f = db::field;
         for (qsizetype i = 0; i < catalogue.units.size(); ++i) {
             const CatalogueUnit& u = catalogue.units[i];
@@ -61,6 +63,8 @@ void writeDatabase(const Catalogue& catalogue, const QString& path, const QStrin
             insertExact(db, name, f::kScale, e.scale, p.conversion.scale);
             insertExact(db, name, f::kReverseScale, e.reverseScale, p.conversion.reverseScale);
         }
+        for (const MixedUnitRow& m : catalogue.mixed)
+            db::insertMixedUnit(db, {m.plural, m.cls, m.parts});
         // Made after the rows, in one pass each.
         db::createLookupIndexes(db);
         transaction.commit();

@@ -58,6 +58,16 @@ private slots:
         row("to ft+in", args({"--convert", "170", "cm", "ft+in"}), "5 ft 6.9291338582677 in");
         row("to ft;in", args({"--convert", "170", "cm", "ft;in"}), "5 ft 6.9291338582677 in");
         row("to h+min+s", args({"--convert", "5415", "s", "h+min+s"}), "1 h 30 min 15 s");
+        // A mixed unit named as the unit to convert to is its parts.
+        row("to a mixed unit", args({"--convert", "170", "cm", "feet and inches"}),
+            "5 ft 6.9291338582677 in");
+        row("quantity to a mixed unit", args({"--convert", "75 min", "Hours Minutes and Seconds"}),
+            "1 h 15 min 0 s");
+        row("fraction of a mixed unit",
+            args({"--fraction", "16", "--convert", "170", "cm", "feet and inches"}),
+            "5 ft 6 15/16 in (+0.021 cm)");
+        row("query to a mixed unit", args({"170 cm in feet and inches"}),
+            "5 ft 6.9291338582677 in");
         row("to dms", args({"--convert", "12.5", "°", "°+′+″"}), "12° 30′ 0″");
         row("to st+lb", args({"--convert", "18", "lb", "st+lb"}), "1 st 4 lb");
         row("to yd+ft+in", args({"--convert", "90", "in", "yd+ft+in"}), "2 yd 1 ft 6 in");

@@ -677,13 +677,21 @@ private slots:
             return n;
         }();
         QVERIFY(names.size() >= 1000);
+        // A mixed unit shows the result in its parts.
+        const QHash<QString, QString> inParts{{"feet and inches", "7 ft 3.00 in"},
+                                              {"yards feet and inches", "7 yd 0 ft 9.00 in"},
+                                              {"pounds and ounces", "7 lb 4.00 oz"},
+                                              {"stones and pounds", "7 st 3.50 lb"},
+                                              {"hours minutes and seconds", "7 h 15 min 0.00 s"},
+                                              {"circ. degrees minutes and seconds", "7° 15′ 0.00″"},
+                                              {"gallons and quarts (US)", "7 gal 1.00 qt"}};
         type(QStringLiteral("7.25"));
         for (const QString& name : names) {
             pair(name, name);
             convert();
             QVERIFY2(boxes.isEmpty(), qPrintable(name));
             QVERIFY2(std::abs(w->dblResult - 7.25) <= 1e-12 * 7.25, qPrintable(name));
-            QCOMPARE(w->txtOutput->text(), QStringLiteral("7.25"));
+            QCOMPARE(w->txtOutput->text(), inParts.value(name, QStringLiteral("7.25")));
         }
     }
 };
