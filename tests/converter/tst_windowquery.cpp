@@ -77,8 +77,8 @@ private slots:
             "1.50000");
         row("no target: the first usual unit", "100 °F", "Temperature", "degrees Fahrenheit",
             "degrees Celsius", "100", "100", "37.78");
-        row("quantity of two parts", "5'7\" in cm", "Length", "inches", "centimeters", "67",
-            "67", "170.18");
+        row("quantity of two parts", "5'7\" in cm", "Length", "inches", "centimeters", "67", "67",
+            "170.18");
     }
     void queryIsChosenAndConverted() {
         QFETCH(QString, query);
@@ -162,8 +162,8 @@ private slots:
             QVERIFY(p.waitForStarted());
             QString said;
             QDeadlineTimer deadline(60000);
-            while (!said.contains(QStringLiteral("painted frmQuantix")) &&
-                   !deadline.hasExpired() && p.state() == QProcess::Running) {
+            while (!said.contains(QStringLiteral("painted frmQuantix")) && !deadline.hasExpired() &&
+                   p.state() == QProcess::Running) {
                 p.waitForReadyRead(200);
                 said += QString::fromLocal8Bit(p.readAllStandardError());
             }
