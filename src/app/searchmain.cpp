@@ -72,12 +72,14 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
     const QString dataDir = qx::db::dataFolder(programDir);
     std::optional<qx::db::Connection> connection;
     std::optional<qx::cli::UnitCatalog> catalog;
+    std::optional<qx::cli::ExactCatalog> exact;
     try {
         const auto report = qx::db::prepareUserDatabase(programDir, dataDir);
         if (report.hasMessage())
             std::fprintf(stderr, "quantix: %s\n", qPrintable(report.text));
         connection.emplace(qx::db::openProgramDatabase(programDir, dataDir));
         catalog.emplace(*connection);
+        exact.emplace(*connection);
     } catch (const qx::db::DbError& e) {
         std::fprintf(stderr, "quantix: the conversion database in %s could not be read: %d %s\n",
                      qPrintable(QDir::toNativeSeparators(dataDir)), int(e.number()),
@@ -87,7 +89,7 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
 
     const bool gui = qobject_cast<QGuiApplication*>(app.get()) != nullptr;
     qx::search::SearchService service(
-        *catalog,
+        *catalog, &*exact,
         [gui](const QString& text) {
             if (gui)
                 QGuiApplication::clipboard()->setText(text);

@@ -3,6 +3,7 @@
 // (cli/queryanswer.h): one result a line.
 
 #include "cli/command.h"
+#include "cli/exactcatalog.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
 
@@ -37,7 +38,8 @@ public:
                 .join(QLatin1Char(' '));
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
-        const QueryAnswer answer = answerQuery(catalog, text);
+        const ExactCatalog exact(connection);
+        const QueryAnswer answer = answerQuery(catalog, text, true, &exact);
         if (answer.results.empty())
             throw Problem{answer.problem};
         // Results read in more than one unit say which unit each read.

@@ -240,6 +240,9 @@ private slots:
         QTest::newRow("a quantity of two parts")
             << QStringList{"5'7\"", "in", "cm"} << QStringList{"170.18 centimeters"}
             << QStringList{"5'7\" in centimeters"};
+        QTest::newRow("exact where the data is")
+            << QStringList{"-17.7", "°C", "to", "°F"} << QStringList{"0.14 degrees Fahrenheit"}
+            << QStringList{"-17.7 degrees Celsius in degrees Fahrenheit"};
         QTest::newRow("no target")
             << QStringList{"100", "°F"}
             << QStringList{"37.7777777777778 degrees Celsius", "310.927777777778 kelvin"}

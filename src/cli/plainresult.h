@@ -1,0 +1,22 @@
+#pragma once
+// A conversion's result as the command line prints it without --exact or --digits, one rule
+// for `--convert` and for queries (and so for the desktop search): the double's general form
+// where its shortest form has at most 13 significant digits (the chain's few rounding errors
+// change the 16th or 17th digit, never one of the first 13); else the exact value where the
+// exact chain knows it and it ends within 15 significant digits ("0.1 degrees Delisle" in
+// degrees Delisle is 0.1, never 0.0999999999999943); else the general form of the double.
+
+#include "cli/exactcatalog.h"
+#include "cli/unitcatalog.h"
+#include "cli/valuetext.h"
+
+#include <QString>
+
+namespace qx::cli {
+
+// `c` is the catalogue's conversion of `value` from `from` to `to`, and has succeeded;
+// `exact` may be null (the double's general form is then the result).
+QString plainResult(const ExactCatalog* exact, const ValueReading& value, const CatalogUnit& from,
+                    const CatalogUnit& to, const Conversion& c);
+
+} // namespace qx::cli
