@@ -49,8 +49,8 @@ QIcon magnifier() {
 
 void frmQuantix::buildFindButtons() {
     const QIcon icon = magnifier();
-    const auto make = [&](const char* name, const qx::platform::BoundList* list,
-                          UnitFinder* finder, const QString& side) {
+    const auto make = [&](const char* name, const qx::platform::BoundList* list, UnitFinder* finder,
+                          const QString& side) {
         auto* b = platform::named(new QToolButton(list->parentWidget()), name);
         // Right-aligned with the list, in the caption row of the frame above it.
         const QRect l = list->geometry();
@@ -67,7 +67,8 @@ void frmQuantix::buildFindButtons() {
         connect(b, &QToolButton::clicked, finder, &UnitFinder::open);
         return b;
     };
-    cmdFindInputUnit = make("cmdFindInputUnit", dbcInputUnits, findInputUnits, QStringLiteral("an Input"));
+    cmdFindInputUnit =
+        make("cmdFindInputUnit", dbcInputUnits, findInputUnits, QStringLiteral("an Input"));
     cmdFindOutputUnit =
         make("cmdFindOutputUnit", dbcOutputUnits, findOutputUnits, QStringLiteral("an Output"));
 }
