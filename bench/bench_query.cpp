@@ -43,9 +43,8 @@ void BM_AnswerQuery(benchmark::State& state) {
     const auto& c = catalog();
     const QString query = QString::fromUtf8(kQueries[state.range(0)]);
     state.SetLabel(kQueries[state.range(0)]);
-    const auto* e = exact();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::cli::answerQuery(c, query, false, e));
+        benchmark::DoNotOptimize(qx::cli::answerQuery(c, query, false, exact));
 }
 BENCHMARK(BM_AnswerQuery)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +59,7 @@ BENCHMARK(BM_AnswerHugeText)->Unit(benchmark::kMicrosecond);
 
 // The service's part of one keystroke in the shell: the ids, then the metas of each id.
 void BM_ServiceIdsAndMetas(benchmark::State& state) {
-    qx::search::SearchService service(catalog(), exact(), {}, 60000);
+    qx::search::SearchService service(catalog(), exact, {}, 60000);
     const QString query = QString::fromUtf8(kQueries[state.range(0)]);
     state.SetLabel(kQueries[state.range(0)]);
     for (auto _ : state) {
@@ -73,7 +72,8 @@ void BM_ServiceIdsAndMetas(benchmark::State& state) {
 BENCHMARK(BM_ServiceIdsAndMetas)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // What a fresh process does before its first answer: open the database (its key kept in
-// the cache), read the catalogue and the exact values, answer.
+// the cache), read the catalogue, answer (the exact values read only for a number that needs
+// them, which "5 ft in m" does not).
 void BM_FirstAnswerInFreshProcess(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = qx::bench::programFolder(dir);
@@ -83,8 +83,12 @@ void BM_FirstAnswerInFreshProcess(benchmark::State& state) {
     for (auto _ : state) {
         auto connection = qx::db::Connection::open(file, password);
         const qx::cli::UnitCatalog c(connection);
-        const qx::cli::ExactCatalog e(connection);
-        benchmark::DoNotOptimize(qx::cli::answerQuery(c, u"5 ft in m", false, &e));
+        std::optional<qx::cli::ExactCatalog> e; // read only where a number needs it
+        benchmark::DoNotOptimize(qx::cli::answerQuery(c, u"5 ft in m", false, [&] {
+            if (!e)
+                e.emplace(connection);
+            return &*e;
+        }));
     }
 }
 BENCHMARK(BM_FirstAnswerInFreshProcess)->Unit(benchmark::kMillisecond);

@@ -79,7 +79,6 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
             std::fprintf(stderr, "quantix: %s\n", qPrintable(report.text));
         connection.emplace(qx::db::openProgramDatabase(programDir, dataDir));
         catalog.emplace(*connection);
-        exact.emplace(*connection);
     } catch (const qx::db::DbError& e) {
         std::fprintf(stderr, "quantix: the conversion database in %s could not be read: %d %s\n",
                      qPrintable(QDir::toNativeSeparators(dataDir)), int(e.number()),
@@ -88,8 +87,24 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
     }
 
     const bool gui = qobject_cast<QGuiApplication*>(app.get()) != nullptr;
+    // The exact values are read at the first answer that needs them: most need none, and the
+    // first query after start waits for nothing more. Where they cannot be read, numbers are
+    // the doubles' general form, as they were.
+    bool exactTried = false;
+    const auto exactValues = [&]() -> const qx::cli::ExactCatalog* {
+        if (!exactTried) {
+            exactTried = true;
+            try {
+                exact.emplace(*connection);
+            } catch (const qx::db::DbError& e) {
+                std::fprintf(stderr, "quantix: the exact values could not be read: %d %s\n",
+                             int(e.number()), qPrintable(e.description()));
+            }
+        }
+        return exact ? &*exact : nullptr;
+    };
     qx::search::SearchService service(
-        *catalog, &*exact,
+        *catalog, exactValues,
         [gui](const QString& text) {
             if (gui)
                 QGuiApplication::clipboard()->setText(text);

@@ -22,16 +22,29 @@ int shortestDigits(double v) {
     return digits;
 }
 
+// `exact()` gives the exact values (or null), asked only where the double is not enough.
+template <typename Exact>
+QString plainResultOf(const Exact& exact, const ValueReading& value, const CatalogUnit& from,
+                      const CatalogUnit& to, const Conversion& c) {
+    if (shortestDigits(c.value) > 13)
+        if (const auto x = qx::exact::Real::parse(value.expression))
+            if (const ExactCatalog* catalog = exact())
+                if (const auto e = catalog->convert(*x, from, to, c); e && e->ok())
+                    if (const auto shortForm = qx::exact::shortForm(e->value))
+                        return *shortForm;
+    return qx::engine::generalForm(c.value);
+}
+
 } // namespace
+
+QString plainResult(const ExactSource& exact, const ValueReading& value, const CatalogUnit& from,
+                    const CatalogUnit& to, const Conversion& c) {
+    return plainResultOf([&] { return exact ? exact() : nullptr; }, value, from, to, c);
+}
 
 QString plainResult(const ExactCatalog* exact, const ValueReading& value, const CatalogUnit& from,
                     const CatalogUnit& to, const Conversion& c) {
-    if (exact && shortestDigits(c.value) > 13)
-        if (const auto x = qx::exact::Real::parse(value.expression))
-            if (const auto e = exact->convert(*x, from, to, c); e && e->ok())
-                if (const auto shortForm = qx::exact::shortForm(e->value))
-                    return *shortForm;
-    return qx::engine::generalForm(c.value);
+    return plainResultOf([exact] { return exact; }, value, from, to, c);
 }
 
 } // namespace qx::cli

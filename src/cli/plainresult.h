@@ -11,11 +11,17 @@
 #include "cli/valuetext.h"
 
 #include <QString>
+#include <functional>
 
 namespace qx::cli {
 
-// `c` is the catalogue's conversion of `value` from `from` to `to`, and has succeeded;
-// `exact` may be null (the double's general form is then the result).
+// Where the exact values come from, asked only for a result that needs them (the first such
+// result may read them); none, or null from it: the double's general form is the result.
+using ExactSource = std::function<const ExactCatalog*()>;
+
+// `c` is the catalogue's conversion of `value` from `from` to `to`, and has succeeded.
+QString plainResult(const ExactSource& exact, const ValueReading& value, const CatalogUnit& from,
+                    const CatalogUnit& to, const Conversion& c);
 QString plainResult(const ExactCatalog* exact, const ValueReading& value, const CatalogUnit& from,
                     const CatalogUnit& to, const Conversion& c);
 

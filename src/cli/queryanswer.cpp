@@ -109,7 +109,7 @@ std::optional<SeveralParts> severalParts(const UnitCatalog& catalog, const Query
     return std::nullopt;
 }
 
-Reading answerReading(const UnitCatalog& catalog, const ExactCatalog* exact, const QueryReading& r,
+Reading answerReading(const UnitCatalog& catalog, const ExactSource& exact, const QueryReading& r,
                       bool explain) {
     Reading out;
     ValueReading v = readValue(r.value);
@@ -212,7 +212,7 @@ QString QueryResult::numberAndUnit() const {
 }
 
 QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain,
-                        const ExactCatalog* exact) {
+                        const ExactSource& exact) {
     QueryAnswer answer;
     const std::vector<QueryReading> readings = readQuery(text);
     answer.query = !readings.empty();

@@ -9,6 +9,7 @@
 
 #include <QTextStream>
 #include <algorithm>
+#include <optional>
 
 namespace qx::cli {
 
@@ -38,8 +39,13 @@ public:
                 .join(QLatin1Char(' '));
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
-        const ExactCatalog exact(connection);
-        const QueryAnswer answer = answerQuery(catalog, text, true, &exact);
+        // The exact values are read only for a number the double cannot give (plainresult.h).
+        std::optional<ExactCatalog> exact;
+        const QueryAnswer answer = answerQuery(catalog, text, true, [&] {
+            if (!exact)
+                exact.emplace(connection);
+            return &*exact;
+        });
         if (answer.results.empty())
             throw Problem{answer.problem};
         // Results read in more than one unit say which unit each read.

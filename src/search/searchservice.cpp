@@ -11,10 +11,9 @@ constexpr QChar kIdSeparator = u'\t'; // never inside a query: its blanks are si
 
 } // namespace
 
-SearchService::SearchService(const qx::cli::UnitCatalog& catalog,
-                             const qx::cli::ExactCatalog* exact, Copier copy, int idleMs,
-                             QObject* parent)
-    : QObject(parent), catalog_(catalog), exact_(exact), copy_(std::move(copy)) {
+SearchService::SearchService(const qx::cli::UnitCatalog& catalog, qx::cli::ExactSource exact,
+                             Copier copy, int idleMs, QObject* parent)
+    : QObject(parent), catalog_(catalog), exact_(std::move(exact)), copy_(std::move(copy)) {
     idle_.setSingleShot(true);
     idle_.setInterval(idleMs);
     connect(&idle_, &QTimer::timeout, this, &SearchService::idle);

@@ -112,7 +112,7 @@ private slots:
     void answers() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const auto a = qx::cli::answerQuery(*catalog_, text, true, &*exact_);
+        const auto a = qx::cli::answerQuery(*catalog_, text, true, [this] { return &*exact_; });
         QVERIFY2(a.query, qPrintable(a.problem));
         QStringList lines;
         for (const auto& r : a.results)
