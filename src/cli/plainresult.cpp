@@ -29,9 +29,15 @@ QString plainResultOf(const Exact& exact, const ValueReading& value, const Catal
     if (shortestDigits(c.value) > 13)
         if (const auto x = qx::exact::Real::parse(value.expression))
             if (const ExactCatalog* catalog = exact())
-                if (const auto e = catalog->convert(*x, from, to, c); e && e->ok())
+                if (const auto e = catalog->convert(*x, from, to, c); e && e->ok()) {
                     if (const auto shortForm = qx::exact::shortForm(e->value))
                         return *shortForm;
+                    // Longer: the general form of the double nearest to the exact value, never
+                    // of the chain's double, whose last digits a subtraction on the way may
+                    // have spoilt (32.1 °F is 0.0555555555555556 °C, not 0.0555555555555571).
+                    if (const auto nearest = e->value.toDouble())
+                        return qx::engine::generalForm(*nearest);
+                }
     return qx::engine::generalForm(c.value);
 }
 

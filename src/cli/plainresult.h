@@ -4,7 +4,9 @@
 // where its shortest form has at most 13 significant digits (the chain's few rounding errors
 // change the 16th or 17th digit, never one of the first 13); else the exact value where the
 // exact chain knows it and it ends within 15 significant digits ("0.1 degrees Delisle" in
-// degrees Delisle is 0.1, never 0.0999999999999943); else the general form of the double.
+// degrees Delisle is 0.1, never 0.0999999999999943), and where it is longer, the general form
+// of the double nearest to the exact value (32.1 °F is 0.0555555555555556 °C, where the
+// chain's double shows 0.0555555555555571); else the general form of the chain's double.
 
 #include "cli/exactcatalog.h"
 #include "cli/unitcatalog.h"

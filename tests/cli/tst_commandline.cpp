@@ -724,6 +724,9 @@ private slots:
         row("0.1", "°De", "°De", "0.1");
         row("1 3/4", "mi", "ft", "9240");
         row("100", "°F", "°C", "37.7777777777778");
+        // The double nearest to the exact 1/18, not the chain's, whose last digits are spoilt
+        // (0.0555555555555571).
+        row("32.1", "°F", "°C", "0.0555555555555556");
     }
     void queryPrintsAsConvertPrints() {
         QFETCH(QString, value);
