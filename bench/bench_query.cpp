@@ -4,6 +4,7 @@
 // of a fresh process (opening the database, reading the catalogue, answering).
 
 #include "benchsupport.h"
+#include "cli/exactcatalog.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
 #include "database/settings.h"
@@ -17,11 +18,22 @@ qx::db::Connection openShipped(QTemporaryDir& dir) {
                                     qx::db::Settings::load(folder).password);
 }
 
-const qx::cli::UnitCatalog& catalog() {
+qx::db::Connection& shipped() {
     static QTemporaryDir dir;
     static auto connection = openShipped(dir);
-    static const qx::cli::UnitCatalog c(connection);
+    return connection;
+}
+
+const qx::cli::UnitCatalog& catalog() {
+    static const qx::cli::UnitCatalog c(shipped());
     return c;
+}
+
+// The exact values beside the catalogue: results exact where the data is, as --convert
+// prints them.
+const qx::cli::ExactCatalog* exact() {
+    static const qx::cli::ExactCatalog e(shipped());
+    return &e;
 }
 
 const char* const kQueries[] = {"5 ft in m", "60 mph to km/h",  "100 °F",     "1 cup in mL",
@@ -32,7 +44,7 @@ void BM_AnswerQuery(benchmark::State& state) {
     const QString query = QString::fromUtf8(kQueries[state.range(0)]);
     state.SetLabel(kQueries[state.range(0)]);
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::cli::answerQuery(c, query, false));
+        benchmark::DoNotOptimize(qx::cli::answerQuery(c, query, false, exact));
 }
 BENCHMARK(BM_AnswerQuery)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
@@ -47,7 +59,7 @@ BENCHMARK(BM_AnswerHugeText)->Unit(benchmark::kMicrosecond);
 
 // The service's part of one keystroke in the shell: the ids, then the metas of each id.
 void BM_ServiceIdsAndMetas(benchmark::State& state) {
-    qx::search::SearchService service(catalog(), {}, 60000);
+    qx::search::SearchService service(catalog(), exact, {}, 60000);
     const QString query = QString::fromUtf8(kQueries[state.range(0)]);
     state.SetLabel(kQueries[state.range(0)]);
     for (auto _ : state) {
@@ -60,7 +72,8 @@ void BM_ServiceIdsAndMetas(benchmark::State& state) {
 BENCHMARK(BM_ServiceIdsAndMetas)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // What a fresh process does before its first answer: open the database (its key kept in
-// the cache), read the catalogue, answer.
+// the cache), read the catalogue, answer (the exact values read only for a number that needs
+// them, which "5 ft in m" does not).
 void BM_FirstAnswerInFreshProcess(benchmark::State& state) {
     QTemporaryDir dir;
     const QString folder = qx::bench::programFolder(dir);
@@ -70,7 +83,12 @@ void BM_FirstAnswerInFreshProcess(benchmark::State& state) {
     for (auto _ : state) {
         auto connection = qx::db::Connection::open(file, password);
         const qx::cli::UnitCatalog c(connection);
-        benchmark::DoNotOptimize(qx::cli::answerQuery(c, u"5 ft in m", false));
+        std::optional<qx::cli::ExactCatalog> e; // read only where a number needs it
+        benchmark::DoNotOptimize(qx::cli::answerQuery(c, u"5 ft in m", false, [&] {
+            if (!e)
+                e.emplace(connection);
+            return &*e;
+        }));
     }
 }
 BENCHMARK(BM_FirstAnswerInFreshProcess)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,7 @@ _quantix() {
     if ((COMP_CWORD == 1)); then
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W "--convert --list --list-names --export --import
-                --upgrade-from --query= --search-service --help --version" -- "$cur"))
+                --upgrade-from --query= --search-service --window-query --help --version" -- "$cur"))
         fi
         return 0
     fi

@@ -15,9 +15,10 @@ inline constexpr char kSearchLibrary[] = "libquantix-searchservice.so";
 inline constexpr char kSearchEntry[] = "quantix_search_service";
 inline constexpr char kSearchOption[] = "--search-service";
 
-// The windows: no argument.
+// The windows: no argument, or "--window-query QUERY" (app/windowquery.h).
 inline constexpr char kWindowLibrary[] = "libquantix-window.so";
 inline constexpr char kWindowEntry[] = "quantix_window";
+inline constexpr char kWindowQueryOption[] = "--window-query";
 
 } // namespace qx::app
 

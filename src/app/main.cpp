@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 1 && std::strcmp(argv[1], qx::app::kSearchOption) == 0)
         return runLibrary(qx::app::kSearchLibrary, qx::app::kSearchEntry, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], qx::app::kWindowQueryOption) == 0)
+        return runLibrary(qx::app::kWindowLibrary, qx::app::kWindowEntry, argc, argv);
     if (argc > 1)
         return runLibrary(qx::app::kCommandLineLibrary, qx::app::kCommandLineEntry, argc, argv);
     return runLibrary(qx::app::kWindowLibrary, qx::app::kWindowEntry, argc, argv);

@@ -3,7 +3,12 @@
 // starts it when the desktop's search first asks; it reads the units once, answers, and ends
 // after a minute without calls.
 //
-//   quantix --search-service [--idle-exit SECONDS]
+//   quantix --search-service [--idle-exit SECONDS] [--window-program PATH]
+//
+// GNOME Shell's LaunchSearch starts the converter window with the query:
+// "quantix --window-query QUERY", the program beside this library unless --window-program
+// names another (the tests' stand-in). It is started directly with its arguments, never
+// through a shell.
 
 #include "app/entrypoints.h"
 #include "database/datafolder.h"
@@ -46,13 +51,20 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 
 QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
     int idleSeconds = kIdleSeconds;
+    QString windowProgram;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--idle-exit") == 0 && i + 1 < argc) {
             idleSeconds = std::atoi(argv[++i]);
             if (idleSeconds > 0)
                 continue;
+        } else if (std::strcmp(argv[i], "--window-program") == 0 && i + 1 < argc &&
+                   argv[i + 1][0] == '/') {
+            windowProgram = QString::fromLocal8Bit(argv[++i]);
+            continue;
         }
-        std::fputs("Usage: quantix --search-service [--idle-exit SECONDS]\n", stderr);
+        std::fputs("Usage: quantix --search-service [--idle-exit SECONDS] "
+                   "[--window-program PATH]\n",
+                   stderr);
         return 2;
     }
     auto app = makeApplication(argc, argv);
@@ -60,6 +72,7 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
     const QString dataDir = qx::db::dataFolder(programDir);
     std::optional<qx::db::Connection> connection;
     std::optional<qx::cli::UnitCatalog> catalog;
+    std::optional<qx::cli::ExactCatalog> exact;
     try {
         const auto report = qx::db::prepareUserDatabase(programDir, dataDir);
         if (report.hasMessage())
@@ -74,8 +87,24 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
     }
 
     const bool gui = qobject_cast<QGuiApplication*>(app.get()) != nullptr;
+    // The exact values are read at the first answer that needs them: most need none, and the
+    // first query after start waits for nothing more. Where they cannot be read, numbers are
+    // the doubles' general form, as they were.
+    bool exactTried = false;
+    const auto exactValues = [&]() -> const qx::cli::ExactCatalog* {
+        if (!exactTried) {
+            exactTried = true;
+            try {
+                exact.emplace(*connection);
+            } catch (const qx::db::DbError& e) {
+                std::fprintf(stderr, "quantix: the exact values could not be read: %d %s\n",
+                             int(e.number()), qPrintable(e.description()));
+            }
+        }
+        return exact ? &*exact : nullptr;
+    };
     qx::search::SearchService service(
-        *catalog,
+        *catalog, exactValues,
         [gui](const QString& text) {
             if (gui)
                 QGuiApplication::clipboard()->setText(text);
@@ -83,8 +112,15 @@ QX_ENTRY_POINT int quantix_search_service(int argc, char* argv[]) {
         idleSeconds * 1000);
     qx::search::GnomeSearchProvider::registerTypes();
     qx::search::KRunnerRunner::registerTypes();
-    new qx::search::GnomeSearchProvider(&service, [programDir] {
-        QProcess::startDetached(QDir(programDir).filePath(QStringLiteral("quantix")), {});
+    if (windowProgram.isEmpty())
+        windowProgram = QDir(programDir).filePath(QStringLiteral("quantix"));
+    new qx::search::GnomeSearchProvider(&service, [windowProgram](const QString& query) {
+        QStringList arguments;
+        if (!query.isEmpty())
+            arguments << QString::fromLatin1(qx::app::kWindowQueryOption) << query;
+        if (!QProcess::startDetached(windowProgram, arguments))
+            std::fprintf(stderr, "quantix: the window could not be started: %s\n",
+                         qPrintable(QDir::toNativeSeparators(windowProgram)));
     });
     new qx::search::KRunnerRunner(&service);
     QObject::connect(&service, &qx::search::SearchService::idle, app.get(),

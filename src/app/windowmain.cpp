@@ -1,8 +1,10 @@
 // Start-up of the windows, loaded by the executable when it is given no argument: check the
 // conversion database, show the splash window for one timer tick, then show the converter
-// window.
+// window. With "--window-query QUERY" (the desktop search's LaunchSearch) the window then
+// makes the query's choices and converts (app/windowquery.h).
 
 #include "app/entrypoints.h"
+#include "app/windowquery.h"
 #include "converter/earlycheck.h"
 #include "converter/startup.h"
 #include "converter/startuptrace.h"
@@ -10,8 +12,18 @@
 #include <QApplication>
 #include <QThread>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
+    std::optional<QString> query;
+    if (argc > 1) {
+        if (argc != 3 || std::strcmp(argv[1], qx::app::kWindowQueryOption) != 0) {
+            std::fputs("Usage: quantix --window-query QUERY\n", stderr);
+            return 2;
+        }
+        query = QString::fromLocal8Bit(argv[2]);
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "Quantix needs a desktop: no display is available.\n"
@@ -26,16 +38,21 @@ QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
     // The database check (reading every page; on the first start deriving the key) runs
     // while Qt starts; its result is taken before anything is shown.
     qx::converter::EarlyCheck early(qx::converter::executableDir());
-    QApplication app(argc, argv);
+    // The toolkit reads options of its own from the arguments ("-style", "-reverse"): it is
+    // given none, so a query is never taken for one.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantix"));
     qx::converter::installStartupTrace();
     const QString programDir = QCoreApplication::applicationDirPath();
-    const bool started = qx::converter::startQuantix(programDir, [&] {
+    const auto takeCheck = [&] {
         auto check = early.take();
         if (programDir != early.programDir())
             check = qx::converter::checkDatabase(programDir);
         return check;
-    });
+    };
+    const bool started = query ? qx::app::startQuantixWithQuery(programDir, *query, takeCheck)
+                               : qx::converter::startQuantix(programDir, takeCheck);
     if (!started)
         return 1;
     return app.exec();

@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/exactcatalog.h"
+#include "cli/plainresult.h"
 #include "cli/quantityconvert.h"
 #include "cli/quoting.h"
 #include "cli/unitcatalog.h"
@@ -17,7 +18,6 @@
 #include "exact/answer.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
@@ -173,19 +173,6 @@ std::pair<const CatalogUnit*, const CatalogUnit*> findPair(Names& names, const Q
 
 // The conversion of one value. The double chain gives the ordinary result; the exact chain,
 // where every number on the way is known exactly, gives the exact one.
-// The significant digits of the shortest text that reads back as v.
-int shortestDigits(double v) {
-    const QString t = QString::number(v, 'e', QLocale::FloatingPointShortest);
-    int digits = 0;
-    for (const QChar ch : t) {
-        if (ch == u'e')
-            break;
-        if (ch.isDigit())
-            ++digits;
-    }
-    return digits;
-}
-
 QString convertText(Names& names, const ExactCatalog& exact, const Output& output,
                     const QString& value, const QString& from, const QString& to) {
     const ValueReading v = parseValue(value);
@@ -193,24 +180,15 @@ QString convertText(Names& names, const ExactCatalog& exact, const Output& outpu
     const Conversion c = names.catalog().convert(v.value, *a, *b);
     if (!c.problem.isEmpty())
         throw Problem{c.problem};
-    // A double whose own shortest form has at most 13 digits is the exact value rounded (the
-    // chain's few rounding errors change the 16th or 17th digit, never one of the first 13):
-    // the exact chain is needed only where the double shows more (1.2000000000000002,
-    // 999999.999999999).
-    if (output.mode == Output::Mode::Plain && c.ok() && shortestDigits(c.value) <= 13)
-        return qx::engine::generalForm(c.value);
+    if (output.mode == Output::Mode::Plain) {
+        if (!c.ok())
+            failure(c.failure, value, *a, *b);
+        return plainResult(&exact, v, *a, *b, c);
+    }
     std::optional<qx::exact::ExactResult> e;
     if (const auto x = qx::exact::Real::parse(v.expression))
         e = exact.convert(*x, *a, *b, c);
-    switch (output.mode) {
-    case Output::Mode::Plain:
-        if (!c.ok())
-            failure(c.failure, value, *a, *b);
-        if (e && e->ok())
-            if (const auto shortForm = qx::exact::shortForm(e->value))
-                return *shortForm;
-        return qx::engine::generalForm(c.value);
-    case Output::Mode::Exact: {
+    if (output.mode == Output::Mode::Exact) {
         if (e && !e->ok())
             failure(e->failure, value, *a, *b);
         if (e) {
@@ -222,9 +200,7 @@ QString convertText(Names& names, const ExactCatalog& exact, const Output& outpu
             failure(c.failure, value, *a, *b);
         return QStringLiteral("\u2248 ") + qx::engine::generalForm(c.value);
     }
-    case Output::Mode::Digits:
-        break;
-    }
+    // --digits N
     if (!e)
         throw Problem{QStringLiteral("can't give %1 correct digits: a number of %2 or %3 is "
                                      "known only to about 15 digits")

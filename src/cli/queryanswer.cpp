@@ -1,5 +1,6 @@
 #include "cli/queryanswer.h"
 
+#include "cli/plainresult.h"
 #include "cli/quantityconvert.h"
 #include "cli/query.h"
 #include "cli/quoting.h"
@@ -109,7 +110,8 @@ std::optional<SeveralParts> severalParts(const UnitCatalog& catalog, const Query
     return std::nullopt;
 }
 
-Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool explain) {
+Reading answerReading(const UnitCatalog& catalog, const ExactSource& exact, const QueryReading& r,
+                      bool explain) {
     Reading out;
     ValueReading v = readValue(r.value);
     Lookup from = catalog.find(r.unit);
@@ -180,7 +182,7 @@ Reading answerReading(const UnitCatalog& catalog, const QueryReading& r, bool ex
         result.quantityText = quantityText;
         result.targetText = r.target;
         result.value = v.value;
-        result.number = qx::engine::generalForm(c.value);
+        result.number = plainResult(exact, v, *f, *t, c);
         out.results.push_back(result);
     }
     return out;
@@ -210,7 +212,8 @@ QString QueryResult::numberAndUnit() const {
     return number + QLatin1Char(' ') + symbols.front();
 }
 
-QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain) {
+QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain,
+                        const ExactSource& exact) {
     QueryAnswer answer;
     const std::vector<QueryReading> readings = readQuery(text);
     answer.query = !readings.empty();
@@ -219,7 +222,7 @@ QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool expla
         // answered ("5 in in cm" is 5 inches in centimeters).
         if (r.target.isEmpty() && !answer.results.empty())
             break;
-        Reading a = answerReading(catalog, r, explain);
+        Reading a = answerReading(catalog, exact, r, explain);
         if (answer.problem.isEmpty())
             answer.problem = a.problem;
         for (QueryResult& result : a.results) {

@@ -10,6 +10,7 @@
 // several units ("5'7\" in cm", "1:30:15 in min") is read by the engine's quantity reader
 // (engine/quantity.h) where its text is no value and one unit.
 
+#include "cli/plainresult.h"
 #include "cli/unitcatalog.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct QueryResult {
     // part's unit and the whole quantity in it.
     QString quantityText;
     double value = 0;
-    QString number; // the result in general form ("1.524")
+    QString number; // the result as --convert prints it ("1.524", cli/plainresult.h)
 
     // "1.524 meters": the result as shown.
     QString name() const;
@@ -49,7 +50,10 @@ inline constexpr int kMostResults = 12;
 
 // The answer to `text`. With `explain`, an answer without results says why, with the closest
 // names of an unknown unit (which costs a look through every name); the search service asks
-// for no reasons.
-QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain = true);
+// for no reasons. With `exact` the numbers are written as --convert writes them, exact where
+// the data is (cli/plainresult.h; it is asked only for a number that needs it); without it,
+// in the general form of the double.
+QueryAnswer answerQuery(const UnitCatalog& catalog, QStringView text, bool explain = true,
+                        const ExactSource& exact = {});
 
 } // namespace qx::cli

@@ -3,6 +3,7 @@
 // (cli/queryanswer.h): one result a line.
 
 #include "cli/command.h"
+#include "cli/exactcatalog.h"
 #include "cli/quantityconvert.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
@@ -11,6 +12,7 @@
 
 #include <QTextStream>
 #include <algorithm>
+#include <optional>
 
 namespace qx::cli {
 
@@ -40,7 +42,13 @@ public:
                 .join(QLatin1Char(' '));
         auto connection = openUserDatabase(context);
         const UnitCatalog catalog(connection);
-        const QueryAnswer answer = answerQuery(catalog, text);
+        // The exact values are read only for a number the double cannot give (plainresult.h).
+        std::optional<ExactCatalog> exact;
+        const QueryAnswer answer = answerQuery(catalog, text, true, [&] {
+            if (!exact)
+                exact.emplace(connection);
+            return &*exact;
+        });
         if (answer.results.empty())
             throw Problem{answer.problem};
         // Results read in more than one unit say which unit each read.

@@ -58,6 +58,7 @@ frmQuantix::frmQuantix(const QString& programDir, std::optional<qx::db::Connecti
     const auto searchUnits = [this] { return unitStore_.searchUnits(); };
     findInputUnits = new UnitFinder(dbcInputUnits, QStringLiteral("Input"), searchUnits);
     findOutputUnits = new UnitFinder(dbcOutputUnits, QStringLiteral("Output"), searchUnits);
+    buildFindButtons();
     // The output list's finder when that list is in use, else the input list's.
     connect(mnuEditFindUnit, &QAction::triggered, this, [this] {
         QWidget* focus = focusWidget(); // the window's, active or not
@@ -166,11 +167,13 @@ void frmQuantix::buildControls() {
     lblClass->setBuddy(dbcUnitClass);
     dbcInputUnits = named(new BoundList(client), "dbcInputUnits");
     dbcInputUnits->setGeometry(twipRect(2925, 615, 2205, 315));
-    dbcInputUnits->setToolTip(QStringLiteral("Input:  Right-click for Definitions"));
+    dbcInputUnits->setToolTip(
+        QStringLiteral("Input:  Right-click for Definitions\nCtrl+F:  Find a Unit"));
     lblFrom->setBuddy(dbcInputUnits);
     dbcOutputUnits = named(new BoundList(client), "dbcOutputUnits");
     dbcOutputUnits->setGeometry(twipRect(6285, 615, 2205, 315));
-    dbcOutputUnits->setToolTip(QStringLiteral("Output:  Right-click for Definitions"));
+    dbcOutputUnits->setToolTip(
+        QStringLiteral("Output:  Right-click for Definitions\nCtrl+F:  Find a Unit"));
     lblTo->setBuddy(dbcOutputUnits);
 
     txtInputNumber = named(new QLineEdit(client), "txtInputNumber");

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QComboBox;
 class QFrame;
@@ -109,6 +110,9 @@ public:
     // Ctrl+F on a unit list: find a unit by symbol or words of its name (unitfinder.h).
     UnitFinder* findInputUnits;
     UnitFinder* findOutputUnits;
+    // The small buttons above the unit lists that open their finders (frmquantix_find.cpp).
+    QToolButton* cmdFindInputUnit;
+    QToolButton* cmdFindOutputUnit;
     QLineEdit* txtInputNumber;
     QLabel* lblInputUnits;
     QLineEdit* txtOutput;
@@ -452,6 +456,7 @@ private:
     // primary conversion, as text.
     QStringList resultInputs() const;
     void buildControls();
+    void buildFindButtons();
     void buildKeypad();
     void buildMenus();
     void connectHandlers();

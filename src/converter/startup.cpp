@@ -63,7 +63,8 @@ bool startQuantix(const QString& programDir, StartupCheck check) {
     return startQuantix(programDir, [&check] { return std::move(check); });
 }
 
-bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck) {
+bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck,
+                  std::function<void(frmQuantix&)> shown) {
     auto* splash = new frmLoadingConversions;
     StartupCheck check = takeCheck();
     if (!check.notice.text.isEmpty())
@@ -91,10 +92,13 @@ bool startQuantix(const QString& programDir, const std::function<StartupCheck()>
         QObject::connect(pending->window, &frmQuantix::loadStarted, splash, &QWidget::close);
     };
     QObject::connect(splash, &frmLoadingConversions::painted, splash, build);
-    QObject::connect(splash, &frmLoadingConversions::ticked, splash, [build, pending] {
-        build();
-        pending->window->show();
-    });
+    QObject::connect(splash, &frmLoadingConversions::ticked, splash,
+                     [build, pending, shown = std::move(shown)] {
+                         build();
+                         pending->window->show();
+                         if (shown)
+                             shown(*pending->window);
+                     });
     splash->show();
     return true;
 }

@@ -12,6 +12,8 @@
 
 namespace qx::converter {
 
+class frmQuantix;
+
 struct StartupCheck {
     std::optional<qx::db::Connection> connection; // set on success
     qx::platform::BoxRequest failure;             // the message on failure
@@ -36,7 +38,10 @@ bool startQuantix(const QString& programDir);
 // The same with the check already made (see earlycheck.h).
 bool startQuantix(const QString& programDir, StartupCheck check);
 // The same with the check taken from `takeCheck` once the splash window is built (not
-// shown): building it overlaps a check still running on another thread.
-bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck);
+// shown): building it overlaps a check still running on another thread. `shown`, where
+// given, runs once the converter window is shown and loaded (a start with a query makes its
+// choices there, app/windowquery.h).
+bool startQuantix(const QString& programDir, const std::function<StartupCheck()>& takeCheck,
+                  std::function<void(frmQuantix&)> shown = {});
 
 } // namespace qx::converter

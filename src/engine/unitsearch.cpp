@@ -9,6 +9,11 @@ namespace qx::engine {
 
 namespace {
 constexpr int kNoMatch = 5;
+
+// What separates the words of a text (words()), and so is in none of them.
+bool isSeparator(QChar c) {
+    return c.isSpace() || QStringView(u"()-/,;:.").contains(c);
+}
 } // namespace
 
 QString UnitSearch::searchKey(const QString& text) {
@@ -27,14 +32,52 @@ QStringList UnitSearch::words(const QString& key) {
     return key.split(separators, Qt::SkipEmptyParts);
 }
 
+// One bit for each character a text holds: a letter or digit its own bit, any other
+// character but the separators of words one of the remaining bits. A word occurs in a text only
+// where the text has every bit of the word, so most texts are passed over without a substring
+// search.
+quint64 UnitSearch::charMask(QStringView text) {
+    quint64 mask = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (isSeparator(c))
+            continue; // in no word
+        const int bit = u >= u'a' && u <= u'z'   ? u - u'a'
+                        : u >= u'0' && u <= u'9' ? 26 + (u - u'0')
+                                                 : 36 + u % 28;
+        mask |= quint64(1) << bit;
+    }
+    return mask;
+}
+
+// One of 128 bits for each two characters side by side in a word of a text.
+UnitSearch::Pairs UnitSearch::pairMask(QStringView text) {
+    Pairs mask;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (isSeparator(text[i - 1]) || isSeparator(text[i]))
+            continue;
+        const quint32 h =
+            quint32(text[i - 1].unicode()) * 0x9E3779B1u ^ quint32(text[i].unicode()) * 0x85EBCA77u;
+        mask.bits[h >> 31] |= quint64(1) << ((h >> 25) & 63);
+    }
+    return mask;
+}
+
 UnitSearch::UnitSearch(QList<SearchUnit> units) : units_(std::move(units)) {
     texts_.reserve(units_.size());
     for (const SearchUnit& u : units_) {
         QList<Text> texts;
         quint64 preferred = 0;
         const auto add = [&](const QString& shown, bool symbol, bool isDefault) {
-            Text t{shown, symbol ? symbolKey(shown) : QString(), searchKey(shown), {}};
+            Text t;
+            t.shown = shown;
+            t.symbol = symbol ? symbolKey(shown) : QString();
+            t.key = searchKey(shown);
             t.words = words(t.key);
+            t.chars = charMask(t.key);
+            t.pairs = pairMask(t.key);
+            for (const QString& w : t.words)
+                t.initials |= charMask(QStringView(w).first(1));
             if (isDefault && texts.size() < 64)
                 preferred |= quint64(1) << texts.size();
             texts.append(t);
@@ -64,6 +107,20 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     if (key.isEmpty() || limit <= 0)
         return {};
     const QString symbol = symbolKey(typed);
+    quint64 wantedChars = 0, wantedInitials = 0;
+    Pairs wantedPairs;
+    for (const QString& w : wanted) {
+        wantedChars |= charMask(w);
+        const Pairs p = pairMask(w);
+        wantedPairs.bits[0] |= p.bits[0];
+        wantedPairs.bits[1] |= p.bits[1];
+        wantedInitials |= charMask(QStringView(w).first(1));
+    }
+    // Where every word is one letter or digit, its own bit says whether a text holds it and
+    // whether a word of the text begins with it: no substring search is needed.
+    const bool bitsDecide = std::all_of(wanted.begin(), wanted.end(), [](const QString& w) {
+        return w.size() == 1 && ((w[0] >= u'a' && w[0] <= u'z') || (w[0] >= u'0' && w[0] <= u'9'));
+    });
     // The units with a text the typed one is a near-miss of, and that text.
     // Sorted by unit, walked beside the units: no look-up per unit.
     std::vector<std::pair<int, int>> looseText;
@@ -71,8 +128,11 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
         for (auto it = loose_.constFind(k); it != loose_.cend() && it.key() == k; ++it)
             looseText.push_back(*it);
     std::sort(looseText.begin(), looseText.end());
+    // A hit without its text, which is copied only for the hits given back.
     struct Scored {
-        SearchHit hit;
+        int unit, rank;
+        const Text* text;
+        bool preferred;
         qsizetype length;
     };
     std::vector<Scored> scored;
@@ -92,16 +152,21 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             else if (t.key == key)
                 // A symbol keeps its case: one that matches only ignoring it is another symbol.
                 rank = t.symbol.isEmpty() ? 1 : SearchHit::kOtherCaseRank;
-            else if (!wanted.isEmpty() &&
-                     std::all_of(wanted.begin(), wanted.end(),
-                                 [&](const QString& w) { return t.key.contains(w); }))
+            else if (!wanted.isEmpty() && (wantedChars & ~t.chars) == 0 &&
+                     t.pairs.holds(wantedPairs) &&
+                     (bitsDecide ||
+                      std::all_of(wanted.begin(), wanted.end(),
+                                  [&](const QString& w) { return t.key.contains(w); })))
                 // Every word occurs in the text; better when each begins a word of it.
-                rank = std::all_of(wanted.begin(), wanted.end(),
-                                   [&](const QString& w) {
-                                       return std::any_of(
-                                           t.words.begin(), t.words.end(),
-                                           [&](const QString& tw) { return tw.startsWith(w); });
-                                   })
+                rank = (wantedInitials & ~t.initials) == 0 &&
+                               (bitsDecide ||
+                                std::all_of(wanted.begin(), wanted.end(),
+                                            [&](const QString& w) {
+                                                return std::any_of(t.words.begin(), t.words.end(),
+                                                                   [&](const QString& tw) {
+                                                                       return tw.startsWith(w);
+                                                                   });
+                                            }))
                            ? 3
                            : 4;
             if (rank == kNoMatch)
@@ -116,7 +181,7 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
             }
         }
         if (best < kNoMatch)
-            scored.push_back({{i, best, bestText->shown, bestPreferred}, units_[i].plural.size()});
+            scored.push_back({i, best, bestText, bestPreferred, units_[i].plural.size()});
     }
     // A near-miss of a whole text ("N*m" for "N·m", "light year" for "lightyear") ranks with
     // the whole names: it betters a word match of its unit, or adds the unit. The scored
@@ -124,26 +189,27 @@ QList<SearchHit> UnitSearch::find(const QString& typed, int limit,
     for (const auto& [unit, text] : looseText) {
         if (allowed && !allowed(unit))
             continue;
-        const SearchHit hit{unit, 1, texts_[unit][text].shown, bool(preferred_[unit] >> text & 1)};
+        const Scored hit{unit, 1, &texts_[unit][text], bool(preferred_[unit] >> text & 1),
+                         units_[unit].plural.size()};
         const auto at = std::lower_bound(scored.begin(), scored.end(), unit,
-                                         [](const Scored& s, int u) { return s.hit.unit < u; });
-        if (at == scored.end() || at->hit.unit != unit)
-            scored.insert(at, {hit, units_[unit].plural.size()});
-        else if (at->hit.rank > 1)
-            at->hit = hit;
+                                         [](const Scored& s, int u) { return s.unit < u; });
+        if (at == scored.end() || at->unit != unit)
+            scored.insert(at, hit);
+        else if (at->rank > 1)
+            *at = hit;
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
-        if (a.hit.rank != b.hit.rank)
-            return a.hit.rank < b.hit.rank;
-        if (a.hit.preferred != b.hit.preferred)
-            return a.hit.preferred;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.preferred != b.preferred)
+            return a.preferred;
         return a.length < b.length;
     });
     QList<SearchHit> out;
-    for (const Scored& s : scored) {
+    for (const Scored& sc : scored) {
         if (out.size() == limit)
             break;
-        out.append(s.hit);
+        out.append({sc.unit, sc.rank, sc.text->shown, sc.preferred});
     }
     return out;
 }

@@ -52,12 +52,24 @@ public:
     static QStringList words(const QString& key);
 
 private:
+    struct Pairs {
+        quint64 bits[2] = {0, 0};
+        // Whether every bit of `wanted` is here.
+        bool holds(const Pairs& wanted) const {
+            return (wanted.bits[0] & ~bits[0]) == 0 && (wanted.bits[1] & ~bits[1]) == 0;
+        }
+    };
     struct Text {
         QString shown;  // as written
         QString symbol; // symbolKey when the text is a symbol, else empty
         QString key;    // searchKey
         QStringList words;
+        quint64 chars = 0;    // charMask(key): a text lacking a bit of a word cannot contain it
+        quint64 initials = 0; // charMask of the first characters of its words
+        Pairs pairs;          // pairMask(key): likewise for two characters side by side
     };
+    static quint64 charMask(QStringView text);
+    static Pairs pairMask(QStringView text);
     QList<SearchUnit> units_;
     QList<QList<Text>> texts_; // per unit: plural, singular, aliases
     // The near-misses of whole texts: 'S' + looseSymbolKey of a symbol, 'N' + compactNameKey

@@ -22,7 +22,8 @@ QString joined(const QStringList& terms) {
 
 } // namespace
 
-GnomeSearchProvider::GnomeSearchProvider(SearchService* service, std::function<void()> launch)
+GnomeSearchProvider::GnomeSearchProvider(SearchService* service,
+                                         std::function<void(const QString&)> launch)
     : QDBusAbstractAdaptor(service), service_(service), launch_(std::move(launch)) {}
 
 void GnomeSearchProvider::registerTypes() {
@@ -65,10 +66,13 @@ void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStrin
         service_->copy(r->number);
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList&, uint) {
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
     service_->touch();
-    if (launch_)
-        launch_();
+    if (!launch_)
+        return;
+    // The window is given only a query the service answers: anything else opens it as usual.
+    const QString query = qx::cli::normalizedQuery(joined(terms));
+    launch_(service_->resultIds(query).isEmpty() ? QString() : query);
 }
 
 } // namespace qx::search

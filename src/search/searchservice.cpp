@@ -11,9 +11,9 @@ constexpr QChar kIdSeparator = u'\t'; // never inside a query: its blanks are si
 
 } // namespace
 
-SearchService::SearchService(const qx::cli::UnitCatalog& catalog, Copier copy, int idleMs,
-                             QObject* parent)
-    : QObject(parent), catalog_(catalog), copy_(std::move(copy)) {
+SearchService::SearchService(const qx::cli::UnitCatalog& catalog, qx::cli::ExactSource exact,
+                             Copier copy, int idleMs, QObject* parent)
+    : QObject(parent), catalog_(catalog), exact_(std::move(exact)), copy_(std::move(copy)) {
     idle_.setSingleShot(true);
     idle_.setInterval(idleMs);
     connect(&idle_, &QTimer::timeout, this, &SearchService::idle);
@@ -30,7 +30,7 @@ const qx::cli::QueryAnswer& SearchService::answer(const QString& query) {
         return *known;
     if (answers_.size() >= kRememberedQueries)
         answers_.clear();
-    return *answers_.insert(query, qx::cli::answerQuery(catalog_, query, false));
+    return *answers_.insert(query, qx::cli::answerQuery(catalog_, query, false, exact_));
 }
 
 QStringList SearchService::resultIds(const QString& text) {

@@ -10,6 +10,7 @@
 // that comes back with an id (metas, activation) is answered by asking the query again: the
 // service copies only what it computed itself, and ids stay good across a restart.
 
+#include "cli/plainresult.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
 
@@ -30,10 +31,12 @@ class SearchService : public QObject {
 public:
     using Copier = std::function<void(const QString&)>;
 
+    // `exact` (which may be empty) gives the numbers exact where the data is, as the command
+    // line prints them (cli/plainresult.h), and is asked only for a number that needs it;
     // `copy` puts a text on the clipboard; `idleMs` is how long the service waits for a call
     // before it says idle().
-    SearchService(const qx::cli::UnitCatalog& catalog, Copier copy, int idleMs,
-                  QObject* parent = nullptr);
+    SearchService(const qx::cli::UnitCatalog& catalog, qx::cli::ExactSource exact, Copier copy,
+                  int idleMs, QObject* parent = nullptr);
 
     // The ids of the results of a query (none for a text that is no conversion query).
     QStringList resultIds(const QString& query);
@@ -53,6 +56,7 @@ private:
     const qx::cli::QueryAnswer& answer(const QString& query);
 
     const qx::cli::UnitCatalog& catalog_;
+    qx::cli::ExactSource exact_;
     Copier copy_;
     QTimer idle_;
     QHash<QString, qx::cli::QueryAnswer> answers_; // the last queries asked, a few at most

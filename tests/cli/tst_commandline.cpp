@@ -765,6 +765,7 @@ private slots:
             "37.7777777777778 degrees Celsius\n310.927777777778 kelvin\n");
         row("the option", {"--query=5 in in cm"}, "12.7 centimeters\n");
         row("a quantity of two parts", {"5'7\" in cm"}, "170.18 centimeters\n");
+        row("exact where the data is", {"-17.7", "°C", "to", "°F"}, "0.14 degrees Fahrenheit\n");
         row("each reading of a unit says which it read", {"1 pint in mL"},
             "1 pint (US) = 473.176473 milliliters\n1 pint (US dry) = 550.6104713575 milliliters\n"
             "1 pint (imperial) = 568.26125 milliliters\n");
@@ -776,6 +777,42 @@ private slots:
         QCOMPARE(r.err, QString());
         QCOMPARE(r.out, expected);
         QCOMPARE(r.code, 0);
+    }
+
+    // A query's number is the one --convert prints for the same value and units: exact
+    // where the data is, without the double's noise.
+    void queryPrintsAsConvertPrints_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("number");
+        const auto row = [](const char* value, const char* from, const char* to,
+                            const char* number) {
+            QTest::addRow("%s %s in %s", value, from, to)
+                << QString::fromUtf8(value) << QString::fromUtf8(from) << QString::fromUtf8(to)
+                << QString::fromUtf8(number);
+        };
+        row("1", "mi", "km", "1.609344");
+        row("0.1", "ft", "in", "1.2");
+        row("-17.7", "°C", "°F", "0.14");
+        row("255.3", "K", "°F", "-0.13");
+        row("0.1", "°De", "°De", "0.1");
+        row("1 3/4", "mi", "ft", "9240");
+        row("100", "°F", "°C", "37.7777777777778");
+        // The double nearest to the exact 1/18, not the chain's, whose last digits are spoilt
+        // (0.0555555555555571).
+        row("32.1", "°F", "°C", "0.0555555555555556");
+    }
+    void queryPrintsAsConvertPrints() {
+        QFETCH(QString, value);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, number);
+        const Run convert = run(shipped_.path(), {"--convert", value, from, to});
+        QCOMPARE(convert.out, number + u'\n');
+        const Run query = run(shipped_.path(), {value + u' ' + from + QStringLiteral(" in ") + to});
+        QCOMPARE(query.code, 0);
+        QCOMPARE(query.out.section(u' ', 0, 0), number);
     }
 
     void queryProblems_data() {

@@ -1,6 +1,6 @@
-// The shells' completions of quantix, run in bash against the real program (and checked by
-// zsh where it is installed): options, class names after --list, and unit names, symbols
-// and other names after --convert VALUE, written back so the shell reads each as one word.
+// The shells' completions of quantix, run in bash and in zsh against the real program:
+// options, class names after --list, and unit names, symbols and other names after
+// --convert VALUE, written back so the shell reads each as one word.
 
 #include "support/programfolder.h"
 
@@ -42,6 +42,7 @@ private slots:
     void options() {
         QCOMPARE(complete({"--con"}), QStringList{"--convert"});
         QVERIFY(complete({"--"}).contains(QStringLiteral("--search-service")));
+        QVERIFY(complete({"--"}).contains(QStringLiteral("--window-query")));
         QCOMPARE(complete({"5"}), QStringList()); // a query: the shell's own completion
     }
 
@@ -66,15 +67,64 @@ private slots:
         QVERIFY(complete({"--convert", "-", "k"}).isEmpty());            // lines on standard input
     }
 
-    void zshReadsItsCompletion() {
+    // zsh's completion system, as a user pressing Tab meets it: options, class names after
+    // --list, units after --convert VALUE, nothing where no word is completed.
+    void zshCompletes_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("offered"); // all of them, in any order
+        QTest::addColumn<bool>("only");           // nothing else is offered
+        QTest::newRow("options") << "quantix --li" << QStringList{"--list", "--list-names"} << true;
+        QTest::newRow("every option")
+            << "quantix --"
+            << QStringList{"--convert", "--query=", "--search-service", "--window-query", "--help"}
+            << false;
+        QTest::newRow("classes") << "quantix --list Temp"
+                                 << QStringList{"Temperature", "Temperature Difference"} << true;
+        QTest::newRow("program by its path")
+            << "@PROGRAM@ --list Temp" << QStringList{"Temperature", "Temperature Difference"}
+            << true;
+        QTest::newRow("one class only") << "quantix --list Temperature " << QStringList() << true;
+        QTest::newRow("names") << "quantix --convert 5 degrees\\ Fahr"
+                               << QStringList{"degrees Fahrenheit",
+                                              "degrees Fahrenheit (difference)"}
+                               << true;
+        QTest::newRow("symbols") << "quantix --convert 5 ft km/" << QStringList{"km/h", "km/s"}
+                                 << false;
+        QTest::newRow("only two units") << "quantix --convert 5 ft m k" << QStringList() << true;
+        QTest::newRow("lines on standard input")
+            << "quantix --convert - k" << QStringList() << true;
+    }
+    void zshCompletes() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, offered);
+        QFETCH(bool, only);
         const QString zsh = QStandardPaths::findExecutable(QStringLiteral("zsh"));
         if (zsh.isEmpty())
             QSKIP("zsh is not installed");
+        line.replace(QStringLiteral("@PROGRAM@"), program_.filePath(QStringLiteral("quantix")));
+        QTemporaryDir scratch;
+        const QString out = scratch.filePath(QStringLiteral("offered"));
         QProcess p;
-        p.start(zsh, {QStringLiteral("-n"),
-                      QStringLiteral(QUANTIX_SOURCE_DIR "/data/completion/_quantix")});
-        QVERIFY(p.waitForFinished(60000));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   program_.path() + u':' + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("HOME"), scratch.path());
+        p.setProcessEnvironment(env);
+        p.start(zsh, {QStringLiteral("-f"),
+                      QStringLiteral(QUANTIX_SOURCE_DIR "/tests/cli/zshcomplete.zsh"),
+                      QStringLiteral(QUANTIX_SOURCE_DIR "/data/completion"), out, line});
+        QVERIFY(p.waitForFinished(120000));
+        if (p.exitCode() == 3)
+            QSKIP("zsh has no zsh/zpty module");
         QCOMPARE(p.exitCode(), 0);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList got = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(got.takeLast(), QStringLiteral("--done--"));
+        for (const QString& o : offered)
+            QVERIFY2(got.contains(o), qPrintable(o + QStringLiteral(" not in: ") + got.join(u'|')));
+        if (only)
+            QCOMPARE(got.size(), offered.size());
     }
 };
 

@@ -16,6 +16,7 @@ class tst_query : public QObject {
     QTemporaryDir shipped_;
     std::optional<qx::db::Connection> db_;
     std::optional<qx::cli::UnitCatalog> catalog_;
+    std::optional<qx::cli::ExactCatalog> exact_;
 
     // The readings as "value|unit|target", one a line.
     static QString readings(const QString& text) {
@@ -31,6 +32,7 @@ private slots:
         db_.emplace(qx::db::Connection::open(shipped_.filePath(QStringLiteral("conversions.mdb")),
                                              qx::db::Settings::load(shipped_.path()).password));
         catalog_.emplace(*db_);
+        exact_.emplace(*db_);
     }
 
     void readsQueries_data() {
@@ -100,11 +102,17 @@ private slots:
         row("clock", "1:30:15 in min", "90.25 minutes — 1:30:15 in minutes");
         row("ambiguous symbol settled by the other side", "72 pt in in",
             "1 inch — 72 points (DTP) in inches");
+        // The number as --convert prints it: exact where the data is, never the double's
+        // noise (-17.7 × 1.8 + 32 is 0.14000000000000057 in doubles).
+        row("exact near zero", "-17.7 °C to °F",
+            "0.14 degrees Fahrenheit — -17.7 degrees Celsius in degrees Fahrenheit");
+        row("exact below zero", "255.3 K in °F",
+            "-0.13 degrees Fahrenheit — 255.3 kelvin in degrees Fahrenheit");
     }
     void answers() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const auto a = qx::cli::answerQuery(*catalog_, text);
+        const auto a = qx::cli::answerQuery(*catalog_, text, true, [this] { return &*exact_; });
         QVERIFY2(a.query, qPrintable(a.problem));
         QStringList lines;
         for (const auto& r : a.results)

@@ -5,8 +5,10 @@
 #include "converter/unitfinder.h"
 #include "support/windowfixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 using qx::converter::UnitFinder;
 using qx::platform::BoundList;
@@ -133,6 +135,69 @@ private slots:
         QTest::keyClicks(output->input(), QStringLiteral("light year"));
         QTest::keyClick(output->input(), Qt::Key_Return);
         QCOMPARE(w->dbcOutputUnits->text(), QStringLiteral("light-years"));
+    }
+
+    // The finder can be found by a mouse user: a button above each unit list opens that
+    // list's finder, and the lists' tips name Ctrl+F beside the right click.
+    void buttonsOpenTheirListsFinder_data() {
+        QTest::addColumn<bool>("output");
+        QTest::newRow("From") << false;
+        QTest::newRow("To") << true;
+    }
+    void buttonsOpenTheirListsFinder() {
+        QFETCH(bool, output);
+        auto* w = window_.w.get();
+        const QString side = output ? QStringLiteral("Output") : QStringLiteral("Input");
+        auto* button = w->findChild<QToolButton*>(QStringLiteral("cmdFind%1Unit").arg(side));
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        auto* finder = w->findChild<UnitFinder*>(QStringLiteral("fraFind%1Units").arg(side));
+        auto* other = w->findChild<UnitFinder*>(
+            QStringLiteral("fraFind%1Units").arg(output ? "Input" : "Output"));
+        BoundList* list = output ? w->dbcOutputUnits : w->dbcInputUnits;
+        QVERIFY(list->toolTip().contains(QStringLiteral("Right-click for Definitions")));
+        QVERIFY(list->toolTip().contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(button->toolTip().contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(!button->accessibleName().isEmpty());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(finder->isVisible() && !other->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), finder->input());
+        QTest::keyClicks(finder->input(), QStringLiteral("km/h"));
+        QTest::keyClick(finder->input(), Qt::Key_Return);
+        QCOMPARE(list->text(), QStringLiteral("kilometers per hour"));
+        QCOMPARE(output ? w->strUserOutputUnits : w->strUserInputUnits,
+                 QStringLiteral("kilometers per hour"));
+    }
+
+    // The buttons stand in free room: they cover no other control, take no focus (the
+    // window's Tab order is unchanged), and sit inside the unit frame above their list.
+    void buttonsCoverNothing() {
+        auto* w = window_.w.get();
+        for (const char* name : {"cmdFindInputUnit", "cmdFindOutputUnit"}) {
+            auto* button = w->findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY(button);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            const QRect at(button->mapTo(w, QPoint(0, 0)), button->size());
+            QVERIFY(
+                QRect(w->frmUnitSelections->mapTo(w, QPoint(0, 0)), w->frmUnitSelections->size())
+                    .contains(at));
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (c == button || c == w->frmUnitSelections || !c->isVisible() ||
+                    c->objectName().isEmpty() || c->isAncestorOf(button) ||
+                    c->parentWidget() != button->parentWidget())
+                    continue;
+                const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+                QVERIFY2(!r.intersects(at),
+                         qPrintable(QLatin1String(name) + u' ' + c->objectName()));
+            }
+            // and none of the frame's own (the captions, Reverse)
+            for (QWidget* c : w->frmUnitSelections->findChildren<QWidget*>()) {
+                const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+                QVERIFY2(!c->isVisible() || !r.intersects(at),
+                         qPrintable(QLatin1String(name) + u' ' + c->objectName()));
+            }
+        }
     }
 
     // An ambiguous text offers its default reading first: "gal" the US gallon, "cup" the

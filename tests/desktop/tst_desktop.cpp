@@ -97,8 +97,10 @@ private slots:
         QApplication::sendEvent(list, &help);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("Output:  Right-click for Definitions\n"
+                                                  "Ctrl+F:  Find a Unit\n"
                                                   "thousand cubic feet (Mcf) per hour"));
-        QCOMPARE(list->toolTip(), QStringLiteral("Output:  Right-click for Definitions"));
+        QCOMPARE(list->toolTip(),
+                 QStringLiteral("Output:  Right-click for Definitions\nCtrl+F:  Find a Unit"));
         QToolTip::hideText();
     }
 

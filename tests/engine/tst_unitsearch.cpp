@@ -88,6 +88,11 @@ private slots:
         row("blanks around the text", "  psi ", {"pounds-force per sq inch"}, 0);
         row("product written with an asterisk", "ft*lbf", {"foot-pounds-force"}, 1);
         row("name written without its hyphens", "foot pounds force", {"foot-pounds-force"}, 1);
+        row("one letter beginning words", "w",
+            {"meters of water (4 °C)", "inches of water (39.2 °F)"}, 3);
+        row("one letter inside words only", "g", {"ångströms", "megameters", "degrees Rømer"}, 4);
+        row("one digit inside a number only", "9", {"inches of water (39.2 °F)"}, 4);
+        row("two letters side by side only inside", "ee", {"feet"}, 4);
     }
 
     // An ambiguous text lists the unit it reads as by default first, whatever the units'

@@ -164,9 +164,19 @@ private slots:
         QVERIFY(in.open(QIODevice::ReadOnly));
         QString service = QString::fromUtf8(in.readAll());
         QVERIFY(service.contains(QStringLiteral("@QX_EXEC_PATH@ --search-service")));
+        // The window LaunchSearch starts is a stand-in that writes down its arguments.
         service.replace(QStringLiteral("@QX_EXEC_PATH@ --search-service"),
                         path(QStringLiteral("program/quantix")) +
-                            QStringLiteral(" --search-service --idle-exit %1").arg(kIdleSeconds));
+                            QStringLiteral(" --search-service --idle-exit %1 --window-program %2")
+                                .arg(kIdleSeconds)
+                                .arg(path(QStringLiteral("window-standin"))));
+        QFile standin(path(QStringLiteral("window-standin")));
+        QVERIFY(standin.open(QIODevice::WriteOnly));
+        standin.write("#!/bin/sh\n"
+                      "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.tmp\"\n"
+                      "mv \"$0.tmp\" \"$0.arguments\"\n");
+        standin.close();
+        QVERIFY(standin.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QFile out(path(QStringLiteral("services/org.example.quantix.SearchProvider.service")));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(service.toUtf8());
@@ -230,6 +240,9 @@ private slots:
         QTest::newRow("a quantity of two parts")
             << QStringList{"5'7\"", "in", "cm"} << QStringList{"170.18 centimeters"}
             << QStringList{"5'7\" in centimeters"};
+        QTest::newRow("exact where the data is")
+            << QStringList{"-17.7", "°C", "to", "°F"} << QStringList{"0.14 degrees Fahrenheit"}
+            << QStringList{"-17.7 degrees Celsius in degrees Fahrenheit"};
         QTest::newRow("no target")
             << QStringList{"100", "°F"}
             << QStringList{"37.7777777777778 degrees Celsius", "310.927777777778 kelvin"}
@@ -253,6 +266,36 @@ private slots:
         const QDBusReply<QStringList> sub =
             call(kGnome, QStringLiteral("GetSubsearchResultSet"), {QStringList{}, terms});
         QCOMPARE(sub.value(), ids);
+    }
+
+    // The search itself ("search in Quantix") starts the window with the query as one
+    // argument of its own, whatever it holds; a text the service does not answer starts it
+    // as usual.
+    void launchSearchStartsTheWindowWithTheQuery_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("arguments");
+        const QString option = QStringLiteral("--window-query");
+        QTest::newRow("query") << QStringList{"5", "ft", "in", "m"}
+                               << QStringList{option, "5 ft in m"};
+        QTest::newRow("leading minus")
+            << QStringList{"-40", "°C", "to", "°F"} << QStringList{option, "-40 °C to °F"};
+        QTest::newRow("quotes") << QStringList{"5'7\"", "in", "cm"}
+                                << QStringList{option, "5'7\" in cm"};
+        QTest::newRow("no query") << QStringList{"firefox"} << QStringList();
+    }
+    void launchSearchStartsTheWindowWithTheQuery() {
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, arguments);
+        const QString recorded = path(QStringLiteral("window-standin.arguments"));
+        QFile::remove(recorded);
+        const QDBusMessage reply = call(kGnome, QStringLiteral("LaunchSearch"), {terms, 0u});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 10000);
+        QFile file(recorded);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList got = QString::fromUtf8(file.readAll()).split(QChar(0));
+        QCOMPARE(got.takeLast(), QString()); // after the last argument's end
+        QCOMPARE(got, arguments);
     }
 
     // A unit that means units of one class (a cup) answers with each as a result of its own.
