@@ -183,6 +183,16 @@ Reading answerReading(const UnitCatalog& catalog, const ExactSource& exact, cons
         result.targetText = r.target;
         result.value = v.value;
         result.number = plainResult(exact, v, *f, *t, c);
+        if (const QStringList parts = catalog.mixedParts(*t); !parts.isEmpty()) {
+            const QuantityAnswer a = convertValue(catalog, v.value, f->plural, parts.join(u'+'), 0);
+            if (!a.problem.isEmpty()) {
+                if (out.problem.isEmpty())
+                    out.problem = a.problem;
+                continue;
+            }
+            result.parts = a.text;
+            result.number = a.text; // what the copy actions carry: the parts, not feet alone
+        }
         out.results.push_back(result);
     }
     return out;
@@ -191,6 +201,8 @@ Reading answerReading(const UnitCatalog& catalog, const ExactSource& exact, cons
 } // namespace
 
 QString QueryResult::name() const {
+    if (!parts.isEmpty())
+        return parts;
     return number + QLatin1Char(' ') + (number == QLatin1String("1") ? to->singular : to->plural);
 }
 
@@ -202,6 +214,8 @@ QString QueryResult::description() const {
 }
 
 QString QueryResult::numberAndUnit() const {
+    if (!parts.isEmpty())
+        return parts;
     const QStringList symbols = to->symbols();
     if (symbols.isEmpty())
         return number + QLatin1Char(' ') + to->plural;

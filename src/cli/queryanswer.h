@@ -29,6 +29,9 @@ struct QueryResult {
     QString quantityText;
     double value = 0;
     QString number; // the result as --convert prints it ("1.524", cli/plainresult.h)
+    // With a mixed unit as the target ("feet and inches"): the result in its parts with their
+    // symbols ("5 ft 6.929 in"), which is then the result shown and the number copied.
+    QString parts;
 
     // "1.524 meters": the result as shown.
     QString name() const;

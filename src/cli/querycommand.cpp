@@ -4,11 +4,8 @@
 
 #include "cli/command.h"
 #include "cli/exactcatalog.h"
-#include "cli/quantityconvert.h"
 #include "cli/queryanswer.h"
 #include "cli/unitcatalog.h"
-#include "database/mixedunits.h"
-#include "engine/unit.h"
 
 #include <QTextStream>
 #include <algorithm>
@@ -56,22 +53,11 @@ public:
         const bool readings =
             std::any_of(answer.results.begin(), answer.results.end(),
                         [&](const QueryResult& r) { return r.from != first.from; });
-        // A mixed unit as the target ("feet and inches") is answered in its parts.
-        const auto mixed = qx::db::readMixedUnits(connection);
         for (const QueryResult& r : answer.results) {
             if (readings)
                 context.out << r.valueText << ' '
                             << (r.value == 1 ? r.from->singular : r.from->plural) << " = ";
-            const auto parts = mixed.constFind(qx::engine::unitKey(r.to->cls, r.to->plural));
-            if (parts == mixed.cend()) {
-                context.out << r.name() << '\n';
-                continue;
-            }
-            const QuantityAnswer a =
-                convertValue(catalog, r.value, r.from->plural, parts->parts.join(u'+'), 0);
-            if (!a.problem.isEmpty())
-                throw Problem{a.problem};
-            context.out << a.text << '\n';
+            context.out << r.name() << '\n';
         }
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "cli/unitcatalog.h"
 
 #include "database/conversionkinds.h"
+#include "database/mixedunits.h"
 #include "database/namedunits.h"
 #include "database/statements.h"
 #include "database/unitaliases.h"
@@ -101,6 +102,12 @@ UnitCatalog::UnitCatalog(qx::db::Connection& connection) {
     for (int i = 0; i < rows.rowCount(); ++i)
         units.push_back(reader.at(i));
     fill(std::move(units), qx::db::readAliases(connection), std::move(byKey));
+    for (const qx::db::MixedUnitParts& m : qx::db::readMixedUnits(connection))
+        mixedParts_.insert(qx::engine::unitKey(m.cls, m.plural), m.parts);
+}
+
+QStringList UnitCatalog::mixedParts(const CatalogUnit& unit) const {
+    return mixedParts_.value(qx::engine::unitKey(unit.cls, unit.plural));
 }
 
 UnitCatalog UnitCatalog::named(qx::db::Connection& connection, const QStringList& texts) {

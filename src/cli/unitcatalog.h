@@ -56,6 +56,9 @@ public:
     bool findsAsWritten(const QString& name) const;
     // Whether the catalogue holds every unit (not made by named()).
     bool whole() const { return whole_; }
+    // The parts of a mixed unit ("feet and inches": feet, inches), largest first; empty for
+    // any other unit. The whole catalogue knows them (database/mixedunits.h).
+    QStringList mixedParts(const CatalogUnit& unit) const;
 
     // The unit or candidates a text names: as written first (above), then, for a text that
     // names nothing as written, as the near-misses of a name are written (engine/spellings.h:
@@ -90,6 +93,7 @@ private:
     void fill(std::vector<CatalogUnit> units, const QList<qx::db::AliasRow>& aliases,
               QHash<QString, Primary> primaries);
     bool whole_ = true;
+    QHash<QString, QStringList> mixedParts_; // unitKey -> parts
     // An entry of an index: the unit, and whether the text is the unit's default reading.
     struct Entry {
         int unit = 0;

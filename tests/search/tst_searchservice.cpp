@@ -240,6 +240,10 @@ private slots:
         QTest::newRow("a quantity of two parts")
             << QStringList{"5'7\"", "in", "cm"} << QStringList{"170.18 centimeters"}
             << QStringList{"5'7\" in centimeters"};
+        QTest::newRow("to a mixed unit: in its parts")
+            << QStringList{"170", "cm", "in", "feet", "and", "inches"}
+            << QStringList{"5 ft 6.9291338582677 in"}
+            << QStringList{"170 centimeters in feet and inches"};
         QTest::newRow("exact where the data is")
             << QStringList{"-17.7", "°C", "to", "°F"} << QStringList{"0.14 degrees Fahrenheit"}
             << QStringList{"-17.7 degrees Celsius in degrees Fahrenheit"};
