@@ -927,6 +927,21 @@ void TestDatabaseContent::everydayConversions_data() {
     QTest::newRow("1 cup whole milk -> cups of milk (GNU units)")
         << "cups of whole milk"
         << "cups of milk" << 1.0 << 244 / 242.0;
+    QTest::newRow("1 cup chopped onion -> g") << "cups of chopped onion"
+                                              << "grams" << 1.0 << 160.0;
+    QTest::newRow("2 cups cooked white rice -> g") << "cups of cooked white rice"
+                                                   << "grams" << 2.0 << 316.0;
+    QTest::newRow("1 cup blueberries -> oz") << "cups of blueberries"
+                                             << "ounces" << 1.0 << 148 / 28.349523125;
+    QTest::newRow("1 tbsp tomato paste -> g") << "tablespoons of tomato paste"
+                                              << "grams" << 1.0 << 262 / 16.0;
+    QTest::newRow("1 tsp paprika -> g") << "teaspoons of paprika"
+                                        << "grams" << 1.0 << 6.9 / 3;
+    QTest::newRow("1 cup dried oregano -> g") << "cups of dried oregano"
+                                              << "grams" << 1.0 << 1.0 * 48;
+    QTest::newRow("48 tsp canned kidney beans -> cups")
+        << "teaspoons of canned kidney beans"
+        << "cups of canned kidney beans" << 48.0 << 1.0;
 }
 
 void TestDatabaseContent::everydayConversions() {
