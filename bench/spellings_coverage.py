@@ -28,7 +28,9 @@ answer is compared with the library's own value (relative difference 1e-9 at mos
   candidates  answered as ambiguous (nothing converted: safe, but not understood)
   unknown     not found at all
 A spelling whose dimension none of our classes has is out of the count (listed with --list),
-and so is a level (decibels, nepers, octaves: the library converts it by a logarithm).
+and so is a level (decibels, nepers, octaves: the library converts it by a logarithm) and a unit
+the library gives another quantity's dimension (OTHER_DIMENSION: pint's Gaussian statfarad is a
+length).
 In Frequency/Rotation one revolution per second is one hertz, and a library's radian/s is
 counted as 2 pi of it. Temperatures: the library's absolute reading is asked in Temperature
 (degrees Celsius) and its interval reading in Temperature Difference.
@@ -111,6 +113,20 @@ LIBRARY_FAULTS = {
     ("pint", "force_kilogram"): "pint gives 'pond' to the kilogram-force: the pond is the "
                                 "gram-force (the kilopond the kilogram-force)",
     ("udunits", "footcandle"): "0.1076391 lx: one lumen per square foot is 10.76391 lx",
+    ("pint", "quarter"): "28 stone (392 lb): the quarter is 28 pounds, two stone (a quarter of "
+                         "the long hundredweight)",
+    ("pint", "pica"): "'printers_pica' is pint's name of the desktop-publishing pica of 1/6 inch; "
+                      "the printer's pica is 12 printer's points of 0.013837 inch (NIST SP 811; "
+                      "GNU units' printerspoint)",
+}
+
+# A library's unit of a quantity we have a class for, that the library gives the dimension of
+# another quantity (Gaussian units as pint reads them): out of the count, as asking it in that
+# other class would count a right refusal as a unit not understood.
+OTHER_DIMENSION = {
+    ("pint", "statfarad"): "pint gives it the dimension of a length (1 statF is 1 cm in Gaussian "
+                           "units); it is a capacitance",
+    ("pint", "statmho"): "pint gives it the dimension of a speed; it is a conductance",
 }
 
 
@@ -119,7 +135,9 @@ LIBRARY_FAULTS = {
 # Words whose plural is no "s" added: a plural already, a word without a plural, a word after
 # which English puts no "s" ("pounds force", not "pound forces").
 NO_PLURAL = {"feet", "force", "horsepower", "fahrenheit", "rankine", "reaumur", "celsius",
-             "percent", "millennia", "water", "mercury", "torr"}
+             "percent", "millennia", "water", "mercury", "torr",
+             # A qualifier after the name: "knots_international", not "knot_internationals".
+             "international", "survey", "statute", "nautical", "troy", "avoirdupois"}
 
 
 def plural_of_words(name):
@@ -374,8 +392,9 @@ def measure(library, quantix):
     out_of_count = []
     for t, (kind, name) in unique.items():
         asked = False
-        if is_logarithmic(name):
-            out_of_count.append(t)  # levels (decibels, nepers, octaves): no class of ours
+        if is_logarithmic(name) or (library, name) in OTHER_DIMENSION:
+            # levels (decibels, nepers, octaves): no class of ours; units of another dimension
+            out_of_count.append(t)
             continue
         if is_temperature(name):
             for cls, ref, mode in (("Temperature", TEMPERATURE[1], "absolute"),

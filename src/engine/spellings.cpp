@@ -84,14 +84,42 @@ QStringList productParts(const QString& text) {
     return parts;
 }
 
+namespace {
+
+// Words that qualify a unit's name and that identifiers write after it ("knot_international",
+// "foot_survey", "ounce_troy"), where people write them before.
+bool isQualifierWord(const QString& word) {
+    static const QStringList words{QStringLiteral("international"), QStringLiteral("survey"),
+                                   QStringLiteral("statute"),       QStringLiteral("nautical"),
+                                   QStringLiteral("troy"),          QStringLiteral("avoirdupois"),
+                                   QStringLiteral("apothecaries")};
+    return words.contains(word, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QString identifierAsWords(const QString& text) {
+    // "force" first goes after the name ("force_pound", "force_long_ton"), and "force" before
+    // the name's last word after that word ("UK_force_ton").
     static const QRegularExpression forceFirst(QStringLiteral("^force\\s+(\\S.*)$"),
                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression forceBefore(QStringLiteral("^(.*\\S)\\s+force\\s+(\\S+)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lastWord(QStringLiteral("^(\\S.*?)\\s+(\\S+)$"));
     QString out = text;
     out.replace(u'_', u' ');
     out = out.simplified();
     if (const auto m = forceFirst.match(out); m.hasMatch())
         out = m.captured(1) + QStringLiteral(" force");
+    else if (const auto m2 = forceBefore.match(out); m2.hasMatch())
+        out = m2.captured(1) + u' ' + m2.captured(2) + QStringLiteral(" force");
+    // A qualifier written after the name goes before it: "knot international". Not where the
+    // word before it is a qualifier too, so that the rewritten text has nothing to rewrite.
+    if (const auto m = lastWord.match(out); m.hasMatch() && isQualifierWord(m.captured(2))) {
+        const QString rest = m.captured(1);
+        if (!isQualifierWord(rest.section(u' ', -1)))
+            out = m.captured(2) + u' ' + rest;
+    }
     return out == text.simplified() && !text.contains(u'_') ? QString() : out;
 }
 

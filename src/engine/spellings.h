@@ -28,8 +28,10 @@ QStringList productParts(const QString& text);
 
 // The same text as identifiers of other programs write it, rewritten as people write it, for
 // the look-up to try whole again where the text names nothing as written: "_" for a blank
-// ("light_year", "cu_ft", "UK_gallon", "kilometer_per_hour", "degree_C"), and a leading word
-// "force" put after the name ("force_pound", "force kilogram": "pound force"). Empty where
+// ("light_year", "cu_ft", "UK_gallon", "kilometer_per_hour", "degree_C"), the word "force"
+// put after the name's last word ("force_pound", "force kilogram": "pound force";
+// "UK_force_ton": "UK ton force"), and a qualifier written after the name put before it
+// ("knot_international": "international knot"; "foot_survey", "ounce troy"). Empty where
 // nothing changes; a rewritten text has nothing left to rewrite, so trying it again ends.
 QString identifierAsWords(const QString& text);
 

@@ -208,6 +208,10 @@ private slots:
         row("UK_gallon", "gallons (imperial)", "L");
         row("kilometer_per_hour", "km/h", "m/s");
         row("m**2", "m²", "ft²");
+        row("knot_international", "kn", "m/s");
+        row("UK_force_ton", "tons-force (long)", "kN");
+        row("force_long_ton", "tons-force (long)", "kN");
+        row("V_90", "V₉₀", "V");
     }
     void nearMisses() {
         QFETCH(QString, typed);
@@ -272,6 +276,8 @@ private slots:
             "cups of cornmeal (whole-grain)");
         row("yr", "days", "365.24219878125\n", "years (tropical)", "years (Julian)");
         row("li", "m", "", "li (Chinese)", "links (Gunter)");
+        row("century", "days", "36524.219878125\n", "centuries (tropical)", "centuries (Julian)");
+        row("cicero", "mm", "", "ciceros (Didot)", "ciceros (TeX)");
     }
     void defaultReadings() {
         QFETCH(QString, amount);

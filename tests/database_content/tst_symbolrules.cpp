@@ -65,9 +65,11 @@ const QList<QStringList> kDistinctByCase{
     {"kB", "KB"},       // kilobyte; KB, marked ambiguous (kilobyte or kibibyte)
     // Symbols of different quantities: the other unit's class tells them apart.
     {"a", "A"},     // are and year (ambiguous); ampere
+    {"at", "At"},   // technical atmosphere; ampere-turn
     {"b", "B"},     // barn; byte
     {"c", "C"},     // speed of light; degree Celsius
     {"g", "G"},     // gram; gauss
+    {"gi", "Gi"},   // gill; gilbert
     {"gal", "Gal"}, // gallon; galileo
     {"h", "H"},     // hour; henry
     {"kn", "kN"},   // knot; kilonewton
@@ -76,6 +78,7 @@ const QList<QStringList> kDistinctByCase{
     {"ps", "PS"},   // picosecond; metric horsepower (Pferdestärke)
     {"q", "Q"},     // quintal; quarter-millimeter
     {"r", "R"},     // revolution; degree Rankine
+    {"rd", "Rd"},   // rod; rutherford
     {"s", "S"},     // second; siemens
     {"st", "St"},   // stone; stokes
     {"t", "T"},     // tonne; tesla

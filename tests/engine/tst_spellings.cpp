@@ -57,6 +57,14 @@ private slots:
         QCOMPARE(identifierAsWords(QStringLiteral("US_liquid__gallon_")),
                  QStringLiteral("US liquid gallon"));
         QCOMPARE(identifierAsWords(QStringLiteral("gallon")), QString());
+        QCOMPARE(identifierAsWords(QStringLiteral("force_long_ton")),
+                 QStringLiteral("long ton force"));
+        QCOMPARE(identifierAsWords(QStringLiteral("UK_force_ton")), QStringLiteral("UK ton force"));
+        QCOMPARE(identifierAsWords(QStringLiteral("knot_international")),
+                 QStringLiteral("international knot"));
+        QCOMPARE(identifierAsWords(QStringLiteral("foot survey")), QStringLiteral("survey foot"));
+        // Two qualifiers stay as written: moving one would only move the other back.
+        QCOMPARE(identifierAsWords(QStringLiteral("international survey")), QString());
         QCOMPARE(identifierAsWords(QStringLiteral("_")), QString());
     }
 
