@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev sqlcipher libssl-dev
-          libgmp-dev libmpfr-dev libbenchmark-dev xvfb xauth)
+          libgmp-dev libmpfr-dev libfontconfig-dev libbenchmark-dev xvfb xauth)
 if [ "${1:-run}" = test ]; then
   # dbus: a private session bus for the search service's tests; zsh: its completion's check.
   packages+=(units poppler-utils imagemagick desktop-file-utils clang-format dbus zsh)

@@ -4,7 +4,8 @@ one virtual display (Xvfb), interleaved, as medians and as ratios to the bare wi
 
 Times are from just before the process is started to the line the program writes once a
 window has been painted (QUANTIX_STARTUP_TRACE=1: "painted frmLoadingConversions", then
-"painted frmQuantix"; the bare window: "painted bare").
+"painted frmQuantix"; the bare window: "painted bare"). The program also writes the splash's
+tick ("ticked frmLoadingConversions"): the converter window's paint is given from it too.
 
     bench/startup/startup_bench.py --bare build/bench/bench_barewindow \\
         --program after=build/bin/quantix [--program before=/tmp/old/bin/quantix] [--runs 15]
@@ -27,6 +28,7 @@ import time
 
 SPLASH = "painted frmLoadingConversions"
 WINDOW = "painted frmQuantix"
+TICK = "ticked frmLoadingConversions"
 BARE = "painted bare"
 
 
@@ -47,7 +49,8 @@ def start_display():
 
 
 def launch(command, display, marks, cache_home, timeout=20.0):
-    """Starts the command and returns {mark: seconds since launch} for the marks seen."""
+    """Starts the command and returns {mark: seconds since launch} for the marks seen, up to
+    the last one (a program that writes an earlier mark is not waited for)."""
     env = dict(os.environ, DISPLAY=display, QUANTIX_STARTUP_TRACE="1", XDG_CACHE_HOME=cache_home)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
@@ -55,7 +58,7 @@ def launch(command, display, marks, cache_home, timeout=20.0):
     proc = subprocess.Popen([command], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     seen, buffer = {}, b""
     try:
-        while len(seen) < len(marks) and time.monotonic() - start < timeout:
+        while marks[-1] not in seen and time.monotonic() - start < timeout:
             ready, _, _ = select.select([proc.stderr], [], [], 0.05)
             if not ready:
                 if proc.poll() is not None:
@@ -76,7 +79,7 @@ def launch(command, display, marks, cache_home, timeout=20.0):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
-    if len(seen) < len(marks):
+    if marks[-1] not in seen:
         print(f"{command}: {len(seen)} of {len(marks)} marks after "
               f"{time.monotonic() - start:.1f} s; exit {proc.returncode}; "
               f"{buffer.decode(errors='replace')[-300:]!r}", file=sys.stderr)
@@ -95,18 +98,20 @@ def main():
     args = parser.parse_args()
     programs = [tuple(p.split("=", 1)) if "=" in p else (p, p) for p in args.program]
 
+    load_before = os.getloadavg()[0]
     xvfb, display = start_display()
     cache = tempfile.TemporaryDirectory(prefix="startup-bench-cache-")
 
     def run_program(path):
         if args.cold_key:
             shutil.rmtree(os.path.join(cache.name, "quantix"), ignore_errors=True)
-        return launch(path, display, [SPLASH, WINDOW], cache.name)
+        return launch(path, display, [SPLASH, TICK, WINDOW], cache.name)
 
     samples = {"bare": []}
     for name, _ in programs:
         samples[name + " splash"] = []
         samples[name + " window"] = []
+        samples[name + " tick"] = []
     try:
         launch(args.bare, display, [BARE], cache.name)  # warm the file cache once, unmeasured
         for name, path in programs:
@@ -125,6 +130,8 @@ def main():
                         samples[name + " splash"].append(seen[SPLASH])
                     if WINDOW in seen:
                         samples[name + " window"].append(seen[WINDOW])
+                    if WINDOW in seen and TICK in seen:
+                        samples[name + " tick"].append(seen[WINDOW] - seen[TICK])
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -133,9 +140,13 @@ def main():
     if not samples["bare"]:
         raise SystemExit("the bare window was never painted")
     bare = statistics.median(samples["bare"])
-    print(f"{args.runs} interleaved runs on {display}; medians from launch to first paint")
+    print(f"{args.runs} interleaved runs on {display}; medians from launch to first paint; "
+          f"load average {load_before:.1f} before, {os.getloadavg()[0]:.1f} after "
+          f"({os.cpu_count()} processors)")
     print(f"{'':28}{'median ms':>10}{'min ms':>9}{'max ms':>9}{'x bare':>8}{'n':>4}")
     for key, values in samples.items():
+        if key.endswith(" tick"):
+            continue
         if not values:
             print(f"{key:28}{'never painted':>10}")
             continue
@@ -147,6 +158,13 @@ def main():
         if s and w:
             print(f"{name}: splash painted -> window painted, median "
                   f"{statistics.median([b - a for a, b in zip(s, w)]) * 1000:.0f} ms")
+        t = samples[name + " tick"]
+        if t:
+            print(f"{name}: splash's tick -> window painted, median "
+                  f"{statistics.median(t) * 1000:.1f} ms (min {min(t) * 1000:.1f}, "
+                  f"max {max(t) * 1000:.1f}, n {len(t)})")
+        elif w:
+            print(f"{name}: no tick written (a program that does not trace it)")
 
 
 if __name__ == "__main__":

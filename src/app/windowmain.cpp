@@ -6,6 +6,7 @@
 #include "app/entrypoints.h"
 #include "app/windowquery.h"
 #include "converter/earlycheck.h"
+#include "converter/splashwarmup.h"
 #include "converter/startup.h"
 #include "converter/startuptrace.h"
 
@@ -35,6 +36,8 @@ QX_ENTRY_POINT int quantix_window(int argc, char* argv[]) {
     // one asks before the check's thread starts (whose settings object would ask first and
     // leave the application on the wrong thread, its windows never shown).
     QThread::currentThread();
+    // The splash's fonts and picture are made ready while the toolkit starts.
+    qx::converter::startSplashWarmUp();
     // The database check (reading every page; on the first start deriving the key) runs
     // while Qt starts; its result is taken before anything is shown.
     qx::converter::EarlyCheck early(qx::converter::executableDir());

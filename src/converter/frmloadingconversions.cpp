@@ -1,5 +1,6 @@
 #include "converter/frmloadingconversions.h"
 
+#include "converter/splashwarmup.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 
@@ -18,13 +19,17 @@ frmLoadingConversions::frmLoadingConversions(QWidget* parent)
     setObjectName(QStringLiteral("frmLoadingConversions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(platform::tw(4470), platform::tw(1020));
-    setWindowIcon(platform::programIcon());
+    // The fonts and the picture, made ready while the toolkit started (splashwarmup.h).
+    finishSplashWarmUp();
+    // The program's icon is its one picture: the icon made of it directly, without looking
+    // the file up again.
+    const QPixmap logo = QPixmap::fromImage(platform::programPicture());
+    setWindowIcon(QIcon(logo));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipRect(90, 0, 4290, 945));
 
-    const QPixmap logo = platform::programIcon().pixmap(64, 64);
     imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(twipRect(105, 315 - 150, 570, 555));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 namespace qx::converter {
 
@@ -37,7 +38,20 @@ void frmQuantix::Calc_Primary_Conversion() {
 }
 
 void frmQuantix::cmdConvert_Click() {
-    guarded([this] { convert(); });
+    guarded([this] {
+        // The command's reads (the primary conversion, the exact values and their tables) in
+        // one read transaction: the file is locked and checked once, not once a statement.
+        // It ends before any message is shown. Where it cannot begin, each statement reads on
+        // its own.
+        std::optional<qx::db::ReadTransaction> reading;
+        if (dbConversions) {
+            try {
+                reading.emplace(*dbConversions);
+            } catch (const qx::db::DbError&) {
+            }
+        }
+        convert();
+    });
     booConverting = false;
     primaryFresh_ = false;
 }

@@ -16,6 +16,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The splash's tick: written as it arrives, before the converter window is shown.
+        if (event->type() == QEvent::Timer && !ticked_ &&
+            watched->objectName() == QLatin1String("Timer1") && watched->parent() &&
+            watched->parent()->objectName() == QLatin1String("frmLoadingConversions")) {
+            ticked_ = true;
+            std::fprintf(stderr, "ticked frmLoadingConversions\n");
+            std::fflush(stderr);
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             const QString name = static_cast<QWidget*>(watched)->window()->objectName();
             if ((name == QLatin1String("frmLoadingConversions") ||
@@ -37,6 +45,7 @@ protected:
 
 private:
     QSet<QString> reported_;
+    bool ticked_ = false;
 };
 
 } // namespace
