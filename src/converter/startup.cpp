@@ -2,6 +2,7 @@
 
 #include "converter/frmloadingconversions.h"
 #include "converter/frmquantix.h"
+#include "database/checkstamp.h"
 #include "database/datafolder.h"
 #include "database/error.h"
 #include "database/lookupindexes.h"
@@ -122,8 +123,12 @@ StartupCheck checkDatabase(const QString& programDir) {
         if (tables.number(QStringLiteral("n")) != 2)
             throw qx::db::DbError(qx::db::kErrUnrecognizedFormat,
                                   QStringLiteral("Unrecognized database format '%1'.").arg(path));
-        // A damaged page would otherwise show as empty lists or fail every Convert.
-        connection.checkIntact();
+        // A damaged page would otherwise show as empty lists or fail every Convert. Every page
+        // is read (16 ms for the shipped file), unless the file is unchanged since the last
+        // start found it intact.
+        const bool checked = qx::db::checkstamp::intactSinceLastCheck(connection.path());
+        if (!checked)
+            connection.checkIntact();
         // A file that cannot be written fails now rather than at the first save.
         connection.checkWritable();
         // A database of an earlier version gets the indexes one conversion looks up through;
@@ -133,6 +138,8 @@ StartupCheck checkDatabase(const QString& programDir) {
             qx::db::createLookupIndexes(connection);
         } catch (const qx::db::DbError&) {
         }
+        if (!checked)
+            qx::db::checkstamp::recordIntact(connection.path());
         result.connection = std::move(connection);
     } catch (const qx::db::DbError& e) {
         result.failure = startupFailure(dataDir, e.number(), e.description());

@@ -6,6 +6,8 @@
 // the password setting, which quantix.ini holds in the clear. The folder is the user's
 // alone (0700), each file too (0600), written whole or not at all.
 //
+// The start-up check's stamps of intact files (checkstamp.h) are kept the same way.
+//
 // The cache is only ever a shortcut: a folder that is missing and cannot be made, or that
 // cannot be written, means deriving the key each time, never an error.
 

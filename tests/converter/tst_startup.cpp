@@ -4,6 +4,7 @@
 #include "converter/frmloadingconversions.h"
 #include "converter/frmquantix.h"
 #include "converter/startup.h"
+#include "database/checkstamp.h"
 #include "database/statements.h"
 #include "platform/boundlist.h"
 #include "platform/messagebox.h"
@@ -135,16 +136,28 @@ private slots:
 
     // One page of a generated database overwritten with noise: the check finds it before any
     // list is filled, with the message of a file in the wrong format.
+    // A start that found the file intact lets the next start skip reading every page only
+    // while the file is unchanged: a page damaged in place afterwards, even with the file's
+    // modification time put back, is found as on a first start.
     void damagedDatabaseFailsAtStartUp_data() {
         QTest::addColumn<QString>("where");
-        QTest::newRow("first page") << "first";
-        QTest::newRow("middle page") << "middle";
-        QTest::newRow("last page") << "last";
+        QTest::addColumn<bool>("checkedBefore");
+        QTest::newRow("first page") << "first" << false;
+        QTest::newRow("middle page") << "middle" << false;
+        QTest::newRow("last page") << "last" << false;
+        QTest::newRow("middle page, after an intact start") << "middle" << true;
     }
     void damagedDatabaseFailsAtStartUp() {
         QFETCH(QString, where);
+        QFETCH(bool, checkedBefore);
         QFile::remove(dbPath());
         QVERIFY(qx::test::copyShippedDatabase(*dir));
+        QDateTime modified;
+        if (checkedBefore) {
+            QVERIFY(checkDatabase(folder()).ok());
+            QVERIFY(qx::db::checkstamp::intactSinceLastCheck(dbPath()));
+            modified = QFileInfo(dbPath()).lastModified();
+        }
         QFile f(dbPath());
         QVERIFY(f.open(QIODevice::ReadWrite));
         const qint64 page = 1024;
@@ -159,7 +172,10 @@ private slots:
             c = char(rng.bounded(256));
         QVERIFY(f.seek(at * page));
         QCOMPARE(f.write(noise), page);
+        if (checkedBefore)
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
         f.close();
+        QVERIFY(!qx::db::checkstamp::intactSinceLastCheck(dbPath()));
 
         QVERIFY(!startQuantix(folder()));
         QCOMPARE(boxes.size(), 1);
