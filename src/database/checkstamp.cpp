@@ -15,9 +15,8 @@ namespace {
 QString entryName(const QString& path) {
     const QByteArray where = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     return QStringLiteral("checked-") +
-           QString::fromLatin1(QCryptographicHash::hash(where, QCryptographicHash::Sha256)
-                                   .toHex()
-                                   .left(32));
+           QString::fromLatin1(
+               QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(32));
 }
 
 // The digest of the file as it stands (32 bytes), or nothing where it cannot be read.
